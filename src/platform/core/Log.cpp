@@ -1,0 +1,65 @@
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+namespace rw {
+namespace {
+struct LogState {
+  std::FILE* file = nullptr;
+  bool echo = true;
+  int captureDepth = 0;
+  std::vector<std::string> lines;
+};
+LogState& state() {
+  static LogState s;
+  return s;
+}
+}  // namespace
+
+void Log::write(LogLevel level, std::string_view line) {
+  LogState& s = state();
+  if (s.echo) {
+    const char* prefix = level == LogLevel::Warning ? "warning: " : level == LogLevel::Error ? "error: " : "";
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+  }
+  if (s.file) {
+    std::fprintf(s.file, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fflush(s.file);
+  }
+  if (s.captureDepth > 0) s.lines.emplace_back(line);
+}
+
+bool Log::attachFile(const std::string& path) {
+  detachFile();
+  state().file = std::fopen(path.c_str(), "w");
+  return state().file != nullptr;
+}
+
+void Log::detachFile() {
+  if (state().file) std::fclose(state().file);
+  state().file = nullptr;
+}
+
+void Log::setEcho(bool on) { state().echo = on; }
+
+void Log::beginCapture() {
+  if (state().captureDepth++ == 0) state().lines.clear();
+}
+
+std::vector<std::string> Log::endCapture() {
+  LogState& s = state();
+  std::vector<std::string> out = s.lines;
+  if (s.captureDepth > 0 && --s.captureDepth == 0) s.lines.clear();
+  return out;
+}
+
+const std::vector<std::string>& Log::captured() { return state().lines; }
+
+bool Log::contains(std::string_view line) { return count(line) > 0; }
+
+int Log::count(std::string_view line) {
+  const auto& l = state().lines;
+  return static_cast<int>(std::count(l.begin(), l.end(), line));
+}
+
+}  // namespace rw

@@ -1,0 +1,23 @@
+#pragma once
+// A platform service that takes part in the frame (input sampling, the
+// physics step, navigation, audio, drawing). World::step calls every system
+// at its fixed place; `order` breaks ties between systems of one phase.
+namespace rw {
+
+class World;
+
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual int order() const { return 0; }
+  virtual void sampleInput(World&) {}
+  // After every component's fixedUpdate, once per physics step.
+  virtual void fixedStep(World&, float /*dt*/) {}
+  // After LateUpdate, before destruction is flushed.
+  virtual void afterLateUpdate(World&) {}
+  virtual void present(World&) {}
+  // The scene's objects are about to go (a scene load).
+  virtual void sceneUnloading(World&) {}
+};
+
+}  // namespace rw

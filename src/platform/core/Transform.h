@@ -1,0 +1,80 @@
+#pragma once
+// Position, rotation and scale of a SceneObject, and its place in the
+// hierarchy. Every SceneObject has exactly one, created with it.
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace rw {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+ public:
+  // Local (relative to the parent).
+  const Vec3& localPosition() const { return localPosition_; }
+  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  const Quat& localRotation() const { return localRotation_; }
+  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  const Vec3& localScale() const { return localScale_; }
+  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
+  void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::euler(degrees); }
+
+  // World.
+  Vec3 position() const;
+  void setPosition(const Vec3& p);
+  Quat rotation() const;
+  void setRotation(const Quat& q);
+  Vec3 eulerAngles() const { return math::eulerAngles(rotation()); }
+  void setEulerAngles(const Vec3& degrees) { setRotation(math::euler(degrees)); }
+  Vec3 lossyScale() const;
+  void setPositionAndRotation(const Vec3& p, const Quat& q) {
+    setPosition(p);
+    setRotation(q);
+  }
+
+  Vec3 forward() const { return rotation() * math::kForward; }
+  Vec3 up() const { return rotation() * math::kUp; }
+  Vec3 right() const { return rotation() * math::kRight; }
+  void setForward(const Vec3& f) { setRotation(math::lookRotation(f, math::kUp)); }
+
+  void translate(const Vec3& delta, Space space = Space::Self);
+  void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+  void rotate(const Vec3& axis, float degrees, Space space = Space::Self);
+  void lookAt(const Vec3& target, const Vec3& worldUp = math::kUp);
+  void lookAt(const Transform& target, const Vec3& worldUp = math::kUp) { lookAt(target.position(), worldUp); }
+
+  Vec3 transformPoint(const Vec3& local) const;
+  Vec3 inverseTransformPoint(const Vec3& world) const;
+  Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
+  Vec3 inverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
+  glm::mat4 localToWorldMatrix() const;
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  // Keeps the world pose by default, as dragging in an editor would.
+  void setParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform& child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
+  const std::vector<Transform*>& children() const { return children_; }
+  // A descendant by name; "a/b" walks a path.
+  Transform* find(std::string_view path) const;
+  Transform& root();
+  bool isChildOf(const Transform& other) const;
+  int siblingIndex() const;
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  void detachFromParent();
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace rw

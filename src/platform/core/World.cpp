@@ -1,0 +1,282 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/core/OverlayCanvas.h"
+#include "platform/scene/SceneManager.h"
+
+namespace rw {
+namespace {
+World*& currentWorld() {
+  static World* w = nullptr;
+  return w;
+}
+}  // namespace
+
+World* World::current() { return currentWorld(); }
+
+World::World(std::uint64_t seed) : random_(seed), routines_(time_), scenes_(std::make_unique<SceneManager>(*this)) {
+  previousCurrent_ = currentWorld();
+  currentWorld() = this;
+}
+
+World::~World() {
+  // Objects first (their onDestroy may still use services), then services in
+  // the reverse order they were provided.
+  for (auto& o : objects_)
+    if (o->alive() && !o->transform().parent()) destroy(*o);
+  flushDestroyed();
+  objects_.clear();
+  services_.clear();
+  systems_.clear();
+  while (!owned_.empty()) owned_.pop_back();
+  if (currentWorld() == this) currentWorld() = previousCurrent_;
+}
+
+void World::registerService(std::type_index type, void* service, FrameSystem* system) {
+  services_[type] = service;
+  if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
+    systems_.push_back(system);
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](const FrameSystem* a, const FrameSystem* b) { return a->order() < b->order(); });
+  }
+}
+
+void World::missingService(const char* name) {
+  Log::error(std::string("World has no service ") + name);
+  std::abort();
+}
+
+SceneObject& World::createObject(std::string name, Transform* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  SceneObject& o = *objects_.back();
+  if (parent) {
+    o.transform().setParent(parent, false);
+  }
+  return o;
+}
+
+void World::registerComponent(Component& c) {
+  if (c.hooks_ & kHookUpdate) updaters_.push_back(&c);
+  if (c.hooks_ & kHookLateUpdate) lateUpdaters_.push_back(&c);
+  if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.push_back(&c);
+  if (c.hooks_ & kHookGui) guiDrawers_.push_back(&c);
+  pendingStart_.push_back(&c);
+  activateComponent(c);
+}
+
+void World::activateComponent(Component& c) {
+  if (!c.alive() || !c.owner_->activeInHierarchy()) return;
+  if (building_ > 0) {
+    awakeQueue_.push_back(&c);
+    return;
+  }
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  if (c.alive() && c.enabled_ && !c.enabledCalled_ && c.owner_->activeInHierarchy()) {
+    c.enabledCalled_ = true;
+    c.onEnable();
+  }
+}
+
+void World::deactivateComponent(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  c.onDisable();
+}
+
+void World::endBuild() {
+  if (building_ == 0 || --building_ > 0) return;
+  std::vector<Component*> queue;
+  queue.swap(awakeQueue_);
+  for (Component* c : queue) activateComponent(*c);
+}
+
+void World::killComponent(Component& c) {
+  if (!c.alive()) return;
+  deactivateComponent(c);
+  routines_.dropOwner(c);
+  c.markDead();
+  destroyedPending_ = true;
+}
+
+void World::killObject(SceneObject& o) {
+  if (!o.alive()) return;
+  const std::vector<Transform*> children = o.transform().children();
+  for (Transform* child : children) killObject(child->sceneObject());
+  for (std::size_t i = 0; i < o.components_.size(); ++i) killComponent(*o.components_[i]);
+  o.markDead();
+  destroyedPending_ = true;
+}
+
+void World::destroy(SceneObject& object) {
+  if (!object.alive()) return;
+  object.transform().detachFromParent();
+  killObject(object);
+}
+
+void World::destroy(Component& component) {
+  if (&component == &component.sceneObject().transform()) {
+    Log::warning("A Transform cannot be destroyed on its own; destroy its object");
+    return;
+  }
+  killComponent(component);
+}
+
+void World::destroyAfter(SceneObject& object, float seconds) {
+  Ref<SceneObject> ref(object);
+  routines_.after(Ref<Object>(ref.get()), seconds, [this, ref] {
+    if (SceneObject* o = ref.get()) destroy(*o);
+  });
+}
+
+void World::flushDestroyed() {
+  // onDestroy may destroy more, so repeat until nothing new was queued.
+  while (destroyedPending_) {
+    destroyedPending_ = false;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      SceneObject& o = *objects_[i];
+      for (std::size_t k = 0; k < o.components_.size(); ++k) {
+        Component& c = *o.components_[k];
+        if (!c.alive() && c.awoken_ && &c != o.transform_) {
+          c.awoken_ = false;  // onDestroy once
+          c.onDestroy();
+        }
+      }
+    }
+  }
+  auto dead = [](const Component* c) { return !c->alive(); };
+  for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &guiDrawers_, &pendingStart_, &awakeQueue_})
+    list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+  for (auto& o : objects_) {
+    if (!o->alive()) continue;
+    auto& cs = o->components_;
+    cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->alive(); }), cs.end());
+  }
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
+                 objects_.end());
+}
+
+void World::unloadSceneObjects() {
+  for (FrameSystem* s : systems_) s->sceneUnloading(*this);
+  std::vector<SceneObject*> roots = rootObjects();
+  for (SceneObject* o : roots)
+    if (!o->persistent()) destroy(*o);
+  flushDestroyed();
+}
+
+SceneObject* World::find(std::string_view name, bool includeInactive) const {
+  for (const auto& o : objects_)
+    if (o->alive() && (includeInactive || o->activeInHierarchy()) && o->name() == name) return o.get();
+  return nullptr;
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->alive() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (const auto& o : objects_)
+    if (o->alive() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+std::vector<SceneObject*> World::rootObjects() const {
+  std::vector<SceneObject*> out;
+  for (const auto& o : objects_)
+    if (o->alive() && !o->transform().parent()) out.push_back(o.get());
+  return out;
+}
+
+std::size_t World::objectCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); }));
+}
+
+void World::setApplicationPaused(bool paused) {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject& o = *objects_[i];
+    if (!o.alive() || !o.activeInHierarchy()) continue;
+    for (std::size_t k = 0; k < o.components_.size(); ++k)
+      if (o.components_[k]->isActiveAndEnabled()) o.components_[k]->onApplicationPause(paused);
+  }
+}
+
+void World::runStarts() {
+  scratch_.assign(pendingStart_.begin(), pendingStart_.end());
+  bool anyStarted = false;
+  for (Component* c : scratch_) {
+    if (!c->alive() || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    anyStarted = true;
+    if (c->hooks_ & kHookStart) c->start();
+  }
+  if (anyStarted)
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](const Component* c) { return c->started_; }),
+                        pendingStart_.end());
+}
+
+template <class Fn>
+void World::runPass(const std::vector<Component*>& list, Fn&& call) {
+  // A snapshot: components added during the pass wait for the next frame,
+  // ones destroyed or disabled during it are skipped.
+  scratch_.assign(list.begin(), list.end());
+  for (Component* c : scratch_)
+    if (c->started_ && c->enabled_ && c->alive() && c->owner_->activeInHierarchy()) call(*c);
+}
+
+void World::step(double realSeconds) {
+  // 1. Input.
+  for (FrameSystem* s : systems_) s->sampleInput(*this);
+  time_.beginFrame(realSeconds);
+
+  // 2. Scene changes requested during the last frame. What is new starts
+  // before its first physics step as well as before its first update.
+  scenes_->applyPending();
+  runStarts();
+
+  // 3. Physics steps owed to the game clock (none at time scale 0).
+  while (time_.fixedStepDue()) {
+    time_.advanceFixed();
+    time_.setInFixedStep(true);
+    runPass(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
+    for (FrameSystem* s : systems_) s->fixedStep(*this, time_.fixedDeltaTime());
+    time_.setInFixedStep(false);
+  }
+
+  // 4. Start, before a component's first update.
+  runStarts();
+
+  // 5. Update.
+  runPass(updaters_, [](Component& c) { c.update(); });
+
+  // 6. Routines and delayed calls that are due.
+  routines_.runDue();
+
+  // 7. LateUpdate.
+  runPass(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
+  for (FrameSystem* s : systems_) s->afterLateUpdate(*this);
+
+  // 8. Deferred destruction.
+  flushDestroyed();
+
+  // 9. Presentation, then the overlay pass.
+  for (FrameSystem* s : systems_) s->present(*this);
+  if (overlay_) {
+    overlay_->beginFrame();
+    for (int pass = 0; pass < overlayPasses_; ++pass) runPass(guiDrawers_, [this](Component& c) { c.onGui(*overlay_); });
+  }
+
+  scenes_->advanceAsync();
+}
+
+}  // namespace rw

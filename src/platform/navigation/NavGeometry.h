@@ -1,0 +1,26 @@
+#pragma once
+// A level's static walkable and blocking geometry as a triangle soup, the input
+// of the navmesh build. Helpers add floors and boxes with outward-facing
+// triangles, which is what the builder needs to tell floors from walls.
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace rw {
+
+struct NavGeometry {
+  std::vector<glm::vec3> vertices;
+  std::vector<std::uint32_t> indices;  // three per triangle
+
+  std::size_t triangleCount() const { return indices.size() / 3; }
+
+  // An upward-facing rectangle at height y spanning [minX,maxX] x [minZ,maxZ].
+  void addFloor(float minX, float minZ, float maxX, float maxZ, float y);
+  // A closed axis-aligned box, every face pointing away from its centre.
+  void addBox(const glm::vec3& min, const glm::vec3& max);
+  // One triangle, wound so its normal points along `outward`.
+  void addTriangleFacing(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& outward);
+};
+
+}  // namespace rw

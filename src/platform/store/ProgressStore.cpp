@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "platform/core/Log.h"
@@ -34,6 +36,9 @@ constexpr const char* kUpsert =
     " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kErase = "DELETE FROM progress WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM progress";
+
+// The first bytes of every SQLite database file.
+constexpr char kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
 // A game frame must not stall long when the store tool holds the file.
 constexpr int kBusyTimeoutMs = 1000;
@@ -244,31 +249,27 @@ void ProgressStore::closeDatabase() {
 
 void ProgressStore::open(const std::string& path) {
   path_ = path;
-  if (!openConnection(path)) return;
-
   std::string reason;
   int version = 0;
-  switch (inspect(db_, reason, version)) {
+  FileState state = inspectFile(reason, version);
+  switch (state) {
+    case FileState::Fresh:
     case FileState::Valid:
       break;
-    case FileState::Fresh:
-      if (!createSchema()) return;
+    case FileState::Damaged:
+      values_.clear();
+      if (!moveDamagedFileAside(reason)) return;
+      state = FileState::Fresh;
       break;
     case FileState::Newer:
-      closeDatabase();
       values_.clear();
       fallBackToMemory("The saved progress in " + path_ + " was written by a newer version of Rotwave (store version " +
                        std::to_string(version) + ", this game reads up to " + std::to_string(kSchemaVersion) +
                        "); the file is left untouched and progress made now is kept only until the game closes.");
       return;
-    case FileState::Damaged:
-      values_.clear();
-      moveDamagedFileAside(reason);
-      return;
     case FileState::Unreadable:
-      // Typically a folder the game may not write to: SQLite cannot make its
-      // side files there. Read the values without them and go on in memory.
-      closeDatabase();
+      // Typically a folder the game may not write to, where SQLite cannot
+      // make its side files. Read the values without them, run in memory.
       values_.clear();
       fallBackToMemory("The progress store " + path_ + " cannot be used for saving (" + reason +
                        "); progress made now is kept only until the game closes.");
@@ -276,12 +277,15 @@ void ProgressStore::open(const std::string& path) {
       return;
   }
 
+  if (!openConnection()) return;
   if (sqlite3_db_readonly(db_, "main") == 1) {
     fallBackToMemory("The progress store " + path_ +
                      " is read-only; progress made now is kept only until the game closes.");
     return;
   }
-  if (!execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL")) {
+  if (state == FileState::Fresh) {
+    if (!createSchema()) return;
+  } else if (!execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL")) {
     fallBackToMemory("The progress store " + path_ + " cannot be used for saving (" + sqliteMessage() +
                      "); progress made now is kept only until the game closes.");
     return;
@@ -289,9 +293,9 @@ void ProgressStore::open(const std::string& path) {
   prepareStatements();
 }
 
-bool ProgressStore::openConnection(const std::string& path) {
+bool ProgressStore::openConnection() {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     fallBackToMemory("The progress store " + path_ + " could not be opened (" + message +
@@ -301,6 +305,41 @@ bool ProgressStore::openConnection(const std::string& path) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   return true;
+}
+
+ProgressStore::FileState ProgressStore::inspectFile(std::string& reason, int& version) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path_, ec);
+  if (ec || size == 0) return FileState::Fresh;  // missing or empty; opening tells the rest
+
+  // Not even the SQLite header: no need to let SQLite near it (it would
+  // also reset a stale "-wal" lying next to it).
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    reason = "it cannot be read";
+    return FileState::Unreadable;
+  }
+  char header[sizeof kSqliteHeader] = {};
+  in.read(header, sizeof header);
+  if (in.gcount() != sizeof header || std::memcmp(header, kSqliteHeader, sizeof header) != 0) {
+    reason = "it is not a database file";
+    return FileState::Damaged;
+  }
+
+  // Looked at read-only, without a checkpoint on close, so a file that turns
+  // out not to be ours keeps every byte.
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  FileState state = FileState::Unreadable;
+  if (rc == SQLITE_OK) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    state = inspect(db, reason, version);
+  } else {
+    reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  }
+  sqlite3_close(db);
+  return state;
 }
 
 ProgressStore::FileState ProgressStore::inspect(sqlite3* db, std::string& reason, int& version) {
@@ -411,28 +450,19 @@ void ProgressStore::loadReadOnlyCopy() {
   sqlite3_close(db);
 }
 
-void ProgressStore::moveDamagedFileAside(const std::string& reason) {
-  closeDatabase();
+bool ProgressStore::moveDamagedFileAside(const std::string& reason) {
   std::string error;
   const std::string aside = moveDamagedFile(path_, error);
   if (aside.empty()) {
     fallBackToMemory("The saved progress in " + path_ + " could not be read (" + reason +
                      ") and could not be moved aside (" + error +
                      "); the file is left untouched and progress made now is kept only until the game closes.");
-    return;
+    return false;
   }
   lastError_ = "The saved progress in " + path_ + " could not be read (" + reason + "); the file was kept as " +
                aside + " and the game starts with fresh progress.";
   Log::warning(lastError_);
-  if (!openConnection(path_)) return;
-  std::string ignored;
-  int version = 0;
-  if (inspect(db_, ignored, version) == FileState::Fresh && createSchema()) {
-    prepareStatements();
-  } else if (db_) {
-    fallBackToMemory("The progress store " + path_ + " could not be created after moving the damaged file aside (" +
-                     sqliteMessage() + "); progress made now is kept only until the game closes.");
-  }
+  return true;
 }
 
 bool ProgressStore::execute(const char* sql) {

@@ -80,13 +80,14 @@ class ProgressStore {
   ProgressStore() = default;
 
   void open(const std::string& path);
-  bool openConnection(const std::string& path);
+  bool openConnection();
+  FileState inspectFile(std::string& reason, int& version);
   FileState inspect(sqlite3* db, std::string& reason, int& version);
   bool loadRows(sqlite3* db, std::string& reason);
   bool createSchema();
   bool prepareStatements();
   void loadReadOnlyCopy();
-  void moveDamagedFileAside(const std::string& reason);
+  bool moveDamagedFileAside(const std::string& reason);
 
   void writeValue(const std::string& key, const Value& value);
   void writeDelete(const std::string& key);

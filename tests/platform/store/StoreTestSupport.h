@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,3 +66,13 @@ inline int runInChild(const std::function<int()>& body, bool unprivileged = fals
 }
 
 }  // namespace rw::test
+
+// For checks inside a runInChild body: reports the failed condition and makes
+// the child exit with a non-zero code, which the parent test then sees.
+#define RW_CHILD_CHECK(condition)                                                 \
+  do {                                                                            \
+    if (!(condition)) {                                                           \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+      return 1;                                                                   \
+    }                                                                             \
+  } while (0)

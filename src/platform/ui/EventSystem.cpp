@@ -1,0 +1,31 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/core/World.h"
+#include "platform/ui/Selectable.h"
+
+namespace rw {
+
+EventSystem& EventSystem::of(World& world) {
+  if (auto* e = world.tryGet<EventSystem>()) return *e;
+  return world.provide(std::make_unique<EventSystem>());
+}
+
+Screen& Screen::of(World& world) {
+  if (auto* s = world.tryGet<Screen>()) return *s;
+  return world.provide(std::make_unique<Screen>());
+}
+
+Button* EventSystem::findButton(World& world, std::string_view objectName) {
+  // Several objects may share a name (a grid of "Level" buttons): take the
+  // first usable one.
+  for (Button* b : world.findAll<Button>())
+    if (b->name() == objectName && b->usable()) return b;
+  return nullptr;
+}
+
+bool EventSystem::click(World& world, std::string_view objectName) {
+  Button* b = findButton(world, objectName);
+  return b && b->click();
+}
+
+}  // namespace rw

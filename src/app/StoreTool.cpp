@@ -1,0 +1,180 @@
+#include "app/StoreTool.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "platform/store/ProgressStore.h"
+
+namespace rw {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: rotwave store [--store PATH] list\n"
+    "       rotwave store [--store PATH] get KEY\n"
+    "       rotwave store [--store PATH] set KEY int|string VALUE\n"
+    "       rotwave store [--store PATH] delete KEY\n"
+    "--store may stand anywhere; without it the store is\n"
+    "$XDG_DATA_HOME/rotwave/progress.db (or ~/.local/share/rotwave/progress.db).\n"
+    "list prints KEY<TAB>KIND<TAB>VALUE lines, with tab, newline, carriage return\n"
+    "and backslash written as \\t \\n \\r \\\\. Words after -- are never options.\n";
+
+struct Invocation {
+  std::optional<std::string> storePath;
+  bool help = false;
+  std::vector<std::string> words;  // the command and its operands
+};
+
+int usageError(std::ostream& err, const std::string& message) {
+  err << "rotwave store: " << message << "\n" << kUsage;
+  return 2;
+}
+
+// Options may stand anywhere; "--" ends them, so a value may start with "--".
+std::optional<std::string> parseWords(const std::vector<std::string>& args, Invocation& invocation) {
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (optionsEnded) {
+      invocation.words.push_back(word);
+    } else if (word == "--") {
+      optionsEnded = true;
+    } else if (word == "--help" || word == "-h") {
+      invocation.help = true;
+    } else if (word == "--store") {
+      if (i + 1 >= args.size()) return "--store needs a path";
+      invocation.storePath = args[++i];
+    } else if (word.rfind("--store=", 0) == 0) {
+      invocation.storePath = word.substr(8);
+    } else {
+      invocation.words.push_back(word);
+    }
+  }
+  if (invocation.storePath && invocation.storePath->empty()) return "--store needs a path";
+  return std::nullopt;
+}
+
+std::optional<int> parseInt(const std::string& text) {
+  std::string_view digits = text;
+  // from_chars takes no '+'; allow one in front of a digit.
+  if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+  int value = 0;
+  const char* last = digits.data() + digits.size();
+  const auto [end, ec] = std::from_chars(digits.data(), last, value);
+  if (digits.empty() || ec != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+// Tabs and newlines in a value would break the one-line-per-key listing.
+std::string escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\\': out += "\\\\"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string valueText(const ProgressStore::Entry& entry) {
+  return entry.kind == ProgressStore::Kind::Int ? std::to_string(entry.intValue) : entry.stringValue;
+}
+
+std::optional<ProgressStore::Entry> findEntry(const ProgressStore& store, const std::string& key) {
+  for (auto& entry : store.entries()) {
+    if (entry.key == key) return entry;
+  }
+  return std::nullopt;
+}
+
+// Reading a store that does not exist must not create one.
+std::unique_ptr<ProgressStore> openForReading(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return ProgressStore::inMemory();
+  return ProgressStore::openFile(path);
+}
+
+int reportIfNotSaved(const ProgressStore& store, std::ostream& err) {
+  if (store.persistent()) return 0;
+  err << "rotwave store: the change was not saved: " << store.lastError() << "\n";
+  return 1;
+}
+
+int missingKey(std::ostream& err, const std::string& key, const std::string& path) {
+  err << "rotwave store: no key \"" << key << "\" in " << path << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int runStoreTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Invocation invocation;
+  if (const auto problem = parseWords(args, invocation)) return usageError(err, *problem);
+  if (invocation.help) {
+    out << kUsage;
+    return 0;
+  }
+  const auto& words = invocation.words;
+  if (words.empty()) return usageError(err, "missing command");
+  const std::string& command = words[0];
+  auto expectOperands = [&](size_t count, const char* shape) -> std::optional<int> {
+    if (words.size() - 1 == count) return std::nullopt;
+    return usageError(err, std::string(words.size() - 1 < count ? "missing words" : "too many words") + ": " + shape);
+  };
+
+  if (command == "list") {
+    if (auto bad = expectOperands(0, "list")) return *bad;
+  } else if (command == "get") {
+    if (auto bad = expectOperands(1, "get KEY")) return *bad;
+  } else if (command == "delete") {
+    if (auto bad = expectOperands(1, "delete KEY")) return *bad;
+  } else if (command == "set") {
+    if (auto bad = expectOperands(3, "set KEY int|string VALUE")) return *bad;
+    if (words[2] != "int" && words[2] != "string")
+      return usageError(err, "unknown kind \"" + words[2] + "\" (use int or string)");
+    if (words[2] == "int" && !parseInt(words[3]))
+      return usageError(err, "\"" + words[3] + "\" is not a 32-bit integer");
+  } else {
+    return usageError(err, "unknown command \"" + command + "\"");
+  }
+
+  const std::string path = invocation.storePath ? *invocation.storePath : ProgressStore::defaultPath();
+
+  if (command == "list") {
+    const auto store = openForReading(path);
+    for (const auto& entry : store->entries()) {
+      out << escaped(entry.key) << '\t' << ProgressStore::kindName(entry.kind) << '\t' << escaped(valueText(entry))
+          << '\n';
+    }
+    return 0;
+  }
+  if (command == "get") {
+    const auto store = openForReading(path);
+    const auto entry = findEntry(*store, words[1]);
+    if (!entry) return missingKey(err, words[1], path);
+    out << valueText(*entry) << '\n';
+    return 0;
+  }
+  if (command == "delete") {
+    const auto store = openForReading(path);
+    if (!store->hasKey(words[1])) return missingKey(err, words[1], path);
+    store->deleteKey(words[1]);
+    return reportIfNotSaved(*store, err);
+  }
+  // set
+  const auto store = ProgressStore::openFile(path);
+  if (words[2] == "int") {
+    store->setInt(words[1], *parseInt(words[3]));
+  } else {
+    store->setString(words[1], words[3]);
+  }
+  return reportIfNotSaved(*store, err);
+}
+
+}  // namespace rw

@@ -1,0 +1,126 @@
+// ProgressStore costs: a set that changes the value (a synced commit on a
+// real file), a set that changes nothing (the level's every-frame coin mirror;
+// goal well under 1 us), reads, and opening a store.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/store/ProgressStore.h"
+
+namespace {
+
+using rw::ProgressStore;
+
+// A fresh folder for one benchmark's store file, removed afterwards.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rotwave-bench-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string file() const { return path_ + "/progress.db"; }
+
+ private:
+  std::string path_;
+};
+
+// A store with the keys a played-through game holds, so lookups search a
+// realistic map.
+void fillLikeAGame(ProgressStore& store) {
+  for (const char* key : {"AK47", "ShotGun", "M4", "ScarL", "RailGun", "BeamGun", "FlameGun", "level", "UnlockLevels",
+                          "TotalCash", "Coins", "Weapon", "AssaultWeapon", "CurrentSelectedGun", "audio",
+                          "appStartedNumber", "HighestInCareerBoard", "SecondTimeDone", "CurrentLevel"})
+    store.setInt(key, 1);
+  for (const char* key : {"Mode", "Weapons", "FirstGun", "SelectPlayer", "NextLevel1", "NextLevel2", "TrainingDone",
+                          "FirtTimeShow", "LevelUnlock"})
+    store.setString(key, "Shown");
+  for (int i = 0; i < 12; ++i) store.setString("WeaponIsUnlock" + std::to_string(i), "UnLocked");
+}
+
+void BM_SetIntChanged(benchmark::State& state) {
+  BenchFolder folder;
+  auto store = ProgressStore::openFile(folder.file());
+  fillLikeAGame(*store);
+  int coins = 0;
+  for (auto _ : state) store->setInt("Coins", ++coins);
+  state.counters["persistent"] = store->persistent();
+}
+BENCHMARK(BM_SetIntChanged)->Unit(benchmark::kMicrosecond);
+
+void BM_SetStringChanged(benchmark::State& state) {
+  BenchFolder folder;
+  auto store = ProgressStore::openFile(folder.file());
+  fillLikeAGame(*store);
+  bool mission = false;
+  for (auto _ : state) store->setString("Mode", (mission = !mission) ? "MissionButton" : "SurvivalButton");
+}
+BENCHMARK(BM_SetStringChanged)->Unit(benchmark::kMicrosecond);
+
+void BM_SetIntUnchanged(benchmark::State& state) {
+  BenchFolder folder;
+  auto store = ProgressStore::openFile(folder.file());
+  fillLikeAGame(*store);
+  store->setInt("Coins", 250);
+  for (auto _ : state) store->setInt("Coins", 250);
+}
+BENCHMARK(BM_SetIntUnchanged);
+
+void BM_SetStringUnchanged(benchmark::State& state) {
+  BenchFolder folder;
+  auto store = ProgressStore::openFile(folder.file());
+  fillLikeAGame(*store);
+  store->setString("Mode", "MissionButton");
+  for (auto _ : state) store->setString("Mode", "MissionButton");
+}
+BENCHMARK(BM_SetStringUnchanged);
+
+void BM_GetInt(benchmark::State& state) {
+  auto store = ProgressStore::inMemory();
+  fillLikeAGame(*store);
+  for (auto _ : state) benchmark::DoNotOptimize(store->getInt("TotalCash"));
+}
+BENCHMARK(BM_GetInt);
+
+void BM_GetString(benchmark::State& state) {
+  auto store = ProgressStore::inMemory();
+  fillLikeAGame(*store);
+  for (auto _ : state) benchmark::DoNotOptimize(store->getString("Mode"));
+}
+BENCHMARK(BM_GetString);
+
+void BM_HasKeyMissing(benchmark::State& state) {
+  auto store = ProgressStore::inMemory();
+  fillLikeAGame(*store);
+  for (auto _ : state) benchmark::DoNotOptimize(store->hasKey("Level7"));
+}
+BENCHMARK(BM_HasKeyMissing);
+
+void BM_InMemoryStore(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ProgressStore::inMemory());
+}
+BENCHMARK(BM_InMemoryStore);
+
+void BM_OpenExistingFile(benchmark::State& state) {
+  BenchFolder folder;
+  fillLikeAGame(*ProgressStore::openFile(folder.file()));
+  for (auto _ : state) benchmark::DoNotOptimize(ProgressStore::openFile(folder.file()));
+}
+BENCHMARK(BM_OpenExistingFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rw::Log::setEcho(false);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A render material: a shared asset with named float, colour and texture
+// properties ("_TintColor", "_Progress", ...). Renderers hold a shared
+// reference; changing the shared material changes every renderer that uses it.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace rw {
+
+class MaterialData {
+ public:
+  explicit MaterialData(std::string name = "Default", Color color = Color::white())
+      : name(std::move(name)), color(color) {}
+  std::string name;
+  Color color;
+  std::string texture;
+
+  float getFloat(std::string_view property, float fallback = 0) const;
+  void setFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+  Color getColor(std::string_view property) const;
+  void setColor(std::string_view property, const Color& value) { colors_[std::string(property)] = value; }
+  bool hasProperty(std::string_view property) const;
+
+ private:
+  std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, Color, std::less<>> colors_;
+};
+
+using Material = std::shared_ptr<MaterialData>;
+
+inline Material makeMaterial(std::string name, Color color = Color::white()) {
+  return std::make_shared<MaterialData>(std::move(name), color);
+}
+
+}  // namespace rw

@@ -7,7 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/ProgressStore.h"
-#include "platform/store/StoreTestSupport.h"
+#include "StoreTestSupport.h"
 
 namespace rw {
 namespace {

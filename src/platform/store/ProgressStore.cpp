@@ -377,16 +377,19 @@ ProgressStore::FileState ProgressStore::inspect(sqlite3* db, std::string& reason
     return FileState::Damaged;
   }
   // Versions 1..kSchemaVersion: later layouts migrate from older ones here.
-  return loadRows(db, reason) ? FileState::Valid : FileState::Damaged;
+  return loadRows(db, reason);
 }
 
-bool ProgressStore::loadRows(sqlite3* db, std::string& reason) {
+ProgressStore::FileState ProgressStore::loadRows(sqlite3* db, std::string& reason) {
   values_.clear();
   sqlite3_stmt* select = nullptr;
   int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
   if (rc != SQLITE_OK) {
+    sqlite3_finalize(select);
     reason = std::string("its table does not match: ") + sqlite3_errmsg(db);
-    return false;
+    // A plain SQL error here means a missing table or column; anything else
+    // (busy, I/O) says nothing about the file itself.
+    return primaryCode(rc) == SQLITE_ERROR || isDamageCode(rc) ? FileState::Damaged : FileState::Unreadable;
   }
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     std::string key(columnText(select, 0));
@@ -403,12 +406,14 @@ bool ProgressStore::loadRows(sqlite3* db, std::string& reason) {
     }
   }
   sqlite3_finalize(select);
-  if (rc != SQLITE_DONE) {
-    reason = rc == SQLITE_ROW ? "it holds a value of the wrong kind" : std::string("reading it failed: ") + sqlite3_errstr(rc);
-    values_.clear();
-    return false;
+  if (rc == SQLITE_DONE) return FileState::Valid;
+  values_.clear();
+  if (rc == SQLITE_ROW) {
+    reason = "it holds a value of the wrong kind";
+    return FileState::Damaged;
   }
-  return true;
+  reason = std::string("reading it failed: ") + sqlite3_errstr(rc);
+  return isDamageCode(rc) ? FileState::Damaged : FileState::Unreadable;
 }
 
 bool ProgressStore::createSchema() {

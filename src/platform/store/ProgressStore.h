@@ -83,7 +83,7 @@ class ProgressStore {
   bool openConnection();
   FileState inspectFile(std::string& reason, int& version);
   FileState inspect(sqlite3* db, std::string& reason, int& version);
-  bool loadRows(sqlite3* db, std::string& reason);
+  FileState loadRows(sqlite3* db, std::string& reason);
   bool createSchema();
   bool prepareStatements();
   void loadReadOnlyCopy();

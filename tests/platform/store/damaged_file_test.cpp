@@ -85,6 +85,12 @@ const DamageCase kDamageCases[] = {
        runSql(p, "PRAGMA user_version = 0;");
      },
      "no store version"},
+    {"ValueOfTheWrongKind",
+     [](const std::string& p) {
+       writeRealStore(p);
+       runSql(p, "PRAGMA ignore_check_constraints = ON; INSERT INTO progress VALUES ('Coins', 'int', 'many');");
+     },
+     "wrong kind"},
     {"CorruptStorePages",
      [](const std::string& p) {
        writeRealStore(p, 200);

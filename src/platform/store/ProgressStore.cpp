@@ -64,6 +64,12 @@ bool queryInt(sqlite3* db, const char* sql, int& result, int& rc) {
   return rc == SQLITE_OK;
 }
 
+// Binds without copying; the text outlives the statement's next step. A text
+// too long for SQLite fails that step, which is reported like any failure.
+void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+  sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
 std::string_view columnText(sqlite3_stmt* stmt, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
   return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
@@ -197,14 +203,14 @@ void ProgressStore::deleteKey(std::string_view key) {
 void ProgressStore::writeValue(const std::string& key, const Value& value) {
   if (!db_) return;
   // Bound parameters only: keys and values never become SQL text.
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  bindText(upsert_, 1, key);
   if (const int* number = std::get_if<int>(&value)) {
     sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 3, *number);
   } else {
     const std::string& text = std::get<std::string>(value);
     sqlite3_bind_text(upsert_, 2, "string", 6, SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    bindText(upsert_, 3, text);
   }
   // Autocommit: the step returns after the commit has been synced.
   const int rc = sqlite3_step(upsert_);
@@ -218,7 +224,7 @@ void ProgressStore::writeValue(const std::string& key, const Value& value) {
 
 void ProgressStore::writeDelete(const std::string& key) {
   if (!db_) return;
-  sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  bindText(erase_, 1, key);
   const int rc = sqlite3_step(erase_);
   sqlite3_reset(erase_);
   sqlite3_clear_bindings(erase_);

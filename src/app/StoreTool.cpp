@@ -40,7 +40,7 @@ std::optional<std::string> parseWords(const std::vector<std::string>& args, Invo
       invocation.words.push_back(word);
     } else if (word == "--") {
       optionsEnded = true;
-    } else if (word == "--help" || word == "-h") {
+    } else if (word == "--help") {
       invocation.help = true;
     } else if (word == "--store") {
       if (i + 1 >= args.size()) return "--store needs a path";

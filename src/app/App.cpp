@@ -1,0 +1,34 @@
+#include "app/App.h"
+
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "app/StoreTool.h"
+#include "platform/core/Log.h"
+
+namespace rw {
+
+int runApp(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "store") return runStoreTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+
+  const ParseResult parsed = parseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "rotwave: " << parsed.error << "\n\n" << usage();
+    return 2;
+  }
+  const Options& options = parsed.options;
+  if (options.help) {
+    std::cout << usage();
+    return 0;
+  }
+  if (!options.logPath.empty() && !Log::attachFile(options.logPath)) {
+    std::cerr << "rotwave: cannot write the log file " << options.logPath << "\n";
+    return 1;
+  }
+  const int code = runHeadless(options);
+  Log::detachFile();
+  return code;
+}
+
+}  // namespace rw

@@ -1,0 +1,95 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace rw {
+
+std::string usage() {
+  return "usage: rotwave [options]\n"
+         "       rotwave store list|get KEY|set KEY int|string VALUE|delete KEY [--store PATH]\n"
+         "       rotwave analytics list [--analytics PATH]\n"
+         "\n"
+         "options:\n"
+         "  --headless          run without a window (the log goes to stderr)\n"
+         "  --scene NAME|INDEX  start in this scene instead of the splash\n"
+         "  --seconds S         headless: stop after S seconds of real time (default 60; 0 runs until quit)\n"
+         "  --frames N          headless: stop after N frames\n"
+         "  --dt D              headless: real seconds per frame (default 1/60)\n"
+         "  --seed N            seed of the game's random source (default 1)\n"
+         "  --store PATH        progress file (default: the user's data directory)\n"
+         "  --log FILE          also write every debug-log line to FILE\n"
+         "  --script FILE       headless: play the input script in FILE\n"
+         "  --autoplay          headless: a bot plays the stored mode and level\n"
+         "  --offline           behave as if the network were unreachable\n"
+         "  --help              show this text\n";
+}
+
+namespace {
+bool parseDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == 0 && errno == 0 && std::isfinite(out);
+}
+bool parseLong(const std::string& s, long& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtol(s.c_str(), &end, 10);
+  return !s.empty() && end && *end == 0 && errno == 0;
+}
+}  // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto fail = [&](std::string msg) {
+    r.error = std::move(msg);
+    return r;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--offline") {
+      o.offline = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--scene" || a == "--store" || a == "--log" || a == "--script") {
+      if (!value(v) || v.empty()) return fail(a + " needs a value");
+      (a == "--scene" ? o.scene : a == "--store" ? o.storePath : a == "--log" ? o.logPath : o.scriptPath) = v;
+    } else if (a == "--seconds") {
+      double d;
+      if (!value(v) || !parseDouble(v, d) || d < 0) return fail("--seconds needs a number of seconds (0 or more)");
+      o.seconds = d;
+    } else if (a == "--frames") {
+      long n;
+      if (!value(v) || !parseLong(v, n) || n < 0) return fail("--frames needs a whole number of frames");
+      o.frames = n;
+    } else if (a == "--dt") {
+      double d;
+      if (!value(v) || !parseDouble(v, d) || d <= 0 || d > 1) return fail("--dt needs seconds per frame, above 0 and at most 1");
+      o.dt = d;
+    } else if (a == "--seed") {
+      long n;
+      if (!value(v) || !parseLong(v, n) || n < 0) return fail("--seed needs a whole number");
+      o.seed = static_cast<std::uint64_t>(n);
+      o.seedGiven = true;
+    } else {
+      return fail("unknown option " + a);
+    }
+  }
+  if (o.seconds && o.frames) return fail("--seconds and --frames cannot be used together");
+  return r;
+}
+
+}  // namespace rw

@@ -1,0 +1,35 @@
+#pragma once
+// The game's command line. `rotwave` opens the window; `rotwave --headless`
+// runs the same game without one (tests, benchmarks, bots).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rw {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::string scene;             // name or build index; empty: the splash
+  std::optional<double> seconds;  // headless run length in game-clock real seconds
+  std::optional<long> frames;
+  double dt = 1.0 / 60.0;  // headless real seconds per frame
+  std::uint64_t seed = 1;
+  bool seedGiven = false;
+  std::string storePath;  // empty: the user's data directory
+  std::string logPath;
+  std::string scriptPath;
+  bool offline = false;
+  bool autoplay = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the words were understood
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace rw

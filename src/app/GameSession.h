@@ -1,0 +1,30 @@
+#pragma once
+// Everything one run of the game owns: the progress store, the World with its
+// services and the build table. The desktop and the headless loops share it.
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace rw {
+
+class World;
+class ProgressStore;
+
+class GameSession {
+ public:
+  explicit GameSession(const Options& options);
+  ~GameSession();
+
+  World& world() { return *world_; }
+  ProgressStore& store() { return *store_; }
+  // Loads the scene the options name (the splash by default); false with a
+  // message on stderr when there is no such scene.
+  bool loadStartScene(const std::string& scene);
+
+ private:
+  std::unique_ptr<ProgressStore> store_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace rw

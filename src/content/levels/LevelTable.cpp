@@ -1,0 +1,48 @@
+#include "content/levels/LevelTable.h"
+
+#include <algorithm>
+
+namespace rw::content {
+
+int LevelRow::zombiesInWave(int wave) const { return wave <= 1 ? firstWave : waveStep; }
+
+namespace {
+std::vector<LevelRow> makeTable() {
+  // Kill targets, waves and grenades grow with the level; every wave brings
+  // exactly the zombies that lead to the next threshold, so the waves hold at
+  // least the kill target.
+  std::vector<LevelRow> rows;
+  for (int n = 1; n <= 25; ++n) {
+    LevelRow r{};
+    r.number = n;
+    r.killTarget = 8 + 2 * n;             // 10 ... 58
+    r.grenades = 3 + (n - 1) / 5;         // 3 ... 7
+    r.firstWave = 4 + (n - 1) / 4;        // 4 ... 10
+    r.waveStep = 4 + (n - 1) / 5;         // 4 ... 8
+    const int rest = std::max(0, r.killTarget - r.firstWave);
+    r.waveCount = 1 + (rest + r.waveStep - 1) / r.waveStep;
+    r.zombieCoins = 10 + 5 * ((n - 1) / 5);
+    rows.push_back(r);
+  }
+  return rows;
+}
+}  // namespace
+
+const std::vector<LevelRow>& missionLevels() {
+  static const std::vector<LevelRow> rows = makeTable();
+  return rows;
+}
+
+int missionLevelCount() { return static_cast<int>(missionLevels().size()); }
+
+const LevelRow& missionLevel(int number) {
+  const auto& rows = missionLevels();
+  return rows[static_cast<std::size_t>(std::clamp(number, 1, missionLevelCount()) - 1)];
+}
+
+const SurvivalRow& survivalArena() {
+  static const SurvivalRow row{8, 10, 4.0f};
+  return row;
+}
+
+}  // namespace rw::content

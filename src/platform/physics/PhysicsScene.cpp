@@ -42,6 +42,24 @@ bool validMesh(const MeshShape& mesh) {
                      [count](std::uint32_t i) { return i < count; });
 }
 
+// Bullet keeps manifold points from earlier steps and only drops those that
+// drifted apart; a body passing through a trigger leaves deep stale points
+// behind. Trigger pairs therefore start every test with an empty manifold,
+// so what remains afterwards is this step's overlap. Pairs that are not
+// tested (both sides asleep) keep theirs.
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const bool trigger =
+      ((object0->getCollisionFlags() | object1->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+  if (trigger && pair.m_algorithm && dispatcher.needsCollision(object0, object1)) {
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
@@ -62,6 +80,7 @@ PhysicsScene::PhysicsScene(Broadphase broadphase)
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      configuration_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
+  dispatcher_->setNearCallback(&nearCallback);
   // Only moving objects need their bounds refreshed each step; static ones
   // are refreshed when they are moved.
   world_->setForceUpdateAllAabbs(false);

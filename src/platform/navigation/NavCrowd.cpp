@@ -4,6 +4,7 @@
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourPathQueue.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,9 @@
 namespace rw {
 namespace {
 
+// Polygons an agent's corridor holds: the size the crowd gives every
+// agent's corridor (fixed inside the crowd at 256).
+constexpr int kCorridorPolys = 256;
 // Drift below this is noise from a target standing still.
 constexpr float kFollowEpsilon = 0.01f;
 // How close the slid path end must come to the target (on the ground plane)
@@ -160,29 +164,45 @@ bool NavCrowd::setTarget(NavAgentId id, const glm::vec3& target) {
   slot->target = target;
   slot->hasTarget = true;
   if (slot->stopped || slot->queued) return true;  // the pending request reads the latest target
-  if (slot->requested) {
-    const glm::vec3 here = position(id);
-    const float drift = glm::distance(target, slot->requestedTarget);
-    const float away = glm::distance(here, target);
-    // Far agents need no exact end point yet; near ones slide their path's
-    // end along with the target, which costs a short local search.
-    if (drift <= settings_.replanDistance + settings_.replanDistanceFraction * away) {
-      if (drift > kFollowEpsilon && away <= settings_.followDistance) followTarget(id.index, target);
-      return true;
-    }
+  if (!slot->requested) {
+    enqueue(id.index);
+    return true;
   }
-  enqueue(id.index);
+  const dtCrowdAgent* agent = crowd_->getAgent(static_cast<int>(id.index));
+  const int state = agent->targetState;
+  // A path still being searched lands first; asking again would throw away
+  // its place in the crowd's path queue. The next call after it lands looks again.
+  if (state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+      state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) {
+    return true;
+  }
+  const float drift = glm::distance(target, slot->requestedTarget);
+  const float away = glm::distance(glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]), target);
+  // Far agents need no exact end point yet: they tolerate more drift.
+  const float tolerance = settings_.replanDistance + settings_.replanDistanceFraction * away;
+  // A target nothing leads to (off the mesh, or on ground the path cannot
+  // reach) is asked again only once it has really moved.
+  if (slot->failed || state != DT_CROWDAGENT_TARGET_VALID || agent->partial) {
+    if (drift > tolerance) enqueue(id.index);
+    return true;
+  }
+  if (drift <= (away <= settings_.followDistance ? kFollowEpsilon : tolerance)) return true;
+  // Sliding the path's end along the ground after the target is a short
+  // local search; only a target gone round a wall needs a whole new path.
+  if (!followTarget(id.index, target)) enqueue(id.index);
   return true;
 }
 
 bool NavCrowd::followTarget(std::uint32_t index, const glm::vec3& target) {
   dtCrowdAgent* agent = crowd_->getEditableAgent(static_cast<int>(index));
-  if (!agent || !agent->active || agent->state != DT_CROWDAGENT_STATE_WALKING ||
-      agent->targetState != DT_CROWDAGENT_TARGET_VALID || agent->partial) {
-    return false;
-  }
+  if (agent->state != DT_CROWDAGENT_STATE_WALKING) return false;
+  // Aim at the ground under the target: a player hugging a wall stands
+  // beyond the mesh's edge, and the slide must not read that as blocked.
+  unsigned int ref = 0;
+  glm::vec3 onMesh;
+  if (!mesh_->nearestPoly(target, mesh_->queryExtent(), ref, onMesh)) return false;
   dtNavMeshQuery& query = mesh_->detourQuery();
-  if (!agent->corridor.moveTargetPosition(&target.x, &query, &mesh_->detourFilter())) return false;
+  if (!agent->corridor.moveTargetPosition(&onMesh.x, &query, &mesh_->detourFilter())) return false;
   float end[3];
   dtVcopy(end, agent->corridor.getTarget());
   // The slide keeps the old height; put the end back on the surface.
@@ -195,8 +215,8 @@ bool NavCrowd::followTarget(std::uint32_t index, const glm::vec3& target) {
   }
   dtVcopy(agent->targetPos, end);
   agent->targetRef = agent->corridor.getLastPoly();
-  // Blocked slides leave the drift standing, so it grows into a re-plan.
-  if (groundDistance(end, target) <= kFollowReach) slots_[index].requestedTarget = target;
+  if (groundDistance(end, onMesh) > kFollowReach) return false;  // blocked on the way
+  slots_[index].requestedTarget = target;
   return true;
 }
 
@@ -204,15 +224,44 @@ bool NavCrowd::issueRequest(std::uint32_t index) {
   Slot& slot = slots_[index];
   slot.requested = true;
   slot.requestedTarget = slot.target;
-  unsigned int ref = 0;
-  glm::vec3 onMesh;
-  if (!mesh_->nearestPoly(slot.target, mesh_->queryExtent(), ref, onMesh)) {
-    crowd_->resetMoveTarget(static_cast<int>(index));
+  const int agentIndex = static_cast<int>(index);
+  unsigned int endRef = 0;
+  glm::vec3 end;
+  if (!mesh_->nearestPoly(slot.target, mesh_->queryExtent(), endRef, end)) {
+    crowd_->resetMoveTarget(agentIndex);
     slot.failed = true;
     return false;
   }
   slot.failed = false;
-  return crowd_->requestMoveTarget(static_cast<int>(index), ref, &onMesh.x);
+
+  // The whole path is searched here, inside this update's request budget:
+  // the crowd's own path queue finishes only a few long paths per update,
+  // and a horde re-planning at once would walk half-planned paths for seconds.
+  dtCrowdAgent* agent = crowd_->getEditableAgent(agentIndex);
+  const dtPolyRef startRef = agent->corridor.getFirstPoly();
+  dtPolyRef path[kCorridorPolys];
+  int count = 0;
+  dtNavMeshQuery& query = mesh_->detourQuery();
+  if (startRef == 0 || agent->state != DT_CROWDAGENT_STATE_WALKING ||
+      dtStatusFailed(query.findPath(startRef, endRef, agent->npos, &end.x, &mesh_->detourFilter(), path, &count,
+                                    kCorridorPolys)) ||
+      count == 0) {
+    return crowd_->requestMoveTarget(agentIndex, endRef, &end.x);  // let the crowd try from where it stands
+  }
+  float goal[3];
+  dtVcopy(goal, &end.x);
+  const bool partial = path[count - 1] != endRef;
+  if (partial) query.closestPointOnPoly(path[count - 1], &end.x, goal, nullptr);
+  agent->corridor.setCorridor(goal, path, count);
+  agent->boundary.reset();
+  agent->partial = partial;
+  agent->targetRef = endRef;
+  dtVcopy(agent->targetPos, goal);
+  agent->targetPathqRef = DT_PATHQ_INVALID;
+  agent->targetReplan = false;
+  agent->targetReplanTime = 0.0f;
+  agent->targetState = DT_CROWDAGENT_TARGET_VALID;
+  return true;
 }
 
 void NavCrowd::clearTarget(NavAgentId id) {

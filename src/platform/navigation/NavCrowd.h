@@ -1,8 +1,10 @@
 #pragma once
 // The level's zombies as Detour crowd agents, stepped on the fixed physics
-// step. Move requests go through a first-in first-out queue with a cap per
-// update, and a target that only drifts a little keeps the path it has, so a
-// horde chasing a running player costs about the same every step.
+// step. New paths go through a first-in first-out queue with a cap per
+// update. A moving target does not re-plan the horde: far agents tolerate
+// drift in proportion to their distance, and a path's end slides along the
+// ground after the target; only a target gone behind a wall costs a new
+// path. So a horde chasing a running player costs about the same every step.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -32,9 +34,9 @@ struct NavCrowdSettings {
   int capacity = 512;                  // agents; fixed for the crowd's life
   float maxAgentRadius = 0.6f;         // larger agents still move, but see fewer neighbours
   int maxMoveRequestsPerUpdate = 16;   // new paths handed to the crowd per update
-  float replanDistance = 0.3f;         // target drift every agent tolerates before a new path
+  float replanDistance = 0.3f;         // target drift every agent tolerates before its path follows
   float replanDistanceFraction = 0.1f; // more tolerated drift per unit of distance to the target
-  float followDistance = 4.0f;         // agents this near slide their path's end along with the target
+  float followDistance = 4.0f;         // agents this near follow every drift of the target
   bool avoidance = true;               // velocity-obstacle avoidance and separation
   NavAvoidanceQuality avoidanceQuality = NavAvoidanceQuality::Medium;
 };
@@ -87,7 +89,7 @@ class NavCrowd {
     bool stopped = false;
     bool hasTarget = false;
     bool queued = false;
-    bool requested = false;  // a request for `requestedTarget` went to the crowd
+    bool requested = false;  // the crowd has had a request; its path ends at `requestedTarget`
     bool failed = false;     // that request found no mesh under the target
     glm::vec3 target{0.0f};
     glm::vec3 requestedTarget{0.0f};
@@ -106,6 +108,7 @@ class NavCrowd {
   const Slot* find(NavAgentId id) const;
   void enqueue(std::uint32_t index);
   bool issueRequest(std::uint32_t index);
+  // Slides the path's end to `target`; false when the slide was blocked.
   bool followTarget(std::uint32_t index, const glm::vec3& target);
   void hold(std::uint32_t index);
   void pinStoppedAgents();

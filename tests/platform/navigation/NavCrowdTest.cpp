@@ -158,7 +158,7 @@ TEST(NavCrowdTest, IdenticalRunsGiveIdenticalPositions) {
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "agent " << i;
 }
 
-TEST(NavCrowdTest, MoveRequestsAreCappedPerUpdateAndSmallDriftKeepsThePath) {
+TEST(NavCrowdTest, MoveRequestsAreCappedPerUpdate) {
   NavCrowdSettings settings;
   settings.maxMoveRequestsPerUpdate = 8;
   NavCrowd crowd(meshOf(navtest::openFloor(40.0f)), settings);
@@ -166,7 +166,7 @@ TEST(NavCrowdTest, MoveRequestsAreCappedPerUpdateAndSmallDriftKeepsThePath) {
   for (int i = 0; i < 40; ++i) {
     ids.push_back(crowd.addAgent(agentAt({2.0f + static_cast<float>(i % 10), 0.0f, 2.0f + static_cast<float>(i / 10)})));
   }
-  glm::vec3 target{35.0f, 0.0f, 35.0f};
+  const glm::vec3 target{35.0f, 0.0f, 35.0f};
   for (NavAgentId id : ids) crowd.setTarget(id, target);
   EXPECT_EQ(crowd.queuedRequests(), 40);
   crowd.update(kStep);
@@ -175,15 +175,38 @@ TEST(NavCrowdTest, MoveRequestsAreCappedPerUpdateAndSmallDriftKeepsThePath) {
   EXPECT_EQ(crowd.queuedRequests(), 32);
   run(crowd, 4 * kStep);
   EXPECT_EQ(crowd.queuedRequests(), 0);
+  for (NavAgentId id : ids) EXPECT_NE(crowd.moveState(id), NavMoveState::Queued);
+}
 
-  // A player side-stepping far away: no agent needs a new path.
-  target.x += 0.4f;
+// A horde in the first room chases a target that wanders toward the wall,
+// then steps just past it into the second room, the door out of sight.
+TEST(NavCrowdTest, MovingTargetReplansOnlyWhenItGoesBehindAWall) {
+  NavCrowd crowd(meshOf(navtest::twoRooms(true)));
+  std::vector<NavAgentId> ids;
+  for (int i = 0; i < 12; ++i) {
+    ids.push_back(crowd.addAgent(agentAt({1.0f + static_cast<float>(i % 4), 0.0f, 1.0f + 1.2f * static_cast<float>(i / 4)})));
+  }
+  glm::vec3 target{7.0f, 0.0f, 8.0f};
   for (NavAgentId id : ids) crowd.setTarget(id, target);
-  EXPECT_EQ(crowd.queuedRequests(), 0);
-  // Running off to the other side: every agent re-plans, a few per update.
-  target = {35.0f, 0.0f, 5.0f};
+  run(crowd, 0.5f);
+  ASSERT_EQ(crowd.queuedRequests(), 0);
+
+  for (int step = 0; step < 150; ++step) {
+    target = {7.0f + 0.015f * static_cast<float>(step), 0.0f, 8.0f + 0.006f * static_cast<float>(step)};
+    for (NavAgentId id : ids) crowd.setTarget(id, target);
+    ASSERT_EQ(crowd.queuedRequests(), 0) << "the paths follow the wandering target, step " << step;
+    crowd.update(kStep);
+  }
+
+  target = {12.5f, 0.0f, 8.5f};
   for (NavAgentId id : ids) crowd.setTarget(id, target);
-  EXPECT_EQ(crowd.queuedRequests(), 40);
+  EXPECT_EQ(crowd.queuedRequests(), static_cast<int>(ids.size())) << "the slide is blocked by the wall";
+  run(crowd, 12.0f);
+  // Twelve bodies mill round one point; the outer ones jostle a few metres off.
+  for (NavAgentId id : ids) {
+    EXPECT_GT(crowd.position(id).x, 10.5f) << id.index;
+    EXPECT_LT(flat(crowd.position(id), target), 4.0f) << id.index;
+  }
 }
 
 TEST(NavCrowdTest, NearAgentFollowsASmallDriftWithoutAReplan) {

@@ -1,38 +1,99 @@
 #pragma once
-// A local game-services profile: signed in or not, with achievement progress
-// answered a few frames after each report.
-#include <functional>
+// A local game-services profile kept in its own SQLite file (apart from the
+// progress store): whether the player is signed in, the profile name, the
+// progress of every achievement and the best score on every leaderboard.
+// Sign-in and reports are answered a few frames after the request, as a
+// remote service would; its screens are widget panels over the game.
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
 #include "platform/sdk/GameServices.h"
+#include "platform/sdk/SdkPanel.h"
 
 namespace rw {
 
+class GameSettings;
+class SqliteDatabase;
+
 class LocalGameServices final : public GameServices, public FrameSystem {
  public:
-  bool isSignedIn() const override { return signedIn_; }
-  void reportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) override;
+  static constexpr const char* kAchievementsPanel = "GameServicesAchievements";
+  static constexpr const char* kAchievementsClose = "GameServicesAchievementsClose";
+  static constexpr const char* kLeaderboardPanel = "GameServicesLeaderboard";
+  static constexpr const char* kLeaderboardClose = "GameServicesLeaderboardClose";
 
-  void setSignedIn(bool on) { signedIn_ = on; }
+  // A profile kept in memory only, with the default settings.
+  LocalGameServices();
+  // Kept in memory, with the "services." settings (name, answer delays).
+  explicit LocalGameServices(const GameSettings& settings);
+  // The profile in `path` (created when missing). A file that cannot be used
+  // is left as it is; the session then keeps its profile in memory.
+  static std::unique_ptr<LocalGameServices> openFile(const std::string& path, const GameSettings& settings);
+  ~LocalGameServices() override;
+
+  // The default file: $XDG_DATA_HOME/rotwave/gameservices.db (or under
+  // ~/.local/share). Creates the folder.
+  static std::string defaultPath();
+
+  bool isSignedIn() const override { return signedIn_; }
+  void authenticate(Answer done) override;
+  void signOut() override;
+  std::string playerName() const override { return playerName_; }
+  bool profileImageAvailable() const override { return signedIn_ && imageFramesLeft_ <= 0; }
+  void reportProgress(const std::string& achievementId, double percent, Answer done) override;
+  void reportScore(std::int64_t score, const std::string& leaderboardId, Answer done) override;
+  void showAchievementsUI() override;
+  void showLeaderboardUI() override;
+
+  // The stored state.
   double progress(const std::string& achievementId) const;
-  // Every report in order, accepted or not.
+  // The best score on that leaderboard, or -1 when none was reported.
+  std::int64_t bestScore(const std::string& leaderboardId) const;
+  // Every report in order, accepted or not (achievement or leaderboard ids).
   const std::vector<std::string>& reports() const { return reports_; }
+  bool persistent() const { return db_ != nullptr; }
+  SdkPanel& achievementsPanel() { return achievementsPanel_; }
+  SdkPanel& leaderboardPanel() { return leaderboardPanel_; }
 
   void afterLateUpdate(World& world) override;
+
   int answerDelayFrames = 3;
+  int imageDelayFrames = 10;
+  bool failSignIn = false;
 
  private:
   struct Pending {
     int framesLeft;
     std::function<void()> answer;
   };
+  void applySettings(const GameSettings& settings);
+  bool attach(std::unique_ptr<SqliteDatabase> db, const std::string& path);
+  void load();
+  void saveProfile();
+  void saveProgress(const std::string& id, double percent);
+  void saveScore(const std::string& id, std::int64_t best);
+  void writeFailed(const std::string& what);
+  void answerLater(std::function<void()> answer);
+  std::vector<std::string> achievementLines() const;
+  std::vector<std::string> leaderboardLines() const;
+
   bool signedIn_ = false;
+  std::string playerName_ = "Player";
+  int imageFramesLeft_ = 0;
   std::map<std::string, double> progress_;
+  std::map<std::string, std::int64_t> best_;
   std::vector<std::string> reports_;
   std::vector<Pending> pending_;
+  SdkPanel achievementsPanel_;
+  SdkPanel leaderboardPanel_;
+  bool openAchievements_ = false;
+  bool openLeaderboard_ = false;
+  std::unique_ptr<SqliteDatabase> db_;
+  std::string path_;
 };
 
 }  // namespace rw

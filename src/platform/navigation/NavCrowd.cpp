@@ -114,13 +114,14 @@ NavAgentId NavCrowd::addAgent(const NavAgentParams& params) {
     Log::warning("navigation: agent placed off the navmesh");
     return {};
   }
+  // Detour takes negative sizes and speeds as they come; clamp them here.
   dtCrowdAgentParams ap{};
-  ap.radius = params.radius;
-  ap.height = params.height;
-  ap.maxAcceleration = params.acceleration;
-  ap.maxSpeed = params.speed;
-  ap.collisionQueryRange = params.radius * 8.0f;
-  ap.pathOptimizationRange = params.radius * 30.0f;
+  ap.radius = std::max(params.radius, 0.0f);
+  ap.height = std::max(params.height, 0.01f);
+  ap.maxAcceleration = std::max(params.acceleration, 0.0f);
+  ap.maxSpeed = std::max(params.speed, 0.0f);
+  ap.collisionQueryRange = ap.radius * 8.0f;
+  ap.pathOptimizationRange = ap.radius * 30.0f;
   ap.separationWeight = 2.0f;
   ap.updateFlags = updateFlags();
   ap.obstacleAvoidanceType = 0;

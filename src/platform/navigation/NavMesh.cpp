@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include <glm/geometric.hpp>
 
@@ -39,7 +40,8 @@ NavMesh::NavMesh(dtNavMesh* mesh, const NavMeshSettings& settings, const NavMesh
       settings_(settings),
       stats_(stats),
       queryExtent_(settings.agentRadius * 4.0f, settings.agentHeight, settings.agentRadius * 4.0f) {
-  query_->init(mesh_.get(), kQueryNodes);
+  // Init fails only when its node pool cannot be allocated: out of memory.
+  if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kQueryNodes))) throw std::bad_alloc();
   filter_->setIncludeFlags(kWalkableFlag);
   filter_->setExcludeFlags(0);
   indexPolygonAreas();

@@ -7,11 +7,11 @@ namespace {
 
 class WavesTest : public LevelTest {
  protected:
-  // Level 1 with the given thresholds; the first frame has run.
+  // Level 5 (five waves) with the given thresholds; the first frame has run.
   LevelsManager& waves(int first, int step, int total, int target = 100) {
-    GameManager& g = load("MissionMode", 1);
-    g.ZombieInLevels[0] = target;
-    auto* lm = g.levels[0]->getComponent<LevelsManager>();
+    GameManager& g = load("MissionMode", 5);
+    g.ZombieInLevels[4] = target;
+    auto* lm = g.levels[4]->getComponent<LevelsManager>();
     lm->ZombieInWave = first;
     lm->ZombieWavesPlus = step;
     lm->_TotalZombie = total;
@@ -33,7 +33,7 @@ TEST_F(WavesTest, WavesStartAtEachThresholdAndCompleteAtTheTotal) {
     tw.run(10.1);
     EXPECT_EQ(lm.CurrentWave, wave - 1);
     EXPECT_EQ(text(gm()._WaveCounter), std::to_string(wave));
-    EXPECT_TRUE(lm.EnemyWaves[static_cast<std::size_t>(wave - 1)]->activeSelf()) << wave;
+    EXPECT_TRUE(lm.EnemyWaves.at(static_cast<std::size_t>(wave - 1))->activeSelf()) << wave;
   }
   kills(5);
   EXPECT_TRUE(tw.log().contains("WaveComplete"));
@@ -97,13 +97,13 @@ TEST(Spawner, CreatesOnItsIntervalAndMovesPerFrame) {
       ++made;
       return w.createObject("thing");
     });
-    tw.frames(1, 0.5);
+    tw.frames(1, 0.25);
     EXPECT_EQ(made, onStart ? 1 : 0);
-    tw.run(5.0, 0.5);
+    tw.run(5.5, 0.25);
     EXPECT_EQ(made, onStart ? 1 : 0);
-    tw.run(0.5, 0.5);
+    tw.run(0.25, 0.25);
     EXPECT_EQ(made, onStart ? 2 : 1);
-    // Moved 5 units per frame along its turning forward: 12 frames, 60 units of path.
+    // Moved 5 units per frame along its turning forward: 24 frames, 120 units of path.
     EXPECT_GT(glm::length(s.transform().position()), 10.0f);
   }
 }

@@ -48,6 +48,10 @@ std::vector<ContactTracker::Touch> ContactTracker::collect(const PhysicsScene& s
       }
     }
   }
+  for (auto [c0, c1] : scene.triggerTouches()) {
+    if (c1 < c0) std::swap(c0, c1);
+    touches.push_back(Touch{c0, c1, true, {}});
+  }
   // One entry per pair: a compound body can report a pair in several manifolds.
   std::stable_sort(touches.begin(), touches.end());
   std::vector<Touch> merged;

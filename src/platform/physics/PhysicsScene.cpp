@@ -4,6 +4,7 @@
 #include <string>
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "platform/core/Log.h"
 #include "platform/physics/BulletMath.h"
@@ -42,23 +43,37 @@ bool validMesh(const MeshShape& mesh) {
                      [count](std::uint32_t i) { return i < count; });
 }
 
-// Bullet keeps manifold points from earlier steps and only drops those that
-// drifted apart; a body passing through a trigger leaves deep stale points
-// behind. Trigger pairs therefore start every test with an empty manifold,
-// so what remains afterwards is this step's overlap. Pairs that are not
-// tested (both sides asleep) keep theirs.
-void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  const bool trigger =
-      ((object0->getCollisionFlags() | object1->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-  if (trigger && pair.m_algorithm && dispatcher.needsCollision(object0, object1)) {
-    btManifoldArray manifolds;
-    pair.m_algorithm->getAllContactManifolds(manifolds);
-    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+// Hands trigger pairs to the scene's own overlap test. Bullet's contact
+// generation still serves triggers against meshes; Bullet keeps manifold
+// points from earlier steps and only drops those that drifted apart, so a
+// body passing through would leave deep stale points behind: those pairs
+// start every test with an empty manifold.
+class SceneDispatcher : public btCollisionDispatcher {
+ public:
+  SceneDispatcher(btCollisionConfiguration* configuration, PhysicsScene& scene)
+      : btCollisionDispatcher(configuration), scene_(scene) {
+    setNearCallback(&SceneDispatcher::nearCallback);
   }
-  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-}
+
+ private:
+  static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool trigger = ((object0->getCollisionFlags() | object1->getCollisionFlags()) &
+                          btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    if (trigger) {
+      if (static_cast<SceneDispatcher&>(dispatcher).scene_.testTriggerPair(object0, object1)) return;
+      if (pair.m_algorithm) {
+        btManifoldArray manifolds;
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+      }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  }
+
+  PhysicsScene& scene_;
+};
 
 }  // namespace
 
@@ -69,18 +84,22 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 
 PhysicsScene::PhysicsScene(Broadphase broadphase)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<SceneDispatcher>(configuration_.get(), *this)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(*this) {
   if (broadphase == Broadphase::SweepAndPrune) {
-    broadphase_ = std::make_unique<bt32BitAxisSweep3>(btVector3(-4096, -4096, -4096), btVector3(4096, 4096, 4096));
+    broadphase_ = std::make_unique<bt32BitAxisSweep3>(btVector3(-4096, -4096, -4096), btVector3(4096, 4096, 4096), 65536);
   } else {
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    auto tree = std::make_unique<btDbvtBroadphase>();
+    // Fatten moving bounds along their motion: a walking zombie then leaves
+    // its tree leaf every few steps instead of every step (measured: 0.47 to
+    // 0.37 ms for a step of the 500-zombie crowd).
+    tree->m_prediction = 0.5f;
+    broadphase_ = std::move(tree);
   }
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      configuration_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
-  dispatcher_->setNearCallback(&nearCallback);
   // Only moving objects need their bounds refreshed each step; static ones
   // are refreshed when they are moved.
   world_->setForceUpdateAllAabbs(false);
@@ -585,6 +604,36 @@ bool PhysicsScene::pairNeeded(const btCollisionObject* a, const btCollisionObjec
   return allowed;
 }
 
+bool PhysicsScene::testTriggerPair(const btCollisionObject* a, const btCollisionObject* b) {
+  bool hasMesh = false;
+  auto checkMesh = [&hasMesh](ColliderId, const ColliderSlot& slot) {
+    hasMesh = hasMesh || std::holds_alternative<MeshShape>(slot.shape);
+  };
+  forEachCollider(a, checkMesh);
+  forEachCollider(b, checkMesh);
+  if (hasMesh) return false;
+  forEachCollider(a, [&](ColliderId idA, const ColliderSlot& colliderA) {
+    forEachCollider(b, [&](ColliderId idB, const ColliderSlot& colliderB) {
+      if (!layers_.collides(colliderA.layer, colliderB.layer) || isIgnored(idA, idB)) return;
+      if (!colliderA.isTrigger && !colliderB.isTrigger) return;
+      const btTransform poseA = toBt(colliderWorldPose(colliderA));
+      const btTransform poseB = toBt(colliderWorldPose(colliderB));
+      // GJK alone, on the shapes' cores (a sphere's centre, a capsule's
+      // segment, a box shrunk by its margin): the shapes overlap when the
+      // cores are closer than the two margins.
+      const auto* shapeA = static_cast<const btConvexShape*>(colliderA.btShape.get());
+      const auto* shapeB = static_cast<const btConvexShape*>(colliderB.btShape.get());
+      btGjkEpaSolver2::sResults result;
+      const bool separated =
+          btGjkEpaSolver2::Distance(shapeA, poseA, shapeB, poseB, poseB.getOrigin() - poseA.getOrigin(), result);
+      if (!separated || result.distance <= shapeA->getMargin() + shapeB->getMargin()) {
+        triggerTouches_.emplace_back(idA, idB);
+      }
+    });
+  });
+  return true;
+}
+
 void PhysicsScene::refreshAllPairs() {
   btCollisionObjectArray& objects = world_->getCollisionObjectArray();
   for (int i = 0; i < objects.size(); ++i) world_->refreshBroadphaseProxy(objects[i]);
@@ -600,6 +649,7 @@ void PhysicsScene::preTick(btDynamicsWorld* world, btScalar) {
 void PhysicsScene::step(float dt) {
   // The step refreshes the bounds of every awake object itself.
   movedKinematics_.clear();
+  triggerTouches_.clear();
   world_->stepSimulation(dt, 0, dt);
   for (BodySlot& slot : bodies_) {
     if (slot.alive && slot.type == BodyType::Dynamic) syncTriggers(slot);

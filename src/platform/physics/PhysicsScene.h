@@ -128,6 +128,13 @@ class PhysicsScene {
   const btDiscreteDynamicsWorld& world() const { return *world_; }
   btCollisionDispatcher& dispatcher() { return *dispatcher_; }
 
+  // Trigger pairs are tested here, not by Bullet's contact generation: a
+  // yes/no overlap per collider pair needs no penetration depth. Records
+  // the overlapping pairs of this step; false when a mesh takes part (Bullet
+  // tests those).
+  bool testTriggerPair(const btCollisionObject* a, const btCollisionObject* b);
+  const std::vector<std::pair<ColliderId, ColliderId>>& triggerTouches() const { return triggerTouches_; }
+
   // Bring moved kinematic AABBs up to date before a query.
   void flushMovedAabbs() const;
 
@@ -160,6 +167,7 @@ class PhysicsScene {
   std::vector<std::uint32_t> freeBodies_;
   std::vector<std::uint32_t> freeColliders_;
   mutable std::vector<BodyId> movedKinematics_;
+  std::vector<std::pair<ColliderId, ColliderId>> triggerTouches_;
 };
 
 template <class F>

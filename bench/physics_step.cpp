@@ -1,0 +1,121 @@
+// One fixed physics step with 500 kinematic zombie capsules walking a
+// crowded level (moved every step) and 50 dynamic bodies in their way, on a
+// ground with 100 static walls and 10 trigger volumes.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+using namespace rw;
+
+constexpr int kZombies = 500;
+constexpr int kDynamic = 50;
+constexpr int kWalls = 100;
+constexpr int kTriggers = 10;
+constexpr float kStep = 0.02f;
+
+struct Crowd {
+  explicit Crowd(PhysicsWorld::Broadphase broadphase) : world(PhysicsWorld::Settings{{0, -9.81f, 0}, broadphase}) {
+    std::mt19937 random(99);
+    std::uniform_real_distribution<float> across(-40.0f, 40.0f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uint64_t owner = 1;
+    addStatic(owner++, {0, -0.5f, 0}, BoxShape{{60, 0.5f, 60}}, false);
+    for (int i = 0; i < kWalls; ++i) {
+      addStatic(owner++, {across(random), 1.5f, across(random)}, BoxShape{{0.5f + 3 * unit(random), 1.5f, 0.3f}}, false);
+    }
+    for (int i = 0; i < kTriggers; ++i) {
+      addStatic(owner++, {across(random), 1.0f, across(random)}, BoxShape{{4, 1, 4}}, true);
+    }
+    // Zombies walk circles around a few gathering points, so they crowd.
+    for (int i = 0; i < kZombies; ++i) {
+      Walker walker;
+      walker.centre = glm::vec3(static_cast<float>(i % 5) * 15.0f - 30.0f, 0.9f, static_cast<float>(i % 3) * 15.0f - 15.0f);
+      walker.radius = 2.0f + 8.0f * unit(random);
+      walker.phase = 6.2831853f * unit(random);
+      walker.speed = (1.0f + unit(random)) / walker.radius;
+      BodyDesc body;
+      body.type = BodyType::Kinematic;
+      body.owner = owner;
+      body.pose.position = walker.at(0.0f);
+      ColliderDesc capsule;
+      capsule.shape = CapsuleShape{0.4f, 1.8f};
+      capsule.owner = owner++;
+      capsule.layer = 13;
+      capsule.body = world.createBody(body);
+      world.addCollider(capsule);
+      walker.body = capsule.body;
+      walkers.push_back(walker);
+    }
+    for (int i = 0; i < kDynamic; ++i) {
+      BodyDesc body;
+      body.owner = owner;
+      body.pose.position = {static_cast<float>(i % 5) * 15.0f - 30.0f + across(random) * 0.2f, 0.5f + unit(random),
+                            static_cast<float>(i % 3) * 15.0f - 15.0f + across(random) * 0.2f};
+      ColliderDesc shape;
+      shape.shape = i % 2 ? ColliderShape{BoxShape{{0.3f, 0.3f, 0.3f}}} : ColliderShape{CapsuleShape{0.15f, 0.8f}};
+      shape.owner = owner++;
+      shape.body = world.createBody(body);
+      world.addCollider(shape);
+    }
+  }
+
+  void addStatic(std::uint64_t owner, const glm::vec3& at, const ColliderShape& shape, bool trigger) {
+    ColliderDesc desc;
+    desc.shape = shape;
+    desc.owner = owner;
+    desc.isTrigger = trigger;
+    desc.ownerPose.position = at;
+    world.addCollider(desc);
+  }
+
+  void step() {
+    time += kStep;
+    for (const Walker& walker : walkers) {
+      world.moveKinematic(walker.body, walker.at(time), glm::angleAxis(walker.phase + time, glm::vec3(0, 1, 0)));
+    }
+    world.step(kStep);
+  }
+
+  struct Walker {
+    BodyId body;
+    glm::vec3 centre{0.0f};
+    float radius = 1;
+    float phase = 0;
+    float speed = 1;
+    glm::vec3 at(float t) const {
+      const float angle = phase + speed * t;
+      return centre + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * radius;
+    }
+  };
+
+  PhysicsWorld world;
+  std::vector<Walker> walkers;
+  float time = 0.0f;
+};
+
+void runStep(benchmark::State& state, PhysicsWorld::Broadphase broadphase) {
+  Crowd crowd(broadphase);
+  for (int i = 0; i < 100; ++i) crowd.step();  // let the crates land and the crowd mix
+  std::size_t events = 0;
+  for (auto _ : state) {
+    crowd.step();
+    events += crowd.world.contactEvents().size();
+  }
+  state.counters["events_per_step"] = static_cast<double>(events) / static_cast<double>(state.iterations());
+}
+
+void BM_StepDynamicTree(benchmark::State& state) { runStep(state, PhysicsWorld::Broadphase::DynamicTree); }
+void BM_StepSweepAndPrune(benchmark::State& state) { runStep(state, PhysicsWorld::Broadphase::SweepAndPrune); }
+
+BENCHMARK(BM_StepDynamicTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepSweepAndPrune)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

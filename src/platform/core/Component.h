@@ -79,6 +79,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable delivered and not yet undone
+  bool ownerActive_ = true;     // the owner's activeInHierarchy, kept here for the hot passes
   unsigned hooks_ = 0;          // which hooks the class overrides
 };
 

@@ -18,6 +18,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, unsigned hooks) {
   Component& c = *component;
   c.owner_ = this;
   c.hooks_ = hooks;
+  c.ownerActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   world_->registerComponent(c);
 }
@@ -34,6 +35,7 @@ void SceneObject::refreshActiveInHierarchy() {
   const bool now = activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy());
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
+    for (auto& c : components_) c->ownerActive_ = now;
     // Index loops: hooks may add components or children while we walk.
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component& c = *components_[i];

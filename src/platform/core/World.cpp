@@ -136,6 +136,7 @@ void World::destroyAfter(SceneObject& object, float seconds) {
 }
 
 void World::flushDestroyed() {
+  if (!destroyedPending_) return;
   // onDestroy may destroy more, so repeat until nothing new was queued.
   while (destroyedPending_) {
     destroyedPending_ = false;
@@ -231,7 +232,7 @@ void World::runPass(const std::vector<Component*>& list, Fn&& call) {
   // ones destroyed or disabled during it are skipped.
   scratch_.assign(list.begin(), list.end());
   for (Component* c : scratch_)
-    if (c->started_ && c->enabled_ && c->alive() && c->owner_->activeInHierarchy()) call(*c);
+    if (c->started_ && c->enabled_ && c->ownerActive_ && c->alive()) call(*c);
 }
 
 void World::step(double realSeconds) {

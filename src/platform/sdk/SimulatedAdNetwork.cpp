@@ -76,13 +76,20 @@ void SimulatedAdNetwork::closeAdvert() {
 
 void SimulatedAdNetwork::openPanel(World& world) {
   panel_.open(world, "Advertisement", {"Rotwave Zombie Survival Pack", "Tap to learn more"});
-  panel_.setCloseUsable(closeDelaySeconds <= 0);
   shownFor_ = 0;
   showing_ = true;
+  refreshCloseControl();
   post([this] {
     events_.InterstitialAdOpenedEvent.raise();
     events_.InterstitialAdShowSucceededEvent.raise();
   });
+}
+
+void SimulatedAdNetwork::refreshCloseControl() {
+  // Until the close control works it counts the seconds down.
+  const bool usable = shownFor_ >= closeDelaySeconds;
+  panel_.setCloseUsable(usable);
+  panel_.setCloseLabel(usable ? "X" : std::to_string(static_cast<int>(std::ceil(closeDelaySeconds - shownFor_))));
 }
 
 void SimulatedAdNetwork::afterLateUpdate(World& world) {
@@ -96,9 +103,7 @@ void SimulatedAdNetwork::afterLateUpdate(World& world) {
     if (!panel_.isOpen() && panel_.root()) {
       closeAdvert();  // something else hid the panel: the advert is over
     } else {
-      const bool usable = shownFor_ >= closeDelaySeconds;
-      panel_.setCloseUsable(usable);
-      panel_.setCloseLabel(usable ? "X" : std::to_string(static_cast<int>(std::ceil(closeDelaySeconds - shownFor_))));
+      refreshCloseControl();
       if (autoCloseSeconds > 0 && shownFor_ >= autoCloseSeconds) closeAdvert();
     }
   }

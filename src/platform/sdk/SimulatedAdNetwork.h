@@ -67,6 +67,7 @@ class SimulatedAdNetwork final : public AdNetwork, public FrameSystem {
 
  private:
   void openPanel(World& world);
+  void refreshCloseControl();
   void deliver();
 
   AdEvents events_;

@@ -33,8 +33,13 @@ void PlayerBody::revive() {
   refreshTexts();
 }
 
+std::function<void(Transform*)> PlayerBody::damageArrow;
+
 void PlayerBody::applyDamage(float damage, Transform* attacker, bool) {
   if (dead_ || damage <= 0) return;
+  // Judged on the hit points before this hit: the killing blow of a healthy
+  // player still shows where it came from.
+  if (hitPoints >= 10 && damageArrow) damageArrow(attacker);
   hitPoints -= damage;
   refreshTexts();
   if (onDamaged) onDamaged(damage, attacker);

@@ -27,6 +27,10 @@ class PlayerBody : public Component {
   std::function<void()> onDied;
   // Raised on every hit (damage, attacker or null); combat feedback listens.
   std::function<void(float, Transform*)> onDamaged;
+  // The level's damage-direction arrow, raised with the attacker (or null) on
+  // each hit taken while the body still has 10 hit points or more. The arrow
+  // component wires itself here when it is created.
+  static std::function<void(Transform*)> damageArrow;
 
   bool dead() const { return dead_; }
   // "Game Type", read when the body starts (nothing writes it: 0).

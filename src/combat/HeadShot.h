@@ -1,0 +1,23 @@
+#pragma once
+// The level's head-shot banner: shown for one second when a head hit kills a
+// zombie. The one in the level registers itself when it is created.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace rw {
+
+class SceneObject;
+
+class HeadShot final : public Component {
+ public:
+  static Ref<HeadShot> instance;
+  Ref<SceneObject> headshot;
+
+  void HeadShotPanel();
+  void awake() override;
+
+ private:
+  Routine showBanner();
+};
+
+}  // namespace rw

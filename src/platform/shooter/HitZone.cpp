@@ -1,0 +1,46 @@
+#include "platform/shooter/HitZone.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/shooter/DamageReceiver.h"
+#include "platform/shooter/PlayClipAt.h"
+#include "platform/shooter/PlayerBody.h"
+#include "platform/shooter/ZombieBrain.h"
+
+namespace rw {
+
+std::function<void()> HitZone::headShotBanner;
+
+void HitZone::awake() {
+  if (!brain) brain = Ref<ZombieBrain>(sceneObject().getComponentInParent<ZombieBrain>());
+}
+
+void HitZone::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
+                          bool isExplosion) {
+  ZombieBrain* zombie = brain.get();
+  DamageReceiver* receiver = zombie ? zombie->sceneObject().getComponent<DamageReceiver>() : nullptr;
+  if (!receiver) {
+    Log::error("HitZone " + name() + " has no zombie brain with a CharacterDamage; the hit is lost");
+    return;
+  }
+  Rigidbody* ownBody = nullptr;  // TODO(glue) body.get()
+  if (!isPlayer) {
+    receiver->ApplyDamage(damage, attackDir, attackerPos, attacker, false, isExplosion, ownBody, damageForce);
+    return;
+  }
+  // The zone's place before the hit: a kill may take the zombie away.
+  const Vec3 zonePosition = transform().position();
+  Ref<PlayerBody> player = zombie->playerBody;
+  receiver->ApplyDamage(damage * damageMultiplier, attackDir, attackerPos, attacker, true, isExplosion, ownBody,
+                        damageForce);
+  if (!isHead() || headShotLatch || receiver->currentHitPoints() > 0 || isExplosion) return;
+  if (glm::distance(zonePosition, attackerPos) >= kHeadShotRange) return;
+  if (sloMoKillChance >= world().random().value())
+    if (PlayerBody* p = player.get()) p->bulletTime(sloMoTime);
+  headShotLatch = true;
+  playClipAt(world(), headShotClip, zonePosition);
+  if (headShotBanner) headShotBanner();
+  Log::info("HeadShot");
+}
+
+}  // namespace rw

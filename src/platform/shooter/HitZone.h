@@ -1,0 +1,44 @@
+#pragma once
+// A damage receiver on one limb of a zombie. Hits on the limb go to the
+// zombie's DamageReceiver, scaled by the limb's multiplier when they come
+// from the player. The head carries the head-shot clip: a killing player hit
+// on it from closer than 15 units shows the level's head-shot banner once.
+#include <functional>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace rw {
+
+class Rigidbody;
+class Transform;
+class ZombieBrain;
+
+class HitZone final : public Component {
+ public:
+  // Head shots count from closer than this.
+  static constexpr float kHeadShotRange = 15.0f;
+
+  Ref<ZombieBrain> brain;
+  float damageMultiplier = 1.0f;
+  float damageForce = 2.75f;
+  AudioClip headShotClip;  // set on the head only
+  bool headShotLatch = false;
+  float sloMoKillChance = 0;
+  float sloMoTime = 0.9f;
+  Ref<Rigidbody> body;
+
+  // The level's head-shot banner; the banner component wires itself here.
+  static std::function<void()> headShotBanner;
+
+  void ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
+                   bool isExplosion);
+  bool isHead() const { return static_cast<bool>(headShotClip); }
+
+  void awake() override;
+  void onEnable() override { headShotLatch = false; }
+};
+
+}  // namespace rw

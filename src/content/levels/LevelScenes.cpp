@@ -12,6 +12,7 @@
 #include "level/Sound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/navigation/LevelNavigation.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/shooter/FrameworkWeapon.h"
@@ -48,6 +49,7 @@ void buildArena(World& world) {
   const Vec3 cover[] = {{-8, 0.75f, 6}, {8, 0.75f, 6}, {0, 0.75f, 12}, {-14, 0.75f, -4}, {14, 0.75f, -4}, {0, 0.75f, -12}};
   int i = 0;
   for (const Vec3& p : cover) addBox(world, t, "Cover" + std::to_string(++i), p, {2.5f, 1.5f, 1.2f}, crate);
+  arena.addComponent<NavMeshSurface>();
   SceneObject& sun = world.createObject("Sun", t);
   sun.transform().setEulerAngles({50, -30, 0});
   auto& light = sun.addComponent<Light>();

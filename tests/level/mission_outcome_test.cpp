@@ -9,6 +9,11 @@ namespace {
 class OutcomeTest : public LevelTest {
  protected:
   LocalGameServices& services() { return static_cast<LocalGameServices&>(GameServices::of(tw.world())); }
+  void signIn() {
+    services().authenticate(nullptr);
+    tw.frames(10);  // the service answers a few frames later
+    ASSERT_TRUE(services().isSignedIn());
+  }
   // Wins the stored level at once by killing up to its target.
   void win() {
     GameManager& g = gm();
@@ -34,7 +39,7 @@ TEST_F(OutcomeTest, UnlockRaisesTheFrontierByOneAtMost) {
 }
 
 TEST_F(OutcomeTest, AchievementsOnlyForTheirLevelsAndOnlySignedIn) {
-  services().setSignedIn(true);
+  signIn();
   load("MissionMode", 4);
   tw.frames(1);
   win();
@@ -44,7 +49,7 @@ TEST_F(OutcomeTest, AchievementsOnlyForTheirLevelsAndOnlySignedIn) {
   tw.frames(1);
   win();
   EXPECT_EQ(services().reports().size(), 1u);
-  services().setSignedIn(false);
+  services().signOut();
   load("MissionMode", 25);
   tw.frames(1);
   win();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
@@ -70,7 +71,8 @@ TEST(Script, LinesParseInTimeOrderAndBadLinesNameTheirPlace) {
 
 // The real binary, as a player or CI would run it.
 int run(const std::string& args, std::string* output = nullptr) {
-  const std::string out = ::testing::TempDir() + "rotwave_out.txt";
+  // ctest runs tests in parallel processes: each needs its own output file.
+  const std::string out = ::testing::TempDir() + "rotwave_out_" + std::to_string(::getpid()) + ".txt";
   const int status = std::system((std::string(ROTWAVE_BINARY) + " " + args + " >" + out + " 2>&1").c_str());
   if (output) {
     std::ifstream f(out);
@@ -87,15 +89,17 @@ TEST(Binary, UsageErrorsExitTwoAndHelpExitsZero) {
   EXPECT_NE(out.find("unknown option --frobnicate"), std::string::npos);
   EXPECT_NE(out.find("usage: rotwave"), std::string::npos);
   EXPECT_EQ(run("--headless --frames", &out), 2);
-  const std::string script = ::testing::TempDir() + "bad_script.txt";
+  const std::string script = ::testing::TempDir() + "bad_script_" + std::to_string(::getpid()) + ".txt";
   std::ofstream(script) << "1 click A\n2 jump\n";
   EXPECT_EQ(run("--headless --frames 5 --script " + script, &out), 2);
-  EXPECT_NE(out.find("bad_script.txt:2: unknown verb 'jump'"), std::string::npos);
+  EXPECT_NE(out.find(":2: unknown verb 'jump'"), std::string::npos);
 }
 
 TEST(Binary, AScriptedHeadlessRunWinsALevelAndBanksItsCoins) {
   const std::string dir = ::testing::TempDir();
-  const std::string store = dir + "headless_win.db", log = dir + "headless_win.log", script = dir + "win.txt";
+  const std::string tag = std::to_string(::getpid());
+  const std::string store = dir + "headless_win_" + tag + ".db", log = dir + "headless_win_" + tag + ".log",
+                    script = dir + "win_" + tag + ".txt";
   std::remove(store.c_str());
   ASSERT_EQ(run("store set Mode string MissionMode --store " + store), 0);
   ASSERT_EQ(run("store set level int 1 --store " + store), 0);

@@ -1,0 +1,57 @@
+#include "menus/ShopMenu.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/store/ProgressStore.h"
+#include "services/Achievements.h"
+
+namespace rw {
+
+Ref<ShopMenu> ShopMenu::GlobalRefrence;
+
+ShopMenu* ShopMenu::instance() { return findCached(GlobalRefrence); }
+
+void ShopMenu::start() {
+  CheckWeapon();
+  ProgressStore& store = world().get<ProgressStore>();
+  if (!store.hasKey("FirstGun")) _WeaponSelection(1);
+  Log::info("Selected Gun" + std::to_string(store.getInt("Weapon", 0)));
+  CurrentSelectedGun();
+}
+
+void ShopMenu::EnableLevelsGuns(int index) {
+  for (const auto& display : LevelsGuns)
+    if (display) display->setActive(false);
+  if (index >= 0 && static_cast<std::size_t>(index) < LevelsGuns.size())
+    if (const auto& display = LevelsGuns[static_cast<std::size_t>(index)]) display->setActive(true);
+}
+
+void ShopMenu::CurrentSelectedGun() {
+  ProgressStore& store = world().get<ProgressStore>();
+  // "Weapon" first, whatever the family: after any Assault selection the
+  // display shows the last Assault gun.
+  static constexpr int kAssault[] = {4, 5, 3, 6, 15};
+  const int weapon = store.getInt("Weapon", 0);
+  for (int i = 0; i < 5; ++i)
+    if (weapon == kAssault[i]) return EnableLevelsGuns(i);
+  const int exective = store.getInt("AssaultWeapon", 0);
+  if (exective >= 0 && exective <= 2) EnableLevelsGuns(5 + exective);
+}
+
+void ShopMenu::RemainingCash() { showCashBalance(); }
+
+void ShopMenu::selectionStored(int code) {
+  if (code == 2 || code == 3) world().get<ProgressStore>().setString("FirstGun", "select");
+  EnableLevelsGuns(code - 1);
+}
+
+void ShopMenu::bought(int k) {
+  DisableGunsPrice();
+  _WeaponSelection(k + 2);
+  if (k == 1) reportAchievement(GameServiceIds::achievement_zombie_hunter_pro);
+  if (k == 4) reportAchievement(GameServiceIds::achievement_zombie_killer);
+}
+
+}  // namespace rw

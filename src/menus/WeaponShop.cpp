@@ -1,0 +1,149 @@
+#include "menus/WeaponShop.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "menus/UIManager.h"
+#include "platform/core/World.h"
+#include "platform/store/ProgressStore.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "services/Achievements.h"
+
+namespace rw {
+
+const std::vector<ShopGun>& WeaponShop::catalogue() {
+  static const std::vector<ShopGun> guns = {
+      {"", 1, "Assault", "Weapon", 4},              // MP5, always owned
+      {"AK47", 2, "Assault", "Weapon", 5},          //
+      {"ShotGun", 3, "Assault", "Weapon", 3},       //
+      {"M4", 4, "Assault", "Weapon", 6},            //
+      {"ScarL", 5, "Assault", "Weapon", 15},        //
+      {"RailGun", 6, "Exective", "AssaultWeapon", 0},
+      {"BeamGun", 7, "Exective", "AssaultWeapon", 1},
+      {"FlameGun", 8, "Exective", "AssaultWeapon", 2},
+  };
+  return guns;
+}
+
+namespace {
+void setShown(SceneObject* object, bool on) {
+  if (object) object->setActive(on);
+}
+template <class T>
+SceneObject* objectOf(const Ref<T>& r) {
+  return r ? &r->sceneObject() : nullptr;
+}
+template <class T>
+const T* at(const std::vector<T>& v, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
+}
+}  // namespace
+
+Button* WeaponShop::gunButton(int k) const {
+  const Ref<Button>* buttons[kLockable] = {&AK47, &ShotGun, &M4, &ScarL, &RailGun, &BeamGun, &FlamGun};
+  return k >= 0 && k < kLockable ? buttons[k]->get() : nullptr;
+}
+
+void WeaponShop::awake() {
+  EnableGunsImage(currentgun);
+  for (const auto& b : Purchase) setShown(objectOf(b), false);
+}
+
+void WeaponShop::EnableGunsImage(int index) {
+  for (const auto& picture : GunsImage) setShown(picture.get(), false);
+  if (const auto* picture = at(GunsImage, index)) setShown(picture->get(), true);
+  PropertiesValue(index);
+}
+
+void WeaponShop::PropertiesValue(int index) {
+  const std::vector<float>* columns[] = {&Damage, &FireRate, &ReloadTime, &BuletSpread, &Accuracy};
+  for (std::size_t bar = 0; bar < PropertiesBar.size() && bar < std::size(columns); ++bar) {
+    const float* value = at(*columns[bar], index);
+    if (value && PropertiesBar[bar]) PropertiesBar[bar]->setValue(*value);
+  }
+}
+
+void WeaponShop::CheckWeapon() {
+  ProgressStore& store = world().get<ProgressStore>();
+  for (int k = 0; k < kLockable; ++k) {
+    const int owned = store.getInt(catalogue()[static_cast<std::size_t>(k + 1)].ownershipKey, 0);
+    const auto* lock = at(WeaponLock, k);
+    Button* button = gunButton(k);
+    // Only 0 and 1 mean anything; another value leaves the scene as it is.
+    if (owned != 0 && owned != 1) continue;
+    if (lock) setShown(objectOf(*lock), owned == 0);
+    if (button) button->interactable = owned == 1;
+  }
+}
+
+void WeaponShop::_WeaponSelection(int WeaponIndex) {
+  if (WeaponIndex >= 1 && WeaponIndex <= static_cast<int>(catalogue().size())) {
+    const ShopGun& gun = catalogue()[static_cast<std::size_t>(WeaponIndex - 1)];
+    ProgressStore& store = world().get<ProgressStore>();
+    store.setInt(gun.slotKey, gun.slot);
+    store.setString("Weapons", gun.family);
+    selectionStored(WeaponIndex);
+  }
+  selectionApplied();
+  setShown(objectOf(WeaponPriceText), false);
+  for (const auto& b : Purchase) setShown(objectOf(b), false);
+}
+
+void WeaponShop::GunsPrice(int index) {
+  const int* price = at(WeaponPrice, index);
+  if (WeaponPriceText) {
+    WeaponPriceText->text = "Price: " + (price ? std::to_string(*price) : std::string());
+    setShown(objectOf(WeaponPriceText), true);
+  }
+  for (const auto& b : Purchase) setShown(objectOf(b), false);
+  if (const auto* b = at(Purchase, index)) setShown(objectOf(*b), true);
+  pricesShown();
+}
+
+void WeaponShop::DisableGunsPrice() {
+  for (const auto& b : Purchase) setShown(objectOf(b), false);
+  pricesHidden();
+  setShown(objectOf(WeaponPriceText), false);
+}
+
+void WeaponShop::purchase(int k) {
+  ProgressStore& store = world().get<ProgressStore>();
+  const char* key = catalogue()[static_cast<std::size_t>(k + 1)].ownershipKey;
+  const int cash = store.getInt("TotalCash", 0);
+  const int* price = at(WeaponPrice, k);
+  // A gun already owned is not paid for twice: pressing its purchase button
+  // again only re-applies what a purchase does.
+  const bool owned = store.getInt(key, 0) == 1;
+  if (owned || (price && cash >= *price)) {
+    if (!owned) {
+      // The balance covers the price; a negative editor price must not wrap.
+      const long long rest = static_cast<long long>(cash) - *price;
+      store.setInt("TotalCash", static_cast<int>(std::clamp<long long>(rest, INT_MIN, INT_MAX)));
+      store.setInt(key, 1);
+    }
+    if (const auto* lock = at(WeaponLock, k)) setShown(objectOf(*lock), false);
+    bought(k);
+  } else {
+    setShown(NotEnoughCash.get(), true);
+  }
+  CheckWeapon();
+  showCashBalance();
+  purchaseAttempted(k);
+}
+
+void WeaponShop::UnlockAllWeapon() {
+  ProgressStore& store = world().get<ProgressStore>();
+  for (int k = 0; k < kLockable; ++k) store.setInt(catalogue()[static_cast<std::size_t>(k + 1)].ownershipKey, 1);
+  CheckWeapon();
+  DisableGunsPrice();
+}
+
+void WeaponShop::reportAchievement(const char* id) { unlockAchievement(world(), id); }
+
+void WeaponShop::showCashBalance() {
+  if (UIManager* ui = UIManager::instance()) ui->showCash();
+}
+
+}  // namespace rw

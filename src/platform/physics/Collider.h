@@ -39,6 +39,7 @@ class Collider : public Component {
   PhysicMaterialRef material_;
   Vec3 center_{0.0f};
   bool live_ = false;  // between onEnable and onDisable
+  std::uint64_t owner_ = 0;
   ColliderId id_;
 };
 

@@ -28,6 +28,7 @@ class Collider2D : public Component {
   bool isTrigger_ = false;
   Vec2 offset_{0.0f};
   bool live_ = false;
+  std::uint64_t owner_ = 0;
   Collider2DId id_;
 };
 

@@ -109,13 +109,24 @@ Rigidbody2D* Physics::body2DFor(const SceneObject& object) {
   return nullptr;
 }
 
+std::uint64_t Physics::ownerOf(const SceneObject& object) {
+  for (const Collider* c : object.getComponents<Collider>()) {
+    if (c->owner_) return c->owner_;
+  }
+  for (const Collider2D* c : object.getComponents<Collider2D>()) {
+    if (c->owner_) return c->owner_;
+  }
+  return nextOwner_++;
+}
+
 void Physics::add(Collider& c) {
   if (c.id_) return;
+  if (!c.owner_) c.owner_ = ownerOf(c.sceneObject());
   const WorldPose pose = worldPoseOf(c.transform());
   Rigidbody* body = bodyFor(c.sceneObject());
   ColliderDesc desc;
   desc.shape = c.shapeFor(pose.scale);
-  desc.owner = c.sceneObject().id();
+  desc.owner = c.owner_;
   desc.layer = c.sceneObject().layer();
   desc.isTrigger = c.isTrigger_;
   desc.material = c.material_;
@@ -149,7 +160,7 @@ void Physics::add(Rigidbody& rb) {
   desc.type = rb.isKinematic_ ? BodyType::Kinematic : BodyType::Dynamic;
   desc.mass = rb.mass_;
   desc.pose = poseOf(pose);
-  desc.owner = rb.sceneObject().id();
+  desc.owner = ownerOf(rb.sceneObject());
   desc.linearDamping = rb.drag_;
   desc.angularDamping = rb.angularDrag_;
   desc.useGravity = rb.useGravity_;
@@ -182,6 +193,7 @@ void Physics::rebuildAttached(const Transform& root) {
 
 void Physics::add(Collider2D& c) {
   if (c.id_) return;
+  if (!c.owner_) c.owner_ = ownerOf(c.sceneObject());
   const WorldPose pose = worldPoseOf(c.transform());
   Collider2DEntry entry;
   entry.component = Ref<Collider2D>(c);
@@ -189,7 +201,7 @@ void Physics::add(Collider2D& c) {
   entry.angle = angleAboutZ(pose.rotation);
   Collider2DDesc desc;
   desc.shape = c.shapeFor(pose.scale);
-  desc.owner = c.sceneObject().id();
+  desc.owner = c.owner_;
   desc.isTrigger = c.isTrigger_;
   const Vec2 scaledOffset = c.offset_ * Vec2(pose.scale.x, pose.scale.y);
   if (Rigidbody2D* body = body2DFor(c.sceneObject())) {
@@ -236,7 +248,7 @@ void Physics::add(Rigidbody2D& rb) {
   desc.type = rb.bodyType;
   desc.position = Vec2(pose.position.x, pose.position.y);
   desc.angleDegrees = angleAboutZ(pose.rotation);
-  desc.owner = rb.sceneObject().id();
+  desc.owner = ownerOf(rb.sceneObject());
   desc.gravityScale = rb.gravityScale;
   const Body2DId id = world2D_.createBody(desc);
   rb.id_ = id;

@@ -127,6 +127,10 @@ class Physics : public FrameSystem {
     float angle = 0.0f;
   };
 
+  // Contacts are ordered by owner: the order in which objects first showed
+  // a collider to this World's physics, so two identical runs order alike
+  // (handle values depend on what the process did before).
+  std::uint64_t ownerOf(const SceneObject& object);
   void pushTransforms();
   void pullBodies();
   void deliverEvents();
@@ -143,6 +147,7 @@ class Physics : public FrameSystem {
   std::vector<BodyEntry> bodies_;         // by BodyId index
   std::vector<Collider2DEntry> colliders2D_;
   std::vector<Body2DEntry> bodies2D_;
+  std::uint64_t nextOwner_ = 1;
 };
 
 }  // namespace rw

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/shooter/DamageReceiver.h"
 #include "platform/shooter/PlayClipAt.h"
 #include "platform/shooter/PlayerBody.h"
@@ -23,7 +24,7 @@ void HitZone::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transf
     Log::error("HitZone " + name() + " has no zombie brain with a CharacterDamage; the hit is lost");
     return;
   }
-  Rigidbody* ownBody = nullptr;  // TODO(glue) body.get()
+  Rigidbody* ownBody = body.get();
   if (!isPlayer) {
     receiver->ApplyDamage(damage, attackDir, attackerPos, attacker, false, isExplosion, ownBody, damageForce);
     return;

@@ -1,10 +1,17 @@
 #include "platform/shooter/PlayerMover.h"
 
+#include "platform/core/SceneObject.h"
+#include "platform/physics/CapsuleCollider.h"
+
 namespace rw {
 
-void PlayerMover::awake() {}
+void PlayerMover::awake() {
+  if (!capsule) capsule = Ref<CapsuleCollider>(sceneObject().getComponent<CapsuleCollider>());
+}
 
-// TODO(glue): the capsule's height.
-float PlayerMover::capsuleHeight() const { return 2.0f; }
+float PlayerMover::capsuleHeight() const {
+  const CapsuleCollider* c = capsule.get();
+  return c ? c->height() : 2.0f;
+}
 
 }  // namespace rw

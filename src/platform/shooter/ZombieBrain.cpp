@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/shooter/HordeRoster.h"
 #include "platform/shooter/NavAgent.h"
 #include "platform/shooter/PlayerArsenal.h"
@@ -32,6 +33,11 @@ void ZombieBrain::linkPlayer(PlayerBody* body) {
   playerTransform = Ref<Transform>(body->transform());
   playerMover = Ref<PlayerMover>(root.getComponentInChildren<PlayerMover>(true));
   playerArsenal = Ref<PlayerArsenal>(root.getComponentInChildren<PlayerArsenal>(true));
+}
+
+void ZombieBrain::collectColliders() {
+  if (!colliders.empty()) return;
+  for (Collider* c : sceneObject().getComponentsInChildren<Collider>(true)) colliders.emplace_back(c);
 }
 
 PlayerBody* ZombieBrain::player() const { return playerBody.get(); }

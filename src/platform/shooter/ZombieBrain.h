@@ -80,7 +80,7 @@ class ZombieBrain final : public Component {
 
  private:
   Routine attackRoutine();
-  void collectColliders() {}  // TODO(glue)
+  void collectColliders();
   RoutineId attackId_ = 0;
 };
 

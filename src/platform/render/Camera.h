@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace rw {
+
+class World;
+
+class Camera final : public Component {
+ public:
+  float fieldOfView = 60;
+  float nearClip = 0.05f;
+  float farClip = 500;
+  Color background{0.05f, 0.06f, 0.08f, 1};
+  // The camera tagged "MainCamera" that is active, if any.
+  static Camera* main(World& world);
+};
+
+}  // namespace rw

@@ -1,0 +1,34 @@
+#pragma once
+// Base of everything that draws with materials: the shared materials, and
+// the renderer's own copy of the first one for per-object changes.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+
+namespace rw {
+
+class Renderer : public Component {
+ public:
+  // The first shared material, and every one of them.
+  Material material() const { return materials.empty() ? nullptr : materials.front(); }
+  void setMaterial(Material m) {
+    instanced_ = false;
+    if (materials.empty())
+      materials.push_back(std::move(m));
+    else
+      materials.front() = std::move(m);
+  }
+  // The renderer's own copy of its first material, made on first use and kept
+  // until another material is set: a tint or fade set on it leaves every other
+  // renderer of the shared material alone. A renderer without a material gets
+  // a fresh default one.
+  Material instanceMaterial();
+  bool hasInstanceMaterial() const { return instanced_; }
+  std::vector<Material> materials;
+
+ private:
+  bool instanced_ = false;
+};
+
+}  // namespace rw

@@ -1,0 +1,27 @@
+#pragma once
+// The blast of a framework explosive (a barrel, a mine): everything within
+// the radius takes damage falling off linearly to nothing at the edge, each
+// zombie, player and prop once; every body is thrown by an explosion force.
+#include "platform/core/Math.h"
+
+namespace rw {
+
+class SceneObject;
+class Transform;
+class World;
+
+struct BlastSettings {
+  float radius = 6;
+  float damage = 150;  // at the centre
+  float force = 12;
+};
+
+class Blast {
+ public:
+  // attacker may be null (a mine). Colliders of `source` are left out.
+  static void detonate(World& world, const Vec3& centre, const BlastSettings& blast, Transform* attacker,
+                       const SceneObject* source);
+  static float damageAt(const BlastSettings& blast, float distance);
+};
+
+}  // namespace rw

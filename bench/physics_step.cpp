@@ -7,7 +7,12 @@
 #include <random>
 #include <vector>
 
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -113,7 +118,71 @@ void runStep(benchmark::State& state, PhysicsWorld::Broadphase broadphase) {
 void BM_StepDynamicTree(benchmark::State& state) { runStep(state, PhysicsWorld::Broadphase::DynamicTree); }
 void BM_StepSweepAndPrune(benchmark::State& state) { runStep(state, PhysicsWorld::Broadphase::SweepAndPrune); }
 
+// The same crowd as scene objects: zombies are moved through their
+// transforms and the Physics service pushes, steps, pulls and calls hooks,
+// on top of a level of 1,000 static boxes. One frame = one physics step.
+void BM_StepSceneCrowd(benchmark::State& state) {
+  World world;
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> across(-40.0f, 40.0f);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  auto place = [&world](const char* name, const Vec3& at) -> SceneObject& {
+    SceneObject& o = world.createObject(name);
+    o.transform().setPosition(at);
+    return o;
+  };
+  place("Ground", {0, -0.5f, 0}).addComponent<BoxCollider>().setSize({120, 1, 120});
+  for (int i = 0; i < 1000; ++i) {
+    place("Box", {across(random), 1.0f, across(random)}).addComponent<BoxCollider>().setSize({1, 2, 1});
+  }
+  for (int i = 0; i < kTriggers; ++i) {
+    auto& zone = place("Zone", {across(random), 1.0f, across(random)}).addComponent<BoxCollider>();
+    zone.setSize({8, 2, 8});
+    zone.setTrigger(true);
+  }
+  std::vector<Transform*> zombies;
+  std::vector<Crowd::Walker> walkers;
+  for (int i = 0; i < kZombies; ++i) {
+    Crowd::Walker walker;
+    walker.centre = Vec3(static_cast<float>(i % 5) * 15.0f - 30.0f, 0.9f, static_cast<float>(i % 3) * 15.0f - 15.0f);
+    walker.radius = 2.0f + 8.0f * unit(random);
+    walker.phase = 6.2831853f * unit(random);
+    walker.speed = (1.0f + unit(random)) / walker.radius;
+    SceneObject& zombie = place("Zombie", walker.at(0.0f));
+    zombie.setLayer(13);
+    auto& capsule = zombie.addComponent<CapsuleCollider>();
+    capsule.setRadius(0.4f);
+    capsule.setHeight(1.8f);
+    zombie.addComponent<Rigidbody>().setKinematic(true);
+    zombies.push_back(&zombie.transform());
+    walkers.push_back(walker);
+  }
+  for (int i = 0; i < kDynamic; ++i) {
+    SceneObject& crate = place("Crate", {static_cast<float>(i % 5) * 15.0f - 30.0f, 0.5f + unit(random),
+                                         static_cast<float>(i % 3) * 15.0f - 15.0f});
+    crate.addComponent<BoxCollider>().setSize(Vec3(0.6f));
+    crate.addComponent<Rigidbody>();
+  }
+  float time = 0.0f;
+  auto frame = [&] {
+    time += kStep;
+    for (std::size_t i = 0; i < zombies.size(); ++i) {
+      zombies[i]->setPositionAndRotation(walkers[i].at(time),
+                                         glm::angleAxis(walkers[i].phase + time, Vec3(0, 1, 0)));
+    }
+    world.step(kStep);
+  };
+  for (int i = 0; i < 100; ++i) frame();
+  std::size_t events = 0;
+  for (auto _ : state) {
+    frame();
+    events += Physics::of(world).world3D().contactEvents().size();
+  }
+  state.counters["events_per_step"] = static_cast<double>(events) / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_StepDynamicTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepSceneCrowd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepSweepAndPrune)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/Tweener.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
@@ -18,8 +19,8 @@ Ref<MenuManager> MenuManager::GlobalRefrence;
 MenuManager* MenuManager::Instance() { return findCached(GlobalRefrence); }
 
 void MenuManager::awake() {
-  // TWEENER: set the default easing of new tweens to in-out exponential here
-  // once the tweening package lands.
+  // Every panel motion the scene sets up from now on eases in and out.
+  Tweener::of(world()).setDefaultEase(Ease::InOutExpo);
   CurrentActivePanel = 0;
   EnablePanel(0);
   if (LockLevel) LevelStatus();

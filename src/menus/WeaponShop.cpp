@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "services/Achievements.h"
+#include "services/PlayServicesManager.h"
 
 namespace rw {
 
@@ -140,7 +141,14 @@ void WeaponShop::UnlockAllWeapon() {
   DisableGunsPrice();
 }
 
-void WeaponShop::reportAchievement(const char* id) { unlockAchievement(world(), id); }
+void WeaponShop::reportAchievement(const char* id) {
+  // Through the scene's game-services panel; a screen without one reports
+  // the same way directly.
+  if (PlayServicesManager* services = PlayServicesManager::Instance())
+    services->UnlockAchievement(id);
+  else
+    unlockAchievement(world(), id);
+}
 
 void WeaponShop::showCashBalance() {
   if (UIManager* ui = UIManager::instance()) ui->showCash();

@@ -1,0 +1,241 @@
+// The main menu scene (build index 0): the UIManager panels, the mode and
+// level choice, the level grid, the weapon shop and the armory, the daily
+// prize, the game-services panel, the exit panel, the advertising start-up
+// and analytics on every button.
+//
+// Panels, numbered by depth along the back path (UIManager.Refrences):
+//   0 HomePanel            2 LevelSelectionPanel   4 ShopPanel          6 GameServicesPanel   8 ArmoryPanel
+//   1 ModePanel            3 LevelInfoPanel        5 DailyPrizePanel    7 ExitPanel
+#include <string>
+
+#include "content/levels/LevelTable.h"
+#include "content/menus/MenuBuilder.h"
+#include "content/menus/MenuScenes.h"
+#include "content/menus/ShopScreen.h"
+#include "menus/CloseButton.h"
+#include "menus/LevelsMenu.h"
+#include "menus/MainMenu.h"
+#include "menus/Scaler.h"
+#include "menus/ShopMenu.h"
+#include "menus/UIManager.h"
+#include "menus/WeaponSelection.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/PlayServicesManager.h"
+
+namespace rw::content {
+namespace {
+
+enum Panel { kHome, kMode, kLevelSelection, kLevelInfo, kShop, kDailyPrize, kGameServices, kExit, kArmory, kPanels };
+
+// The play step opens the loading screen, which opens the level scene.
+constexpr int kPlayTarget = scene::kLoading - 1;
+
+auto back(UIManager& m) {
+  return call(m, [](UIManager& u) { u.Back(); });
+}
+auto show(UIManager& m, int panel) {
+  return call(m, [panel](UIManager& u) { u.EnablePanels(panel); });
+}
+auto depth(UIManager& m, int value) {
+  return call(m, [value](UIManager& u) { u.SetManualpanelActive(value); });
+}
+auto deeper(UIManager& m) {
+  return call(m, [](UIManager& u) { u.PanelIncreament(); });
+}
+auto click(UIManager& m) {
+  return call(m, [](UIManager& u) { u.OnClick(); });
+}
+
+void buildHome(MenuBuilder& ui, Transform* p, UIManager& m) {
+  ui.text("HomeTitle", p, "ROTWAVE", {0, 250}, 64);
+  ui.button("PlayButton", p, "Play", {0, 120}, {click(m), show(m, kMode), deeper(m)});
+  // Panels opened from the first one count as one deep: back returns here.
+  ui.button("HomeShopButton", p, "Weapon shop", {0, 40}, {click(m), show(m, kShop), depth(m, 1)});
+  ui.button("ArmoryButton", p, "Armory", {0, -40}, {click(m), show(m, kArmory), depth(m, 1)});
+  ui.button("DailyButton", p, "Daily prize", {-300, -140}, {click(m), show(m, kDailyPrize), depth(m, 1)});
+  ui.button("ServicesButton", p, "Game services", {0, -140}, {click(m), show(m, kGameServices), depth(m, 1)});
+  ui.button("TrainerButton", p, "Training", {300, -140}, {click(m), [w = &ui.world()] {
+                                                            w->scenes().loadScene(scene::kTrainerMenuName);
+                                                          }});
+  ui.button("ExitButton", p, "Exit", {0, -260}, {click(m), back(m)});
+}
+
+void buildModes(MenuBuilder& ui, Transform* p, UIManager& m, MainMenu& menu) {
+  ui.text("ModeTitle", p, "Choose a mode", {0, 250}, 40);
+  ui.button("MissionMode", p, "Mission", {-180, 40},
+            {click(m), call(menu, [](MainMenu& mm) { mm.SelectMode(); }),
+             call(menu, [](MainMenu& mm) { mm.SetSceneLoad(kPlayTarget); }), show(m, kLevelSelection),
+             depth(m, 2)},
+            {300, 120});
+  ui.button("SurvivalMode", p, "Survival", {180, 40},
+            {click(m), call(menu, [](MainMenu& mm) { mm.SelectMode(); }),
+             call(menu, [](MainMenu& mm) { mm.SetSceneLoad(kPlayTarget); }),
+             call(menu, [](MainMenu& mm) { mm.SceneLoad_(); })},
+            {300, 120});
+  ui.button("ModeBack", p, "Back", {-520, -300}, {click(m), back(m)}, {160, 50});
+}
+
+void buildLevelGrid(MenuBuilder& ui, SceneObject& panel, UIManager& m, MainMenu& menu) {
+  Transform* p = &panel.transform();
+  panel.addComponent<LevelsMenu>();
+  ui.text("LevelSelectionTitle", p, "Choose a level", {0, 300}, 40);
+  m.scrolbar = ui.scrollbar("LevelScroll", p, {600, 0}, {20, 560});
+  const int count = missionLevelCount();
+  m.levelsvalue.push_back(0);  // entry 0: no level chosen yet
+  for (int n = 1; n <= count; ++n) {
+    const Vec2 at{-480.0f + 160.0f * float((n - 1) % 7), 200.0f - 110.0f * float((n - 1) / 7)};
+    Button& b = ui.button("Level" + std::to_string(n), p, std::to_string(n), at,
+                          {click(m), call(menu, [n](MainMenu& mm) { mm.levels(n); }), show(m, kLevelInfo),
+                           depth(m, 3)},
+                          {130, 90});
+    m.levelsvalue.push_back(count > 1 ? float(n - 1) / float(count - 1) : 0.0f);
+    // Level 1 is open from the start, so it has no grid entry; the entry of
+    // level n + 1 opens once n levels are won.
+    if (n == 1) continue;
+    Transform* label = b.transform().find("Level" + std::to_string(n) + "Label");
+    m.LevelsText.emplace_back(label ? &label->sceneObject() : nullptr);
+    m.LevelsLock.emplace_back(b.sceneObject());
+  }
+  Button& all = ui.button("UnlockAllLevels", p, "Open all levels", {360, -300},
+                          {click(m), call(m, [](UIManager& u) { u.UnlockAllLevels(); }),
+                           call(m, [](UIManager& u) { u.DisableLevelsBtn(); })},
+                          {260, 50});
+  m.AllLevelUnlock = all;
+  ui.button("LevelsBack", p, "Back", {-520, -300}, {click(m), back(m)}, {160, 50});
+}
+
+void buildLevelInfo(MenuBuilder& ui, Transform* p, UIManager& m, MainMenu& menu) {
+  ui.text("LevelInfoTitle", p, "Mission briefing", {0, 250}, 40);
+  m.Grenade = ui.text("Grenade", p, "", {0, 100}, 30);
+  m.Cash = ui.text("Cash", p, "", {0, 40}, 30);
+  ui.button("Play", p, "Start", {0, -80},
+            {call(m, [](UIManager& u) { u.OnClick2(); }), call(menu, [](MainMenu& mm) { mm.SceneLoad_(); })});
+  ui.button("ShopButton", p, "Weapon shop", {0, -170}, {click(m), show(m, kShop), deeper(m)});
+  ui.button("InfoBack", p, "Back", {-520, -300}, {click(m), back(m)}, {160, 50});
+  for (const LevelRow& row : missionLevels()) {
+    if (m.Grenadetext.empty()) m.Grenadetext.emplace_back(), m.Cashtext.emplace_back();  // no level 0
+    m.Grenadetext.push_back("Grenades: " + std::to_string(row.grenades));
+    m.Cashtext.push_back("Reward: " + std::to_string(row.killTarget * row.zombieCoins));
+  }
+}
+
+void buildShop(MenuBuilder& ui, Transform* p, UIManager& m, ShopMenu& shop) {
+  ui.text("ShopTitle", p, "Weapon shop", {0, 300}, 40);
+  buildShopScreen(ui, p, shop, "");
+  // The selected gun, shown on its own row.
+  const char* names[8] = {"MP5", "AK47", "ShotGun", "M4", "ScarL", "RailGun", "BeamGun", "FlamGun"};
+  for (int i = 0; i < 8; ++i) {
+    Image& badge = ui.image(std::string("Selected") + names[i], p, "badge_selected",
+                            {-460.0f + 130.0f * float(i % 4), 245.0f - 90.0f * float(i / 4)}, {110, 16},
+                            Color::green());
+    badge.sceneObject().setActive(false);
+    shop.LevelsGuns.emplace_back(badge.sceneObject());
+  }
+  Button& all = ui.button("UnlockAllWeapons", p, "Unlock all guns", {-330, -250},
+                          {click(m), call(shop, [](ShopMenu& s) { s.UnlockAllWeapon(); }),
+                           call(m, [](UIManager& u) { u.DisableWeaponBtn(); })},
+                          {260, 50});
+  m.AllWeaponUnlock = all;
+  ui.button("ShopBack", p, "Back", {-520, -300}, {click(m), back(m)}, {160, 50});
+}
+
+void buildArmory(MenuBuilder& ui, Transform* p, UIManager& m, WeaponSelection& armory) {
+  ui.text("ArmoryTitle", p, "Armory", {0, 300}, 40);
+  buildShopScreen(ui, p, armory, "Armory");
+  Button& equip = ui.button("Equip", p, "Equip", {280, -320}, {click(m), back(m)}, {200, 50});
+  equip.sceneObject().setActive(false);
+  armory.Equip = equip;
+  ui.button("ArmoryBack", p, "Back", {-520, -300}, {click(m), back(m)}, {160, 50});
+}
+
+void buildDailyPrize(MenuBuilder& ui, SceneObject& panel, UIManager& m) {
+  Transform* p = &panel.transform();
+  ui.text("DailyPrizeTitle", p, "Daily prize", {0, 250}, 40);
+  ui.text("DailyPrizeText", p, "Come back every day for a bigger prize.", {0, 150}, 24);
+  // DAILY PRIZE: the reward calendar (DailyRewardCalendar) and
+  // IntegrationDailyRewards join this panel when they land.
+  // The close control appears a moment after the panel, so a tap meant for
+  // the calendar does not close it.
+  Button& close = ui.button("DailyClose", p, "Close", {0, -260}, {click(m), back(m)}, {160, 50});
+  panel.addComponent<CloseButton>().Ref = close.sceneObject();
+}
+
+void buildGameServices(MenuBuilder& ui, Transform* p, UIManager& m, PlayServicesManager& services) {
+  ui.text("GameServicesTitle", p, "Game services", {0, 250}, 40);
+  Button& in = ui.button("SignIn", p, "Sign in", {0, 120},
+                         {click(m), call(services, [](PlayServicesManager& s) { s.SignIn(); })});
+  Button& out = ui.button("SignOut", p, "Sign out", {0, 120},
+                          {click(m), call(services, [](PlayServicesManager& s) { s.SignOut(); })});
+  Button& achievements = ui.button("Achievements", p, "Achievements", {0, 20},
+                                   {click(m), call(services, [](PlayServicesManager& s) { s.ShowAchievementsUI(); })});
+  Button& board = ui.button("Leaderboard", p, "Leaderboard", {0, -80},
+                            {click(m), call(services, [](PlayServicesManager& s) { s.ShowLeaderboardUICareer(); })});
+  services.SignInButton = in.sceneObject();
+  services.SignOutButton = out.sceneObject();
+  services.Achievement = achievements;
+  services.LeaderBoard = board;
+  ui.button("ServicesBack", p, "Back", {-520, -300}, {click(m), back(m)}, {160, 50});
+}
+
+void buildExit(MenuBuilder& ui, Transform* p, UIManager& m, MainMenu& menu) {
+  ui.text("ExitQuestion", p, "Leave the game?", {0, 100}, 36);
+  ui.button("Quit", p, "Quit", {-140, -40}, {click(m), call(menu, [](MainMenu& mm) { mm.OnClickAction(); })});
+  ui.button("Stay", p, "Stay", {140, -40}, {click(m), show(m, kHome)});
+}
+
+}  // namespace
+
+void buildMainMenu(World& world) {
+  MenuBuilder ui(world);
+
+  SceneObject& canvas = world.createObject("Canvas");
+  canvas.addComponent<Scaler>();
+  Transform* root = &canvas.transform();
+
+  SceneObject& controller = world.createObject("MenuController");
+  auto& manager = controller.addComponent<UIManager>();
+  auto& voice = controller.addComponent<AudioSource>();
+  voice.playOnAwake = false;
+  manager.ClickSound = makeClip("Click", 0.2f);
+  manager.ClickSound2 = makeClip("ClickPlay", 0.4f);
+  auto& menu = controller.addComponent<MainMenu>();
+  controller.addComponent<AdManager>();  // the key comes from the settings file
+  auto& services = controller.addComponent<PlayServicesManager>();
+
+  ui.panel("MenuBackground", root, true, {1280, 720}, {0.04f, 0.05f, 0.05f, 1});
+  manager.RewardText = ui.text("TotalCash", root, "0", {540, 320}, 28);
+
+  const char* names[kPanels] = {"HomePanel",     "ModePanel",        "LevelSelectionPanel",
+                                "LevelInfoPanel", "ShopPanel",        "DailyPrizePanel",
+                                "GameServicesPanel", "ExitPanel",     "ArmoryPanel"};
+  SceneObject* panels[kPanels];
+  for (int i = 0; i < kPanels; ++i) {
+    panels[i] = &ui.panel(names[i], root, i == kHome);
+    manager.Refrences.emplace_back(*panels[i]);
+  }
+  // The shop screens' components sit on their panels: they start when their
+  // panel first shows.
+  auto& shop = panels[kShop]->addComponent<ShopMenu>();
+  auto& armory = panels[kArmory]->addComponent<WeaponSelection>();
+
+  buildHome(ui, &panels[kHome]->transform(), manager);
+  buildModes(ui, &panels[kMode]->transform(), manager, menu);
+  buildLevelGrid(ui, *panels[kLevelSelection], manager, menu);
+  buildLevelInfo(ui, &panels[kLevelInfo]->transform(), manager, menu);
+  buildShop(ui, &panels[kShop]->transform(), manager, shop);
+  buildDailyPrize(ui, *panels[kDailyPrize], manager);
+  buildGameServices(ui, &panels[kGameServices]->transform(), manager, services);
+  buildExit(ui, &panels[kExit]->transform(), manager, menu);
+  buildArmory(ui, &panels[kArmory]->transform(), manager, armory);
+
+  // One analytics event per press of any of the menu's buttons.
+  controller.addComponent<AnalyticsManager>().Buttons = ui.buttons();
+}
+
+}  // namespace rw::content

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/AnalyticsTool.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/StoreTool.h"
@@ -11,6 +12,8 @@ namespace rw {
 
 int runApp(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "store") return runStoreTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  if (!args.empty() && args[0] == "analytics")
+    return runAnalyticsTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
 
   const ParseResult parsed = parseCommandLine(args);
   if (!parsed.error.empty()) {

@@ -6,6 +6,7 @@
 #include "content/BuildTable.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/DeviceServices.h"
 #include "platform/sdk/NetworkReachability.h"
 #include "platform/store/ProgressStore.h"
 
@@ -16,6 +17,14 @@ GameSession::GameSession(const Options& options) {
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);
   NetworkReachability::of(*world_).setReachable(!options.offline);
+  // A run on its own progress file (tests, experiments) keeps its
+  // game-services profile and analytics queue beside it, not in the user's.
+  DeviceServiceFiles files = DeviceServiceFiles::defaults();
+  if (!options.storePath.empty()) {
+    files.gameServices = options.storePath + ".services.db";
+    files.analytics = options.storePath + ".analytics.db";
+  }
+  provideDeviceServices(*world_, files);
   content::registerBuildTable(world_->scenes());
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "combat/Weapon.h"
 #include "level/GameMode.h"
 #include "level/LevelsManager.h"
 #include "level/ScoreScript.h"
@@ -19,10 +20,6 @@
 #include "platform/ui/Selectable.h"
 #include "services/Achievements.h"
 #include "services/ShowAd.h"
-#if __has_include("combat/Weapon.h")
-#include "combat/Weapon.h"
-#define ROTWAVE_HAS_WEAPON 1
-#endif
 
 namespace rw {
 
@@ -62,11 +59,7 @@ void GameManager::showReference(std::size_t index, bool on) {
 }
 
 void GameManager::setWeaponCrosshair(bool on) {
-#ifdef ROTWAVE_HAS_WEAPON
   if (Weapon* w = Weapon::instance()) w->showCrosshair = on;
-#else
-  (void)on;
-#endif
 }
 
 void GameManager::showCrosshair(bool on) {

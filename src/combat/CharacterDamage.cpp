@@ -218,6 +218,11 @@ void CharacterDamage::Die() {
     for (Collider* part : corpse.getComponentsInChildren<Collider>())
       if (part->isActiveAndEnabled()) Physics::ignoreCollision(*part, *capsule);
 
+  // The dying zombie's own colliders go now, not at the end of the frame,
+  // so the push cast finds the ragdoll part along the shot rather than a
+  // limb of the body it replaces.
+  for (Collider* own : sceneObject().getComponentsInChildren<Collider>(true)) own->setEnabled(false);
+  Physics::syncTransforms(world());
   pushRagdoll();
 
   if (CorpseRemover* remover = CorpseRemoverComponent.get()) {

@@ -1,0 +1,39 @@
+#pragma once
+// The zombie: a capsule body on the zombies' layer, limbs with hit zones
+// (the head carries the head-shot clip), a floating health bar, its brain,
+// attack and hit points, and a ragdoll copy that takes its place at death.
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/SpawnTemplate.h"
+
+namespace rw::content {
+
+struct ZombieOptions {
+  float hitPoints = 100;
+  int coins = 10;
+  int faction = 0;
+  float headMultiplier = 2;
+  float limbMultiplier = 1;
+  float sloMoDeathChance = 0;
+  float headSloMoChance = 0;
+  bool deadReplacement = true;  // false: the zombie stays and dissolves
+  bool removeCorpse = true;
+  float bodyStayTime = 15;
+  float attackDamage = 10;
+  bool meleeAttack = true;
+  float attackDelay = 0.5f;
+  AudioClip headShotClip = makeClip("HeadShot", 0.8f);
+};
+
+// Layers of the scene that zombies use and see.
+inline constexpr int kZombieLayer = 13;
+inline constexpr int kPlayerLayer = 11;
+inline constexpr int kPlayerLeanLayer = 20;
+
+// The names of the body parts, shared by the zombie and its ragdoll.
+inline constexpr const char* kZombieParts[] = {"Hips", "Chest", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"};
+
+SpawnTemplate zombieTemplate(const ZombieOptions& options = {});
+// The dead replacement: the same parts as loose dynamic bodies.
+SpawnTemplate zombieRagdollTemplate();
+
+}  // namespace rw::content

@@ -69,9 +69,7 @@ void buildHome(MenuBuilder& ui, Transform* p, UIManager& m) {
 void buildModes(MenuBuilder& ui, Transform* p, UIManager& m, MainMenu& menu) {
   ui.text("ModeTitle", p, "Choose a mode", {0, 250}, 40);
   ui.button("MissionMode", p, "Mission", {-180, 40},
-            {click(m), call(menu, [](MainMenu& mm) { mm.SelectMode(); }),
-             call(menu, [](MainMenu& mm) { mm.SetSceneLoad(kPlayTarget); }), show(m, kLevelSelection),
-             depth(m, 2)},
+            {click(m), call(menu, [](MainMenu& mm) { mm.SelectMode(); }), show(m, kLevelSelection), depth(m, 2)},
             {300, 120});
   ui.button("SurvivalMode", p, "Survival", {180, 40},
             {click(m), call(menu, [](MainMenu& mm) { mm.SelectMode(); }),
@@ -114,8 +112,12 @@ void buildLevelInfo(MenuBuilder& ui, Transform* p, UIManager& m, MainMenu& menu)
   ui.text("LevelInfoTitle", p, "Mission briefing", {0, 250}, 40);
   m.Grenade = ui.text("Grenade", p, "", {0, 100}, 30);
   m.Cash = ui.text("Cash", p, "", {0, 40}, 30);
+  // The confirmation picks the scene afresh: a menu opened by a level's
+  // "Next" has not seen a mode button, and the mode is still stored.
   ui.button("Play", p, "Start", {0, -80},
-            {call(m, [](UIManager& u) { u.OnClick2(); }), call(menu, [](MainMenu& mm) { mm.SceneLoad_(); })});
+            {call(m, [](UIManager& u) { u.OnClick2(); }),
+             call(menu, [](MainMenu& mm) { mm.SetSceneLoad(kPlayTarget); }),
+             call(menu, [](MainMenu& mm) { mm.SceneLoad_(); })});
   ui.button("ShopButton", p, "Weapon shop", {0, -170}, {click(m), show(m, kShop), deeper(m)});
   ui.button("InfoBack", p, "Back", {-520, -300}, {click(m), back(m)}, {160, 50});
   for (const LevelRow& row : missionLevels()) {

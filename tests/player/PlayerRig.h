@@ -8,8 +8,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "player/LookRotator.h"
@@ -29,6 +31,9 @@ inline BoxCollider& staticBox(World& world, const std::string& name, const Vec3&
   return box;
 }
 
+// The player's own layer, left out of what blocks and what counts as ceiling.
+inline constexpr int kPlayerLayer = 8;
+
 struct PlayerRig {
   SceneObject* object = nullptr;
   playercontroller* pc = nullptr;
@@ -43,9 +48,12 @@ struct PlayerRig {
   AudioSource* voice = nullptr;
   Text* health = nullptr;
   RawImage* pain = nullptr;
+  CapsuleCollider* capsule = nullptr;  // with `withBody`
 
   // Builds the player with its feet at `feet` over a floor whose top is y = 0.
-  static PlayerRig build(World& world, const Vec3& feet = {0, 0, 0}) {
+  // With `withBody` it also has a capsule collider on a kinematic body, on
+  // its own layer, so that triggers see it.
+  static PlayerRig build(World& world, const Vec3& feet = {0, 0, 0}, bool withBody = false) {
     staticBox(world, "Floor", {0, -0.5f, 0}, {400, 1, 400});
     PlayerRig rig;
     World::BuildScope scope(world);
@@ -55,6 +63,15 @@ struct PlayerRig {
     rig.object = &player;
     rig.cc = &player.addComponent<CharacterController>();
     rig.cc->setCenter({0, 1, 0});
+    if (withBody) {
+      player.setLayer(kPlayerLayer);
+      rig.cc->collisionMask = kDefaultQueryMask & ~layerBit(kPlayerLayer);
+      auto& body = player.addComponent<Rigidbody>();
+      body.setKinematic(true);
+      body.setUseGravity(false);
+      rig.capsule = &player.addComponent<CapsuleCollider>();
+      rig.capsule->setCenter({0, 1, 0});
+    }
     rig.look = &player.addComponent<LookRotator>();
     rig.carrier = &player.addComponent<WeaponCarrier>();
 
@@ -90,7 +107,7 @@ struct PlayerRig {
     pc.climbloop = makeClip("ClimbLoop");
     pc.jumpclip = makeClip("Jump", 0.3f);
     pc.landclip = makeClip("Land", 0.3f);
-    pc.mask = kAllLayers;
+    pc.mask = kAllLayers & ~layerBit(kPlayerLayer);
     rig.pc = &pc;
     return rig;
   }

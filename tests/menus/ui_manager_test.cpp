@@ -6,6 +6,8 @@
 #include "menus/LevelsMenu.h"
 #include "menus/UIManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/LocalAnalytics.h"
 
 namespace rw::test {
 namespace {
@@ -192,6 +194,32 @@ TEST_F(MainMenuSceneTest, GridHoldsEveryLevelButTheFirstAndOpensAfterAWin) {
   tw.click("UnlockAllLevels");
   EXPECT_TRUE(EventSystem::findButton(world(), "Level25"));
   EXPECT_FALSE(world().find("UnlockAllLevels")) << "the open-all button hides itself";
+}
+
+TEST_F(MainMenuSceneTest, DailyPrizeReachesTheCashTextAfterTheCalendarClaim) {
+  store().setInt("TotalCash", 50);
+  loadMenu();
+  tw.click("DailyButton");
+  EXPECT_EQ(panelName(ui()), "DailyPrizePanel");
+  EXPECT_FALSE(EventSystem::findButton(world(), "DailyClose")) << "held back a moment after the panel shows";
+  tw.click("DailyRewardClaim");
+  EXPECT_EQ(store().getInt("TotalCash"), 150);
+  EXPECT_EQ(ui().RewardText->text, "50");
+  tw.run(2.6);
+  EXPECT_EQ(ui().RewardText->text, "150");
+  ASSERT_TRUE(tw.click("DailyClose"));
+  EXPECT_EQ(panelName(ui()), "HomePanel");
+}
+
+TEST_F(MainMenuSceneTest, EveryMenuButtonPressIsOneAnalyticsEvent) {
+  loadMenu();
+  auto& analytics = static_cast<LocalAnalytics&>(AnalyticsService::of(world()));
+  tw.click("PlayButton");
+  tw.click("ModeBack");
+  tw.click("PlayButton");
+  std::vector<std::string> names;
+  for (const auto& e : analytics.sessionEvents()) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"PlayButton", "ModeBack", "PlayButton"}));
 }
 
 }  // namespace

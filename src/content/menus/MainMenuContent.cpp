@@ -22,10 +22,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/DailyRewardCalendar.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/IntegrationDailyRewards.h"
 #include "services/PlayServicesManager.h"
 
 namespace rw::content {
@@ -52,13 +54,15 @@ auto click(UIManager& m) {
   return call(m, [](UIManager& u) { u.OnClick(); });
 }
 
-void buildHome(MenuBuilder& ui, Transform* p, UIManager& m) {
+void buildHome(MenuBuilder& ui, Transform* p, UIManager& m, DailyRewardCalendar& calendar) {
   ui.text("HomeTitle", p, "ROTWAVE", {0, 250}, 64);
   ui.button("PlayButton", p, "Play", {0, 120}, {click(m), show(m, kMode), deeper(m)});
   // Panels opened from the first one count as one deep: back returns here.
   ui.button("HomeShopButton", p, "Weapon shop", {0, 40}, {click(m), show(m, kShop), depth(m, 1)});
   ui.button("ArmoryButton", p, "Armory", {0, -40}, {click(m), show(m, kArmory), depth(m, 1)});
-  ui.button("DailyButton", p, "Daily prize", {-300, -140}, {click(m), show(m, kDailyPrize), depth(m, 1)});
+  ui.button("DailyButton", p, "Daily prize", {-300, -140},
+            {click(m), show(m, kDailyPrize), depth(m, 1),
+             call(calendar, [](DailyRewardCalendar& c) { c.open(); })});
   ui.button("ServicesButton", p, "Game services", {0, -140}, {click(m), show(m, kGameServices), depth(m, 1)});
   ui.button("TrainerButton", p, "Training", {300, -140}, {click(m), [w = &ui.world()] {
                                                             w->scenes().loadScene(scene::kTrainerMenuName);
@@ -156,15 +160,16 @@ void buildArmory(MenuBuilder& ui, Transform* p, UIManager& m, WeaponSelection& a
   ui.button("ArmoryBack", p, "Back", {-520, -300}, {click(m), back(m)}, {160, 50});
 }
 
-void buildDailyPrize(MenuBuilder& ui, SceneObject& panel, UIManager& m) {
+// The prize calendar opens over this panel; the panel's own close control
+// appears a moment after it, so a tap meant for the calendar does not close
+// both.
+void buildDailyPrize(MenuBuilder& ui, SceneObject& panel, UIManager& m, DailyRewardCalendar& calendar) {
   Transform* p = &panel.transform();
-  ui.text("DailyPrizeTitle", p, "Daily prize", {0, 250}, 40);
-  ui.text("DailyPrizeText", p, "Come back every day for a bigger prize.", {0, 150}, 24);
-  // DAILY PRIZE: the reward calendar (DailyRewardCalendar) and
-  // IntegrationDailyRewards join this panel when they land.
-  // The close control appears a moment after the panel, so a tap meant for
-  // the calendar does not close it.
-  Button& close = ui.button("DailyClose", p, "Close", {0, -260}, {click(m), back(m)}, {160, 50});
+  ui.text("DailyPrizeTitle", p, "Daily prize", {0, 300}, 40);
+  ui.text("DailyPrizeText", p, "Come back every day for a bigger prize.", {0, 250}, 24);
+  Button& close = ui.button("DailyClose", p, "Close", {0, -300},
+                            {click(m), call(calendar, [](DailyRewardCalendar& c) { c.close(); }), back(m)},
+                            {160, 50});
   panel.addComponent<CloseButton>().Ref = close.sceneObject();
 }
 
@@ -226,12 +231,21 @@ void buildMainMenu(World& world) {
   auto& shop = panels[kShop]->addComponent<ShopMenu>();
   auto& armory = panels[kArmory]->addComponent<WeaponSelection>();
 
-  buildHome(ui, &panels[kHome]->transform(), manager);
+  // The daily prize: the calendar (over every panel, opening by itself when
+  // a prize waits) and the component that turns a claimed prize into cash.
+  SceneObject& daily = world.createObject("DailyRewards", root);
+  auto& calendar = daily.addComponent<DailyRewardCalendar>();
+  calendar.rewards = {{"Cash", 100, "prize_cash_1"}, {"Cash", 150, "prize_cash_2"}, {"Cash", 200, "prize_cash_3"},
+                      {"Cash", 300, "prize_cash_4"}, {"Cash", 400, "prize_cash_5"}, {"Cash", 600, "prize_cash_6"},
+                      {"Cash", 1000, "prize_cash_7"}};
+  controller.addComponent<IntegrationDailyRewards>();
+
+  buildHome(ui, &panels[kHome]->transform(), manager, calendar);
   buildModes(ui, &panels[kMode]->transform(), manager, menu);
   buildLevelGrid(ui, *panels[kLevelSelection], manager, menu);
   buildLevelInfo(ui, &panels[kLevelInfo]->transform(), manager, menu);
   buildShop(ui, &panels[kShop]->transform(), manager, shop);
-  buildDailyPrize(ui, *panels[kDailyPrize], manager);
+  buildDailyPrize(ui, *panels[kDailyPrize], manager, calendar);
   buildGameServices(ui, &panels[kGameServices]->transform(), manager, services);
   buildExit(ui, &panels[kExit]->transform(), manager, menu);
   buildArmory(ui, &panels[kArmory]->transform(), manager, armory);

@@ -2,6 +2,7 @@
 // it: splash, Mission, level 1, the win, "Next", the level selection with
 // level 2 open, a gun bought with the cash earned, and level 2 with that gun.
 #include "MenuFixture.h"
+#include "app/Script.h"
 #include "content/BuildTable.h"
 #include "content/levels/ZombieKills.h"
 #include "content/menus/MenuScenes.h"
@@ -152,6 +153,48 @@ TEST_F(MenuFlowTest, TrainerShowroomWalksTheGunStepsWithTheLevelsCoins) {
   EXPECT_FALSE(world().find("BuyGunHint"));
   EXPECT_TRUE(world().find("TrainerLevels")) << "the mission button took the player to the missions";
   EXPECT_EQ(store().getInt("Coins"), 700);
+}
+
+// The script of README-BUILD-TABLE.md, as `rotwave --headless --script`
+// plays it from a fresh store.
+constexpr const char* kFlowScript = R"(# Splash -> Mission level 1 -> win -> Next -> buy the AK47 -> level 2
+9    click PlayButton
+9.5  click MissionMode
+10   click Level1
+10.5 click Play
+16   kill 4
+28   kill 4
+40   kill 2
+52   click Next
+53   click Level2
+53.5 click ShopButton
+54   click AK47Lock
+54.5 click BuyAK47
+55   click ShopBack
+55.5 click Play
+62   quit
+)";
+
+TEST_F(MenuFlowTest, DocumentedScriptPlaysTheWholeRun) {
+  ScriptParse script = parseScript(kFlowScript, "flow.txt");
+  ASSERT_EQ(script.error, "");
+  ScriptPlayer player(std::move(script.events), content::killZombies);
+  TouchInput::of(world()).addSource(&player);
+  ASSERT_TRUE(world().scenes().loadNow(content::scene::kSplashName));
+  while (!player.quitRequested() && world().time().realtimeSinceStartup() < 70) {
+    player.dispatch(world(), world().time().realtimeSinceStartup());
+    world().step(1.0 / 60);
+  }
+  TouchInput::of(world()).removeSource(&player);
+  EXPECT_TRUE(player.quitRequested());
+  EXPECT_EQ(scene(), content::scene::kLevelName);
+  ASSERT_NE(GameManager::instance(), nullptr);
+  EXPECT_EQ(GameManager::instance()->currentlevel, 2);
+  EXPECT_EQ(store().getInt("UnlockLevels"), 1);
+  EXPECT_EQ(store().getInt("AK47"), 1);
+  EXPECT_EQ(store().getInt("Weapon"), 5);
+  EXPECT_EQ(store().getInt("TotalCash", -1), 0) << "level 1's 100 paid for the AK47";
+  for (const auto& line : tw.log().lines()) EXPECT_EQ(line.find("no usable button"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "player/PlayerControl.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/store/ProgressStore.h"
+
+namespace rw {
+
+Ref<PlayerControl> PlayerControl::playerController;
+bool PlayerControl::isController = false;
+
+namespace {
+
+void show(SceneObject* object, bool on) {
+  if (object) object->setActive(on);
+}
+
+}  // namespace
+
+void PlayerControl::Controller1() {
+  show(HarrowControl ? &HarrowControl->sceneObject() : nullptr, true);
+  show(KestrelControl.get(), false);
+  show(HarrowControlUI.get(), true);
+  show(KestrelControlUI.get(), false);
+}
+
+void PlayerControl::Controller2() {
+  show(KestrelControl.get(), true);
+  show(HarrowControl ? &HarrowControl->sceneObject() : nullptr, false);
+  show(KestrelControlUI.get(), true);
+  show(HarrowControlUI.get(), false);
+}
+
+void PlayerControl::ActiveControl() { startRoutine(activeControlSteps()); }
+
+void PlayerControl::start() {
+  playerController = Ref<PlayerControl>(this);
+  // The family names are matched exactly, letter case included.
+  const std::string family = world().get<ProgressStore>().getString("Weapons");
+  if (family == "Assault") {
+    Controller1();
+    Log::info("AssualtWeapon");
+  } else if (family == "Exective") {
+    ActiveControl();
+    Log::info("ExectiveWeapon");
+  }
+}
+
+Routine PlayerControl::activeControlSteps() {
+  co_await waitSeconds(0);
+  // The framework set runs for a moment before the game's own replaces it.
+  Controller1();
+  co_await waitSeconds(0.1);
+  Controller2();
+}
+
+}  // namespace rw

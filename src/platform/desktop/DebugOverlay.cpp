@@ -1,0 +1,28 @@
+#include "platform/desktop/DebugOverlay.h"
+
+#include <imgui.h>
+
+namespace rw {
+
+void DebugOverlay::draw(const DebugInfo& info) {
+  if (info.frameSeconds > 0) {
+    const double fps = 1.0 / info.frameSeconds;
+    fps_ = fps_ <= 0 ? fps : fps_ * 0.9 + fps * 0.1;  // steady enough to read
+  }
+  if (!visible_) return;
+  ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_Always);
+  ImGui::SetNextWindowBgAlpha(0.6f);
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                                 ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
+  if (ImGui::Begin("Debug", nullptr, flags)) {
+    ImGui::Text("%.0f fps  %.2f ms", fps_, info.frameSeconds * 1000.0);
+    ImGui::Text("objects %zu  widgets %d", info.objects, info.widgets);
+    ImGui::Text("draw calls %d  instances %d  lights %d", info.drawCalls, info.instances, info.lights);
+    ImGui::Text("scene %s  cursor %s", info.scene.c_str(), info.cursorLocked ? "locked" : "free");
+    ImGui::TextUnformatted(info.gl.c_str());
+  }
+  ImGui::End();
+}
+
+}  // namespace rw

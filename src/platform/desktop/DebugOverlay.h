@@ -1,0 +1,35 @@
+#pragma once
+// The F3 overlay: frame rate, frame time, object count and what the renderer
+// drew, in a small ImGui window at the top left.
+#include <cstddef>
+#include <string>
+
+namespace rw {
+
+struct DebugInfo {
+  double frameSeconds = 0;
+  std::size_t objects = 0;
+  int drawCalls = 0;
+  int instances = 0;
+  int lights = 0;
+  int widgets = 0;
+  bool cursorLocked = false;
+  std::string scene;
+  std::string gl;
+};
+
+class DebugOverlay {
+ public:
+  void toggle() { visible_ = !visible_; }
+  bool visible() const { return visible_; }
+  void setVisible(bool on) { visible_ = on; }
+  // Needs an open ImGui frame.
+  void draw(const DebugInfo& info);
+  double smoothedFps() const { return fps_; }
+
+ private:
+  bool visible_ = false;
+  double fps_ = 0;
+};
+
+}  // namespace rw

@@ -1,0 +1,32 @@
+#pragma once
+// The desktop game: a window, keyboard, mouse and gamepad, OpenGL drawing,
+// Dear ImGui widgets and SDL sound around a World.
+#include <string>
+
+namespace rw {
+
+class World;
+
+struct DesktopOptions {
+  std::string title = "Rotwave";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  // Without vsync (or where the driver ignores it) frames are held to this
+  // rate so the loop does not spin; 0 lets it run free.
+  int maxFramesPerSecond = 240;
+  bool sound = true;
+  bool debugOverlay = false;  // F3 toggles it at any time
+  long maxFrames = 0;         // 0: until the window closes or the game quits
+  std::string screenshotPath;  // a PNG of the last frame drawn, written on exit
+  std::string fontPath;        // empty: a system sans font, else ImGui's own
+};
+
+// Opens the window, hands the World its desktop input, renderer, UI and
+// sound, and runs World::step with the real frame time until the window is
+// closed or the game asks to quit. Returns 0; returns 1 with the reason on
+// stderr when no window can be opened (no display).
+int runDesktop(World& world, const DesktopOptions& options);
+
+}  // namespace rw

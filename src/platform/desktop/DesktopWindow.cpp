@@ -1,0 +1,109 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include "platform/desktop/GlApi.h"
+
+namespace rw {
+namespace {
+
+struct ContextRequest {
+  int major, minor;
+  int profile;
+  const char* label;
+};
+
+// Core 3.3 first; some drivers only hand out 3.3 without naming a profile.
+constexpr ContextRequest kRequests[] = {
+    {3, 3, SDL_GL_CONTEXT_PROFILE_CORE, "core"},
+    {3, 3, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, "compatibility"},
+};
+
+void applyRequest(const ContextRequest& r) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, r.major);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, r.minor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, r.profile);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowSettings& settings, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a display: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<DesktopWindow> w(new DesktopWindow());
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+
+  std::string lastError = "no GL context";
+  for (const ContextRequest& request : kRequests) {
+    applyRequest(request);
+    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  settings.width, settings.height, flags);
+    if (!w->window_) {
+      lastError = std::string("cannot open a window: ") + SDL_GetError();
+      continue;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (w->context_) {
+      w->glDescription_ = std::to_string(request.major) + "." + std::to_string(request.minor) + " " + request.label;
+      break;
+    }
+    lastError = std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError();
+    SDL_DestroyWindow(w->window_);
+    w->window_ = nullptr;
+  }
+  if (!w->context_) {
+    error = lastError;
+    return nullptr;  // the destructor gives the video subsystem back
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+  if (const GLubyte* renderer = glGetString(GL_RENDERER))
+    w->glDescription_ += std::string(" (") + reinterpret_cast<const char*>(renderer) + ")";
+  return w;
+}
+
+DesktopWindow::~DesktopWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+int DesktopWindow::width() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return w;
+}
+
+int DesktopWindow::height() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return h;
+}
+
+int DesktopWindow::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int DesktopWindow::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+bool DesktopWindow::hasFocus() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0; }
+
+void DesktopWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace rw

@@ -1,0 +1,82 @@
+#pragma once
+// Draws the scene's widgets (Text, Image, RawImage, Button, Slider,
+// Scrollbar) with ImGui after the 3D scene, lets the mouse use them, and
+// hosts the overlay canvas and the F3 debug overlay.
+//
+// Each frame: pointer events gathered from SDL reach the widgets in the
+// input phase (so a click's listeners run where game input is handled), the
+// widgets are drawn in the present phase, the overlay pass draws through the
+// canvas, and finishFrame() puts it all on the screen.
+//
+// Looks: a Text is centred in its rect, word-wrapped to its width, in its
+// colour times its fade; an Image is its rect in its colour, filled from the
+// left by its fill amount, with the sprite's name on it while sprites have
+// no pictures; a Button tints the Image on its object (lighter under the
+// pointer, darker held, faded when not interactable) and draws a plain
+// button face when it has no Image; a Slider draws its track, fill and knob;
+// a Scrollbar its track and handle.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/FrameSystem.h"
+#include "platform/desktop/DebugOverlay.h"
+#include "platform/desktop/ImGuiBackend.h"
+#include "platform/desktop/ImGuiCanvas.h"
+#include "platform/desktop/UiLayout.h"
+#include "platform/desktop/UiPointer.h"
+
+namespace rw {
+
+class DesktopWindow;
+
+class ImGuiUi final : public FrameSystem {
+ public:
+  static constexpr int kOrder = 2000;  // after the 3D scene
+
+  ImGuiUi();
+  ~ImGuiUi() override;
+
+  int order() const override { return kOrder; }
+  // Needs the window's GL context current. False when ImGui cannot start.
+  bool attach(DesktopWindow& window, const std::string& fontPath = {});
+  void detach();
+  bool attached() const { return window_ != nullptr; }
+
+  // Mouse events for the widgets and ImGui.
+  void handleEvent(const SDL_Event& event);
+  // While the game holds the cursor locked the pointer is the game's.
+  void setPointerEnabled(bool on);
+
+  void sampleInput(World& world) override;
+  void present(World& world) override;
+  // After World::step: the debug overlay, then ImGui's frame to the screen.
+  void finishFrame(const DebugInfo& info);
+
+  ImGuiCanvas& canvas() { return canvas_; }
+  DebugOverlay& debugOverlay() { return debug_; }
+  int widgetsDrawn() const { return widgetsDrawn_; }
+  int clicks() const { return clicks_; }
+
+ private:
+  struct PointerEvent {
+    enum class Kind { Press, Move, Release } kind;
+    Vec2 point;
+  };
+  void drawWidgets(World& world, const std::vector<WidgetBox>& boxes);
+
+  DesktopWindow* window_ = nullptr;
+  ImGuiBackend backend_;
+  ImGuiCanvas canvas_{backend_};
+  DebugOverlay debug_;
+  UiPointer pointer_;
+  std::vector<PointerEvent> pending_;
+  Vec2 pointerPosition_{-1, -1};
+  bool pointerEnabled_ = true;
+  int widgetsDrawn_ = 0;
+  int clicks_ = 0;
+};
+
+}  // namespace rw

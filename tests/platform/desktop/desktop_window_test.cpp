@@ -1,0 +1,269 @@
+// The desktop front end in a real window (under Xvfb in CI): the 3D scene
+// and the widgets reach the framebuffer, a mouse click through SDL's event
+// queue runs a button's listener, and a screenshot is left in /tmp.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/core/World.h"
+#include "platform/desktop/DesktopSession.h"
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/ImGuiUi.h"
+#include "platform/desktop/PngWriter.h"
+#include "platform/render/Renderers.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace rw {
+namespace {
+
+constexpr Color kBackground{0.05f, 0.06f, 0.08f, 1};
+
+struct TinyScene {
+  Button* button = nullptr;
+  SceneObject* hiddenPanel = nullptr;
+  int clicks = 0;
+};
+
+void box(World& world, const char* name, Vec3 position, Vec3 size, Color color) {
+  SceneObject& o = world.createObject(name);
+  o.transform().setPosition(position);
+  auto& r = o.addComponent<MeshRenderer>();
+  r.shape = MeshShape::Box;
+  r.size = size;
+  r.setMaterial(makeMaterial(name, color));
+}
+
+// A floor, a few crates, a pillar, a zombie, a sun and a lamp, a camera, a
+// Text and a Button (placed at the screen's right, 200 px from the centre).
+TinyScene buildTinyScene(World& world) {
+  TinyScene scene;
+  box(world, "Floor", {0, -0.5f, 0}, {40, 1, 40}, {0.25f, 0.27f, 0.24f, 1});
+  box(world, "WallNorth", {0, 2, 12}, {24, 4, 1}, {0.35f, 0.33f, 0.3f, 1});
+  box(world, "CrateA", {-3, 0.75f, 6}, {2.5f, 1.5f, 1.2f}, {0.45f, 0.32f, 0.18f, 1});
+  box(world, "CrateB", {3, 0.75f, 5}, {2.5f, 1.5f, 1.2f}, {0.45f, 0.32f, 0.18f, 1});
+  {
+    SceneObject& pillar = world.createObject("Pillar");
+    pillar.transform().setPosition({0, 1.5f, 9});
+    auto& r = pillar.addComponent<MeshRenderer>();
+    r.shape = MeshShape::Cylinder;
+    r.size = {1, 3, 1};
+    r.setMaterial(makeMaterial("Stone", {0.6f, 0.6f, 0.65f, 1}));
+  }
+  {
+    SceneObject& zombie = world.createObject("Zombie");
+    zombie.transform().setPosition({-0.8f, 0, 4});
+    zombie.addComponent<SkinnedMeshRenderer>().setMaterial(makeMaterial("ZombieSkin", {0.35f, 0.5f, 0.3f, 1}));
+  }
+  {
+    SceneObject& sun = world.createObject("Sun");
+    sun.transform().setEulerAngles({50, -30, 0});
+    auto& l = sun.addComponent<Light>();
+    l.kind = Light::Kind::Directional;
+    l.intensity = 0.9f;
+    SceneObject& lamp = world.createObject("Lamp");
+    lamp.transform().setPosition({2, 2.5f, 3});
+    auto& p = lamp.addComponent<Light>();
+    p.color = {1, 0.6f, 0.3f, 1};
+    p.intensity = 1.5f;
+    p.range = 8;
+  }
+  {
+    SceneObject& eyes = world.createObject("MainCamera");
+    eyes.setTag("MainCamera");
+    eyes.transform().setPosition({0, 1.7f, -4});
+    eyes.transform().setEulerAngles({8, 0, 0});
+    eyes.addComponent<Camera>().background = kBackground;
+  }
+  SceneObject& canvas = world.createObject("Canvas");
+  {
+    SceneObject& label = world.createObject("Title", &canvas.transform());
+    auto& rt = label.addComponent<RectTransform>();
+    rt.anchoredPosition = {0, 300};
+    rt.sizeDelta = {600, 60};
+    auto& t = label.addComponent<Text>();
+    t.text = "ROTWAVE";
+    t.fontSize = 48;
+    t.color = {0.9f, 0.2f, 0.15f, 1};
+  }
+  {
+    SceneObject& b = world.createObject("Play", &canvas.transform());
+    auto& rt = b.addComponent<RectTransform>();
+    rt.anchoredPosition = {200, 0};
+    rt.sizeDelta = {220, 60};
+    b.addComponent<Image>().color = {0.15f, 0.15f, 0.18f, 0.9f};
+    scene.button = &b.addComponent<Button>();
+    SceneObject& label = world.createObject("PlayLabel", &b.transform());
+    label.addComponent<RectTransform>().sizeDelta = {220, 60};
+    label.addComponent<Text>().text = "Play";
+  }
+  {
+    // A bright panel on an inactive object: it must not show.
+    SceneObject& panel = world.createObject("HiddenPanel", &canvas.transform());
+    auto& rt = panel.addComponent<RectTransform>();
+    rt.anchoredPosition = {-400, -200};
+    rt.sizeDelta = {200, 200};
+    panel.addComponent<Image>().color = {1, 0, 1, 1};
+    panel.setActive(false);
+    scene.hiddenPanel = &panel;
+  }
+  return scene;
+}
+
+class DesktopWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DesktopOptions options;
+    options.sound = false;
+    options.vsync = false;
+    std::string error;
+    session_ = DesktopSession::open(world_, options, error, /*hiddenWindow=*/false);
+    if (!session_) GTEST_SKIP() << "no display to open a window on: " << error;
+    scene_ = buildTinyScene(world_);
+    scene_.button->onClick.addListener([this] { ++scene_.clicks; });
+  }
+  void TearDown() override { session_.reset(); }
+
+  RgbaImage frame() {
+    RgbaImage image;
+    session_->captureNextFrame(&image);
+    session_->frame(1.0 / 60.0);
+    return image;
+  }
+  static const std::uint8_t* pixel(const RgbaImage& image, int x, int y) {
+    return image.pixels.data() + (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4;
+  }
+  static bool isBackground(const std::uint8_t* p) {
+    auto near = [](std::uint8_t v, float f) { return std::abs(int(v) - int(f * 255 + 0.5f)) <= 6; };
+    return near(p[0], kBackground.r) && near(p[1], kBackground.g) && near(p[2], kBackground.b);
+  }
+  // Where a window point is in the image (the framebuffer may be larger).
+  Vec2 toImage(const RgbaImage& image, float x, float y) {
+    return {x * float(image.width) / float(session_->window().width()),
+            y * float(image.height) / float(session_->window().height())};
+  }
+
+  void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = SDL_GetWindowID(session_->window().sdl());
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.windowID = SDL_GetWindowID(session_->window().sdl());
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+
+  World world_;
+  std::unique_ptr<DesktopSession> session_;
+  TinyScene scene_;
+};
+
+TEST_F(DesktopWindowTest, TheSceneAndTheWidgetsReachTheFramebuffer) {
+  for (int i = 0; i < 3; ++i) session_->frame(1.0 / 60.0);
+  const RgbaImage image = frame();
+  ASSERT_GT(image.width, 0);
+  ASSERT_GT(image.height, 0);
+
+  const GlRenderer::Stats& stats = session_->renderer().stats();
+  EXPECT_TRUE(stats.hasCamera);
+  EXPECT_EQ(stats.instances, 6);  // the floor, the wall, two crates, the pillar, the zombie
+  EXPECT_EQ(stats.lights, 2);
+  // Boxes, the cylinder and the capsule: one draw per shape, not per object.
+  EXPECT_LE(stats.drawCalls, 3);
+
+  std::size_t drawn = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) drawn += !isBackground(pixel(image, x, y));
+  const std::size_t total = std::size_t(image.width) * std::size_t(image.height);
+  // The floor and the wall cover much of the view; the sky above them stays.
+  EXPECT_GT(drawn, total / 3);
+  EXPECT_LT(drawn, total);
+
+  // Bottom middle is the lit floor: not the background and not black.
+  const Vec2 floor = toImage(image, 640, 700);
+  const std::uint8_t* f = pixel(image, int(floor.x), int(floor.y));
+  EXPECT_FALSE(isBackground(f));
+  EXPECT_GT(int(f[0]) + f[1] + f[2], 60);
+
+  // The hidden panel's magenta appears nowhere.
+  const Vec2 panel = toImage(image, 640 - 400, 360 + 200);
+  const std::uint8_t* p = pixel(image, int(panel.x), int(panel.y));
+  EXPECT_FALSE(p[0] > 200 && p[1] < 60 && p[2] > 200);
+
+  // The title's red glyphs are somewhere near the top.
+  int red = 0;
+  for (int y = 0; y < int(toImage(image, 0, 120).y); ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint8_t* q = pixel(image, x, y);
+      red += q[0] > 150 && q[1] < 90 && q[2] < 90;
+    }
+  EXPECT_GT(red, 50);
+  EXPECT_GT(session_->ui().widgetsDrawn(), 0);
+
+  EXPECT_TRUE(PngWriter::write(image, "/tmp/rotwave-desktop.png"));
+}
+
+TEST_F(DesktopWindowTest, AMouseClickOnTheButtonRunsItsListener) {
+  session_->frame(1.0 / 60.0);
+  // The button sits 200 px right of the centre of a 1280x720 window.
+  const int x = session_->window().width() / 2 + 200, y = session_->window().height() / 2;
+  pushMouse(SDL_MOUSEMOTION, x, y);
+  pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+  pushMouse(SDL_MOUSEBUTTONUP, x, y);
+  session_->frame(1.0 / 60.0);
+  EXPECT_EQ(scene_.clicks, 1);
+  EXPECT_EQ(EventSystem::of(world_).selected(), &scene_.button->sceneObject());
+
+  // A click beside it, or on it while it cannot be used, does nothing.
+  pushMouse(SDL_MOUSEBUTTONDOWN, x - 300, y);
+  pushMouse(SDL_MOUSEBUTTONUP, x - 300, y);
+  scene_.button->interactable = false;
+  pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+  pushMouse(SDL_MOUSEBUTTONUP, x, y);
+  session_->frame(1.0 / 60.0);
+  EXPECT_EQ(scene_.clicks, 1);
+}
+
+TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheLoopAndQuitEndsItToo) {
+  EXPECT_TRUE(session_->frame(1.0 / 60.0));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(session_->frame(1.0 / 60.0));
+}
+
+TEST(DesktopLoop, ReturnsOneWithAReasonWhenThereIsNoDisplay) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  setenv("DISPLAY", ":987", 1);  // no server there
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  World world;
+  DesktopOptions options;
+  options.sound = false;
+  testing::internal::CaptureStderr();
+  const int code = runDesktop(world, options);
+  const std::string err = testing::internal::GetCapturedStderr();
+  if (display)
+    setenv("DISPLAY", saved.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("rotwave: cannot open a display"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace rw

@@ -51,12 +51,12 @@ void WeaponBehaviours::UpdateStatus() {
   if (!valid(CurrentIndex, WeaponArray.size())) return;
   setShown(WeaponArray[static_cast<std::size_t>(CurrentIndex)], true);
   if (!valid(CurrentIndex, Specs.size())) return;
-  const Spec& spec = Specs[static_cast<std::size_t>(CurrentIndex)];
-  if (Power) Power->setFillAmount(spec.Fill);
-  if (_Power) _Power->text = percent(spec.Power);
-  if (_Range) _Range->text = percent(spec.Range);
-  if (_Magazine) _Magazine->text = percent(spec.Magazine);
-  if (_Reload) _Reload->text = percent(spec.Reload);
+  const Spec& figures = Specs[static_cast<std::size_t>(CurrentIndex)];
+  if (Power) Power->setFillAmount(figures.Fill);
+  if (_Power) _Power->text = percent(figures.Power);
+  if (_Range) _Range->text = percent(figures.Range);
+  if (_Magazine) _Magazine->text = percent(figures.Magazine);
+  if (_Reload) _Reload->text = percent(figures.Reload);
   if (owned(CurrentIndex)) {
     setShown(SelectButton, true);
     setShown(BuyButton, false);

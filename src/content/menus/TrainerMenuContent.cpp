@@ -44,7 +44,7 @@ constexpr int kTrainerLevels = 5;
 struct ShowroomGun {
   const char* name;
   int price;
-  Spec spec;
+  Spec figures;
 };
 const ShowroomGun kShowroomGunTable[] = {
     {"Pistol", 0, {"Pistol", 0.25f, 25, 30, 40, 90}},
@@ -187,7 +187,7 @@ void buildTrainerMenu(World& world) {
     gun.addComponent<GunsImg>();
     showroom.WeaponArray.emplace_back(gun);
     showroom.Prices.push_back(kShowroomGunTable[i].price);
-    showroom.Specs.push_back(kShowroomGunTable[i].spec);
+    showroom.Specs.push_back(kShowroomGunTable[i].figures);
   }
   std::vector<Ref<Button>> gunButtons;
   for (int i = 0; i < kShowroomGuns; ++i)

@@ -33,7 +33,7 @@ DesktopSession::DesktopSession(World& world, std::unique_ptr<DesktopWindow> wind
     : world_(world), window_(std::move(window)) {}
 
 std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const DesktopOptions& options, std::string& error,
-                                                     bool hiddenWindow) {
+                                                     const DesktopTestSettings& test) {
   // A click that focuses the window is also a click in the game.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   WindowSettings settings;
@@ -42,7 +42,8 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   settings.height = options.height > 0 ? options.height : 720;
   settings.fullscreen = options.fullscreen;
   settings.vsync = options.vsync;
-  settings.hidden = hiddenWindow;
+  settings.hidden = test.hiddenWindow;
+  settings.allowOffscreen = test.allowOffscreen;
   std::unique_ptr<DesktopWindow> window = DesktopWindow::open(settings, error);
   if (!window) return nullptr;
 

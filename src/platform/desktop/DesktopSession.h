@@ -21,11 +21,18 @@ class GlRenderer;
 class ImGuiUi;
 class SdlAudio;
 
+// How tests open a session: a hidden window, or drawing off screen where
+// there is no display at all.
+struct DesktopTestSettings {
+  bool hiddenWindow = false;
+  bool allowOffscreen = false;
+};
+
 class DesktopSession {
  public:
   // Null with `error` set when there is no display or no usable GL context.
   static std::unique_ptr<DesktopSession> open(World& world, const DesktopOptions& options, std::string& error,
-                                              bool hiddenWindow = false);
+                                              const DesktopTestSettings& test = {});
   ~DesktopSession();
   DesktopSession(const DesktopSession&) = delete;
   DesktopSession& operator=(const DesktopSession&) = delete;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/desktop/GlApi.h"
 
 namespace rw {
@@ -36,6 +39,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowSettings& setting
     return nullptr;
   }
   std::unique_ptr<DesktopWindow> w(new DesktopWindow());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  w->videoDriver_ = driver ? driver : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool invisible = w->videoDriver_ == "offscreen" || w->videoDriver_ == "dummy" || w->videoDriver_ == "evdev";
+  if (invisible && !settings.allowOffscreen && !(asked && w->videoDriver_ == asked)) {
+    error = "cannot open a display: no X11 or Wayland display to show a window on (is DISPLAY set?)";
+    return nullptr;  // the destructor gives the video subsystem back
+  }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -17,6 +17,10 @@ struct WindowSettings {
   bool fullscreen = false;
   bool vsync = true;
   bool hidden = false;  // for tests that only read the framebuffer back
+  // SDL falls back to drawing off screen when it finds no display; a player
+  // would see nothing, so that counts as no display unless allowed here (or
+  // asked for by name in SDL_VIDEODRIVER).
+  bool allowOffscreen = false;
 };
 
 class DesktopWindow {
@@ -34,6 +38,8 @@ class DesktopWindow {
   int drawableWidth() const;
   int drawableHeight() const;
   bool hasFocus() const;
+  // "x11", "wayland", "offscreen", ...
+  const std::string& videoDriver() const { return videoDriver_; }
   // "3.3 core (llvmpipe ...)": what the driver gave us.
   const std::string& glDescription() const { return glDescription_; }
   void swap();
@@ -43,6 +49,7 @@ class DesktopWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::string glDescription_;
+  std::string videoDriver_;
 };
 
 }  // namespace rw

@@ -122,8 +122,12 @@ class DesktopWindowTest : public ::testing::Test {
     options.sound = false;
     options.vsync = false;
     std::string error;
-    session_ = DesktopSession::open(world_, options, error, /*hiddenWindow=*/false);
+    session_ = DesktopSession::open(world_, options, error);
+    // Without a display SDL can still draw off screen (EGL), which serves a
+    // test as well as a window does.
+    if (!session_) session_ = DesktopSession::open(world_, options, error, {.allowOffscreen = true});
     if (!session_) GTEST_SKIP() << "no display to open a window on: " << error;
+    RecordProperty("video_driver", session_->window().videoDriver());
     scene_ = buildTinyScene(world_);
     scene_.button->onClick.addListener([this] { ++scene_.clicks; });
   }
@@ -245,22 +249,43 @@ TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheLoopAndQuitEndsItToo) {
   EXPECT_FALSE(session_->frame(1.0 / 60.0));
 }
 
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    had_ = std::getenv(name) != nullptr;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      setenv(name_, saved_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string saved_;
+  bool had_ = false;
+};
+
+// SDL quietly falls back to an off-screen driver when it finds no display;
+// the player would get a running game and no window.
 TEST(DesktopLoop, ReturnsOneWithAReasonWhenThereIsNoDisplay) {
-  const char* display = std::getenv("DISPLAY");
-  const std::string saved = display ? display : "";
-  setenv("DISPLAY", ":987", 1);  // no server there
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+  ScopedEnv display("DISPLAY", ":987");  // no server there
+  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
   World world;
   DesktopOptions options;
   options.sound = false;
+  options.maxFrames = 2;
   testing::internal::CaptureStderr();
   const int code = runDesktop(world, options);
   const std::string err = testing::internal::GetCapturedStderr();
-  if (display)
-    setenv("DISPLAY", saved.c_str(), 1);
-  else
-    unsetenv("DISPLAY");
-  unsetenv("SDL_VIDEODRIVER");
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.find("rotwave: cannot open a display"), std::string::npos) << err;
 }

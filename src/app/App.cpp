@@ -4,6 +4,7 @@
 
 #include "app/AnalyticsTool.h"
 #include "app/CommandLine.h"
+#include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "app/StoreTool.h"
 #include "platform/core/Log.h"
@@ -29,7 +30,7 @@ int runApp(const std::vector<std::string>& args) {
     std::cerr << "rotwave: cannot write the log file " << options.logPath << "\n";
     return 1;
   }
-  const int code = runHeadless(options);
+  const int code = options.headless ? runHeadless(options) : runDesktopGame(options);
   Log::detachFile();
   return code;
 }

@@ -15,7 +15,7 @@ std::string usage() {
          "  --headless          run without a window (the log goes to stderr)\n"
          "  --scene NAME|INDEX  start in this scene instead of the splash\n"
          "  --seconds S         headless: stop after S seconds of real time (default 60; 0 runs until quit)\n"
-         "  --frames N          headless: stop after N frames\n"
+         "  --frames N          stop after N frames (also on the desktop)\n"
          "  --dt D              headless: real seconds per frame (default 1/60)\n"
          "  --seed N            seed of the game's random source (default 1)\n"
          "  --store PATH        progress file (default: the user's data directory)\n"
@@ -23,6 +23,8 @@ std::string usage() {
          "  --script FILE       headless: play the input script in FILE\n"
          "  --autoplay          headless: a bot plays the stored mode and level\n"
          "  --offline           behave as if the network were unreachable\n"
+         "  --fullscreen        desktop: fill the screen\n"
+         "  --screenshot FILE   desktop: save the last frame as a PNG when the game ends\n"
          "  --help              show this text\n";
 }
 
@@ -64,9 +66,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.offline = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
-    } else if (a == "--scene" || a == "--store" || a == "--log" || a == "--script") {
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--scene" || a == "--store" || a == "--log" || a == "--script" || a == "--screenshot") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
-      (a == "--scene" ? o.scene : a == "--store" ? o.storePath : a == "--log" ? o.logPath : o.scriptPath) = v;
+      (a == "--scene"     ? o.scene
+       : a == "--store"   ? o.storePath
+       : a == "--log"     ? o.logPath
+       : a == "--script"  ? o.scriptPath
+                          : o.screenshotPath) = v;
     } else if (a == "--seconds") {
       double d;
       if (!value(v) || !parseDouble(v, d) || d < 0) return fail("--seconds needs a number of seconds (0 or more)");

@@ -22,6 +22,8 @@ struct Options {
   std::string scriptPath;
   bool offline = false;
   bool autoplay = false;
+  bool fullscreen = false;
+  std::string screenshotPath;  // desktop: a PNG of the last frame, written on exit
 };
 
 struct ParseResult {

@@ -1,7 +1,12 @@
 #include "platform/shooter/PlayerMover.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/input/TouchInput.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
 
 namespace rw {
 
@@ -12,6 +17,68 @@ void PlayerMover::awake() {
 float PlayerMover::capsuleHeight() const {
   const CapsuleCollider* c = capsule.get();
   return c ? c->height() : 2.0f;
+}
+
+namespace {
+// Held against the ground so that every move touches it.
+constexpr float kGroundHold = -2;
+}  // namespace
+
+bool PlayerMover::grounded() const { return controller && controller->isGrounded(); }
+
+void PlayerMover::start() {
+  if (!controller) controller = Ref<CharacterController>(sceneObject().getComponent<CharacterController>());
+  setStance(crouched);
+}
+
+void PlayerMover::update() {
+  CharacterController* cc = controller.get();
+  if (!cc) return;
+  TouchInput& input = TouchInput::of(world());
+  const float dt = world().time().deltaTime();
+
+  if (input.getButtonDown("Crouch") && (!crouched || roomToStand())) setStance(!crouched);
+
+  const Transform& steer = view ? *view : transform();
+  Vec3 forward = steer.forward();
+  forward.y = 0;
+  forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : math::kForward;
+  const Vec3 right(forward.z, 0, -forward.x);
+  Vec3 wish = input.getAxis("Horizontal") * right + input.getAxis("Vertical") * forward;
+  if (glm::length(wish) > 1) wish = glm::normalize(wish);  // diagonals are no faster
+  wish *= crouched ? crouchSpeed : walkSpeed;
+
+  if (cc->isGrounded()) {
+    verticalSpeed_ = kGroundHold;
+    if (input.getButtonDown("Jump")) {
+      if (crouched && roomToStand()) setStance(false);
+      verticalSpeed_ = jumpSpeed;
+    }
+  } else {
+    verticalSpeed_ -= gravity * dt;
+  }
+  const unsigned flags = cc->move(Vec3(wish.x, verticalSpeed_, wish.z) * dt);
+  if ((flags & kCollidedAbove) && verticalSpeed_ > 0) verticalSpeed_ = 0;  // head against a ceiling
+}
+
+void PlayerMover::setStance(bool crouch) {
+  crouched = crouch;
+  CharacterController* cc = controller.get();
+  if (!cc) return;
+  const float height = crouch ? crouchingHeight : standingHeight;
+  cc->setHeight(height);
+  cc->setCenter({0, height * 0.5f, 0});
+  if (CapsuleCollider* c = capsule.get()) {
+    c->setHeight(cc->height());
+    c->setCenter(cc->center());
+  }
+}
+
+bool PlayerMover::roomToStand() const {
+  const CharacterController* cc = controller.get();
+  if (!cc) return true;
+  const Vec3 feet = transform().position();
+  return !cc->collision()->raycast(feet, math::kUp, standingHeight, cc->collisionMask);
 }
 
 }  // namespace rw

@@ -1,14 +1,22 @@
 #pragma once
 // The player's movement as combat sees it: the capsule the player stands in,
-// the crouched and prone flags and the lean collider's object. Walking,
-// jumping and climbing come with the player controller.
+// the crouched and prone flags and the lean collider's object.
+//
+// It also walks the framework's player: "Horizontal" and "Vertical" move it
+// along the yaw of `view` (the object's own when unset), "Jump" jumps from
+// the ground, "Crouch" toggles crouching (standing up only where the
+// standing capsule fits), all on the object's character controller, whose
+// stance the capsule collider follows.
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace rw {
 
 class CapsuleCollider;
+class CharacterController;
 class SceneObject;
+class Transform;
 
 class PlayerMover final : public Component {
  public:
@@ -21,6 +29,27 @@ class PlayerMover final : public Component {
   float capsuleHeight() const;
 
   void awake() override;
+
+  // --- walking
+  Ref<CharacterController> controller;  // the object's own unless set
+  Ref<Transform> view;                  // whose yaw steers
+  float walkSpeed = 4.5f;
+  float crouchSpeed = 2;
+  float jumpSpeed = 6;
+  float gravity = 20;
+  float standingHeight = 2;
+  float crouchingHeight = 1.2f;
+
+  bool grounded() const;
+  float verticalSpeed() const { return verticalSpeed_; }
+
+  void start() override;
+  void update() override;
+
+ private:
+  void setStance(bool crouch);
+  bool roomToStand() const;
+  float verticalSpeed_ = 0;
 };
 
 }  // namespace rw

@@ -1,0 +1,35 @@
+#pragma once
+// The framework player's camera: "Mouse X" turns the body about the vertical
+// axis, "Mouse Y" tilts the camera up and down within its look limits. The
+// camera animation's offsets (position x and y, all three angles) are added
+// on top each frame.
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace rw {
+
+class Transform;
+
+class CameraRig final : public Component {
+ public:
+  Ref<Transform> body;     // turned by "Mouse X"; the rig's parent when unset
+  float sensitivity = 2;   // degrees per unit of look axis
+  float minPitch = -80;    // look limits, degrees; up is positive
+  float maxPitch = 80;
+  float pitch = 0;
+  // Fills the animated offsets of this frame (the camera animation wires
+  // itself here); none when unset.
+  std::function<void(Vec3& position, Vec3& angles)> animatedOffsets;
+
+  void start() override;
+  void update() override;
+
+ private:
+  Vec3 restPosition_{0, 0, 0};
+  float ownYaw_ = 0;  // when the rig has no body to turn
+};
+
+}  // namespace rw

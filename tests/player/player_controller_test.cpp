@@ -118,6 +118,42 @@ TEST_F(PlayerControllerTest, RunsOnlyForwardWithTheRunButton) {
   EXPECT_TRUE(rig.steps->isPlaying());
 }
 
+TEST_F(PlayerControllerTest, FootstepLoopsFollowTheGait) {
+  tw.run(0.5);
+  input().setAxis("Vertical", 1);
+  tw.run(0.5);
+  EXPECT_EQ(rig.steps->clip, pc().walkloop);
+  input().setButton("Fire2", true);
+  tw.run(0.5);
+  EXPECT_EQ(rig.steps->clip, pc().runloop);
+  EXPECT_TRUE(rig.steps->isPlaying());
+  input().setButton("Fire2", false);
+  tap("Crouch");
+  tw.run(0.5);
+  EXPECT_EQ(rig.steps->clip, pc().crouchloop);
+  // Standing still, the loop pauses.
+  tap("Crouch");
+  input().setAxis("Vertical", 0);
+  tw.run(0.5);
+  EXPECT_FALSE(rig.steps->isPlaying());
+}
+
+TEST_F(PlayerControllerTest, APausedGameStandsStill) {
+  tw.run(0.5);
+  pc().hitpoints = 500;
+  const Vec3 at = rig.feet();
+  tw.world().time().setTimeScale(0);
+  input().setAxis("Vertical", 1);
+  input().setButton("Jump", true);
+  tw.run(3);
+  EXPECT_EQ(rig.feet(), at);
+  EXPECT_FLOAT_EQ(pc().hitpoints, 500);
+  EXPECT_TRUE(grounded());
+  tw.world().time().setTimeScale(1);
+  tw.run(0.5);
+  EXPECT_GT(rig.feet().z, at.z + 1);
+}
+
 TEST_F(PlayerControllerTest, LongFallsHurtByTheirAirTime) {
   pc().falldamage = 5;
   pc().regen = 0;

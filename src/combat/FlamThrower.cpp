@@ -6,8 +6,11 @@
 namespace rw {
 
 const MessageTable* FlamThrower::messages() const {
+  // On the flame gun itself the gun's own beam messages drive the flame.
   static const MessageTable table{{"FlamOn", bindMessage(&FlamThrower::FlamOn)},
-                                  {"FlamOff", bindMessage(&FlamThrower::FlamOff)}};
+                                  {"FlamOff", bindMessage(&FlamThrower::FlamOff)},
+                                  {"OnKestrelBeaming", bindMessage(&FlamThrower::FlamOn)},
+                                  {"OnKestrelStopBeaming", bindMessage(&FlamThrower::FlamOff)}};
   return &table;
 }
 

@@ -5,6 +5,7 @@
 // walls.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "combat/Weapon.h"
@@ -91,7 +92,8 @@ struct CombatScene {
 
   // A ray-cast gun that shoots dead straight, never runs dry and makes no
   // effects; fire it with Fire().
-  Weapon& gun(const Vec3& at, const Vec3& forward, float power = 30) {
+  Weapon& gun(const Vec3& at, const Vec3& forward, float power = 30,
+             const std::function<void(Weapon&)>& configure = {}) {
     SceneObject& g = world.createObject("Gun");
     g.transform().setPosition(at);
     g.transform().setForward(forward);
@@ -105,6 +107,7 @@ struct CombatScene {
     w.recoil = false;
     w.makeMuzzleEffects = false;
     w.makeHitEffects = false;
+    if (configure) configure(w);
     tw.frames(1);
     w.currentAccuracy = 100;
     return w;

@@ -235,7 +235,9 @@ TEST(WeaponFire, ACancelledChargeIsDroppedOnlyWhenCancellingIsAllowed) {
     s.hold("Fire1", false);
     s.tw.frames(1);
     EXPECT_EQ(s.shots(), allow ? 0 : 1) << allow;
-    if (allow) EXPECT_FLOAT_EQ(s.gun->heat, 0);
+    if (allow) {
+      EXPECT_FLOAT_EQ(s.gun->heat, 0);
+    }
   }
 }
 

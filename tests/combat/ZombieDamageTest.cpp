@@ -151,7 +151,7 @@ TEST(ZombieDamage, ABodyShotKillSwapsInTheRagdollAndPushesItsChestAlongTheShot) 
 
 TEST(ZombieDamage, ASideShotKillPushesThePartTheShotMeets) {
   CombatScene s;
-  SceneObject& z = s.spawnZombie({0, 0, 10});
+  s.spawnZombie({0, 0, 10});
   s.tw.frames(1);
   // From the west at arm height: the zombie faces the player (south), so its
   // right arm is the ragdoll's first part along the shot once the zombie's

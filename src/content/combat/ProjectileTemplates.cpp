@@ -1,0 +1,111 @@
+#include "content/combat/ProjectileTemplates.h"
+
+#include "combat/Explosion.h"
+#include "combat/Projectile.h"
+#include "combat/Weapon.h"
+#include "content/combat/CombatMaterials.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRendererAccess.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace rw::content {
+
+namespace {
+
+Projectile& projectileBase(World& world, const std::string& name, float radius) {
+  Physics::ignoreLayerCollision(world, kProjectileLayer, kProjectileLayer);
+  SceneObject& o = world.createObject(name);
+  o.setLayer(kProjectileLayer);
+  o.addComponent<SphereCollider>().setRadius(radius);
+  Rigidbody& body = o.addComponent<Rigidbody>();
+  body.setUseGravity(false);
+  body.setMass(1);
+  MeshRendererAccess::addSphere(o, radius * 2, metalMaterial());
+  return o.addComponent<Projectile>();
+}
+
+}  // namespace
+
+SpawnTemplate explosionTemplate(const BlastOptions& options) {
+  return SpawnTemplate("Explosion", [options](World& world) -> SceneObject& {
+    SceneObject& o = world.createObject("Explosion");
+    Explosion& e = o.addComponent<Explosion>();
+    e.damage = options.damage;
+    e.explosionRadius = options.radius;
+    e.explosionForce = options.force;
+    ParticleEffect& fire = o.addComponent<ParticleEffect>();
+    fire.duration = options.stayTime;
+    fire.startColor = {1, 0.6f, 0.2f, 1};
+    AudioSource& boom = o.addComponent<AudioSource>();
+    boom.clip = makeClip("Explosion", 1.5f);
+    boom.playOnAwake = true;
+    world.destroyAfter(o, options.stayTime);
+    return o;
+  });
+}
+
+SpawnTemplate rocketTemplate() {
+  return SpawnTemplate("Rocket", [](World& world) -> SceneObject& {
+    Projectile& p = projectileBase(world, "Rocket", 0.12f);
+    p.damage = 100;
+    p.initialForce = 1000;
+    p.lifetime = 8;
+    p.explosion = explosionTemplate();
+    return p.sceneObject();
+  });
+}
+
+SpawnTemplate bombletTemplate() {
+  return SpawnTemplate("Bomblet", [](World& world) -> SceneObject& {
+    Projectile& p = projectileBase(world, "Bomblet", 0.06f);
+    p.damageType = DamageType::Explosion;
+    p.initialForce = 150;
+    p.lifetime = 0.8f;
+    p.explosion = explosionTemplate({.damage = 20, .radius = 4, .force = 6, .stayTime = 1});
+    return p.sceneObject();
+  });
+}
+
+SpawnTemplate clusterRocketTemplate(int bomblets) {
+  return SpawnTemplate("ClusterRocket", [bomblets](World& world) -> SceneObject& {
+    Projectile& p = projectileBase(world, "ClusterRocket", 0.14f);
+    p.projectileType = ProjectileType::ClusterBomb;
+    p.initialForce = 900;
+    p.lifetime = 8;
+    p.explosion = explosionTemplate();
+    p.clusterBomb = bombletTemplate();
+    p.clusterBombNum = bomblets;
+    return p.sceneObject();
+  });
+}
+
+Weapon& buildProjectileLauncher(World& world, Transform* parent, bool cluster) {
+  World::BuildScope scope(world);
+  SceneObject& gun = world.createObject(cluster ? "ClusterLauncher" : "RocketLauncher", parent);
+  SceneObject& model = world.createObject("LauncherModel", &gun.transform());
+  MeshRendererAccess::addCylinder(model, {0.16f, 0.16f, 0.9f}, metalMaterial());
+  SceneObject& muzzle = world.createObject("Muzzle", &gun.transform());
+  muzzle.transform().setLocalPosition({0, 0, 0.9f});
+  Weapon& w = gun.addComponent<Weapon>();
+  w.type = WeaponType::Projectile;
+  w.weaponModel = Ref<SceneObject>(model);
+  w.projectileSpawnSpot = Ref<Transform>(muzzle.transform());
+  w.muzzleEffectsPosition = Ref<Transform>(muzzle.transform());
+  w.projectile = cluster ? clusterRocketTemplate() : rocketTemplate();
+  w.rateOfFire = 1;
+  w.ammoCapacity = 4;
+  w.reloadTime = 3;
+  w.warmup = true;  // hold to charge the next rocket's punch
+  w.multiplyPower = true;
+  w.maxWarmup = 2;
+  w.muzzleEffects.clear();
+  w.fireSound = makeClip("RocketLaunch", 0.8f);
+  w.reloadSound = makeClip("RocketReload", 2.5f);
+  return w;
+}
+
+}  // namespace rw::content

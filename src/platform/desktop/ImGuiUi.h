@@ -8,10 +8,11 @@
 // widgets are drawn in the present phase, the overlay pass draws through the
 // canvas, and finishFrame() puts it all on the screen.
 //
-// Looks: a Text is centred in its rect, word-wrapped to its width, in its
-// colour times its fade; an Image is its rect in its colour, filled from the
-// left by its fill amount, with the sprite's name on it while sprites have
-// no pictures; a Button tints the Image on its object (lighter under the
+// Looks: a Text is centred in its rect, word-wrapped to its width (a word
+// longer than the width runs over), in its colour times its fade; an Image
+// is its rect in its colour, filled from the left by its fill amount (a
+// named sprite, which has no picture yet, is a darker plate with its name,
+// see UiPainter); a Button tints the Image on its object (lighter under the
 // pointer, darker held, faded when not interactable) and draws a plain
 // button face when it has no Image; a Slider draws its track, fill and knob;
 // a Scrollbar its track and handle.

@@ -64,12 +64,18 @@ void UiPainter::sprite(const Rect& r, std::string_view name, const Color& color,
     fillRect({cx - t * 0.5f, r.y, t, r.height}, color, rotation, pivot);
     return;
   }
-  fillRect({r.x, r.y, r.width * std::min(fill, 1.0f), r.height}, color, rotation, pivot);
-  if (name.empty() || r.width < 48 || r.height < 16) return;
-  // The name of the missing picture, readable on the tint.
-  const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-  const Color ink = luminance > 0.6f ? Color{0, 0, 0, color.a * 0.7f} : Color{1, 1, 1, color.a * 0.7f};
-  text(r, name, std::min(14.0f, r.height - 2), ink, TextAlign::MiddleCenter, false);
+  const Rect filled{r.x, r.y, r.width * std::min(fill, 1.0f), r.height};
+  if (name.empty()) {
+    fillRect(filled, color, rotation, pivot);
+    return;
+  }
+  // A picture that is not there: a darker plate edged in the tint, so text
+  // laid over it stays readable, and the sprite's name in its corner.
+  fillRect(filled, {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, color.a * 0.9f}, rotation, pivot);
+  if (std::abs(rotation) < 0.01f) outlineRect(filled, {color.r, color.g, color.b, color.a * 0.8f});
+  if (r.width < 48 || r.height < 16 || std::abs(rotation) >= 0.01f) return;
+  text({r.x + 4, r.y + 2, r.width - 8, r.height - 4}, name, std::min(12.0f, r.height - 4),
+       {1, 1, 1, color.a * 0.45f}, TextAlign::UpperLeft, false);
 }
 
 void UiPainter::text(const Rect& r, std::string_view text, float size, const Color& color, TextAlign align,
@@ -90,7 +96,11 @@ void UiPainter::text(const Rect& r, std::string_view text, float size, const Col
     if (s == lineEnd) lines.push_back({s, s});
     while (s < lineEnd) {
       const char* cut = wrap < FLT_MAX ? font->CalcWordWrapPositionA(scale, s, lineEnd, wrap) : lineEnd;
-      if (cut <= s) cut = s + 1;  // a single glyph wider than the rect
+      // Lines break between words only: a word wider than the rect runs
+      // over its sides instead of being cut in two.
+      const char* firstSpace = std::find(s, lineEnd, ' ');
+      if (cut < firstSpace) cut = firstSpace;
+      if (cut <= s) cut = s + 1;
       const char* trimmed = cut;
       while (trimmed > s && trimmed[-1] == ' ') --trimmed;
       lines.push_back({s, trimmed});

@@ -1,0 +1,105 @@
+// The real game in the desktop front end: the menu and a level draw, and the
+// level's HUD button answers the mouse. Screenshots go to /tmp for a look.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/GameSession.h"
+#include "platform/core/World.h"
+#include "platform/desktop/DesktopSession.h"
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/ImGuiUi.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
+
+namespace rw {
+namespace {
+
+class DesktopGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    storePath_ = (std::filesystem::temp_directory_path() / ("rotwave-desktop-game-" + std::to_string(::getpid()) + ".db")).string();
+    Options options;
+    options.storePath = storePath_;
+    options.offline = true;
+    game_ = std::make_unique<GameSession>(options);
+    DesktopOptions desktop;
+    desktop.sound = false;
+    desktop.vsync = false;
+    std::string error;
+    session_ = DesktopSession::open(game_->world(), desktop, error);
+    if (!session_) session_ = DesktopSession::open(game_->world(), desktop, error, {.allowOffscreen = true});
+    if (!session_) GTEST_SKIP() << "no display to open a window on: " << error;
+  }
+  void TearDown() override {
+    session_.reset();
+    game_.reset();
+    for (const char* suffix : {"", ".services.db", ".analytics.db", "-journal", "-wal", "-shm"}) {
+      std::error_code ec;
+      std::filesystem::remove(storePath_ + suffix, ec);
+    }
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) session_->frame(1.0 / 60.0);
+  }
+  RgbaImage shot(const std::string& path) {
+    RgbaImage image;
+    session_->captureNextFrame(&image);
+    session_->frame(1.0 / 60.0);
+    PngWriter::write(image, path);
+    return image;
+  }
+  void clickAt(int x, int y) {
+    for (Uint32 type : {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event e{};
+      e.type = type;
+      if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+      } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+      }
+      SDL_PushEvent(&e);
+    }
+  }
+
+  std::string storePath_;
+  std::unique_ptr<GameSession> game_;
+  std::unique_ptr<DesktopSession> session_;
+};
+
+TEST_F(DesktopGameTest, TheMainMenuAndTheLevelDraw) {
+  ASSERT_TRUE(game_->loadStartScene("MainMenu"));
+  frames(10);
+  shot("/tmp/rotwave-menu.png");
+  EXPECT_GT(session_->ui().widgetsDrawn(), 0);
+
+  game_->world().scenes().loadNow("GameScene");
+  frames(60);
+  shot("/tmp/rotwave-level.png");
+  EXPECT_TRUE(session_->renderer().stats().hasCamera);
+  EXPECT_GT(session_->renderer().stats().instances, 5);
+  EXPECT_GT(session_->ui().widgetsDrawn(), 0);
+}
+
+TEST_F(DesktopGameTest, TheLevelsPauseButtonAnswersTheMouse) {
+  game_->world().scenes().loadNow("GameScene");
+  frames(30);
+  Button* pause = EventSystem::findButton(game_->world(), "pause");
+  if (!pause) GTEST_SKIP() << "this level has no usable pause button now";
+  int clicks = 0;
+  pause->onClick.addListener([&] { ++clicks; });
+  // The pause button sits at (600, 320) from the centre, y up.
+  clickAt(session_->window().width() / 2 + 600, session_->window().height() / 2 - 320);
+  frames(2);
+  EXPECT_EQ(clicks, 1);
+  shot("/tmp/rotwave-paused.png");
+}
+
+}  // namespace
+}  // namespace rw

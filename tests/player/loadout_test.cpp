@@ -56,11 +56,12 @@ TEST_F(PlayerControlTest, AssaultShowsTheFrameworkSetAtOnce) {
 
 TEST_F(PlayerControlTest, ExectiveRunsTheFrameworkSetForAMomentFirst) {
   level("Exective");
-  // The routine's zero wait resumes in the frame's routine pass, after the
-  // start that made it.
+  // The routine's zero wait resumes on the frame after the start that made it.
+  tw.frames(1);
+  EXPECT_EQ(shown(), "AE");
+  EXPECT_TRUE(tw.log().contains("ExectiveWeapon"));
   tw.frames(1);
   EXPECT_EQ(shown(), "A");
-  EXPECT_TRUE(tw.log().contains("ExectiveWeapon"));
   tw.run(0.08);
   EXPECT_EQ(shown(), "A");
   tw.run(0.05);

@@ -75,17 +75,17 @@ void RoutineScheduler::push(Queue& q, std::int64_t due, std::uint64_t target, bo
 void RoutineScheduler::schedule(RoutineId id, WaitClock clock, double seconds) {
   switch (clock) {
     case WaitClock::Frame:
-      nextFrame_.emplace_back(nextSeq_++, id);
+      nextFrame_.emplace_back(time_.frameCount(), id);
       break;
     case WaitClock::Scaled:
       if (seconds <= 0)
-        nextFrame_.emplace_back(nextSeq_++, id);
+        nextFrame_.emplace_back(time_.frameCount(), id);
       else
         push(scaled_, time_.scaledTicks() + Time::toTicks(seconds), id, false);
       break;
     case WaitClock::Real:
       if (seconds <= 0)
-        nextFrame_.emplace_back(nextSeq_++, id);
+        nextFrame_.emplace_back(time_.frameCount(), id);
       else
         push(real_, time_.realTicks() + Time::toTicks(seconds), id, false);
       break;
@@ -166,15 +166,18 @@ void RoutineScheduler::drain(Queue& q, std::int64_t now, std::uint64_t seqCut) {
 
 void RoutineScheduler::runDue() {
   const std::uint64_t seqCut = nextSeq_;
-  // Next-frame waits first, in the order they were made.
-  std::vector<std::pair<std::uint64_t, RoutineId>> due;
+  // Next-frame waits first, in the order they were made; one made during
+  // this frame (in Start or Update, say) waits for the next frame.
+  std::vector<std::pair<std::int64_t, RoutineId>> due;
   due.swap(nextFrame_);
-  for (const auto& [seq, id] : due) {
-    if (seq >= seqCut)
-      nextFrame_.emplace_back(seq, id);
+  std::vector<std::pair<std::int64_t, RoutineId>> later;
+  for (const auto& [frame, id] : due) {
+    if (frame >= time_.frameCount())
+      later.emplace_back(frame, id);
     else
       resume(id);
   }
+  nextFrame_.insert(nextFrame_.begin(), later.begin(), later.end());
   drain(scaled_, time_.scaledTicks(), seqCut);
   drain(real_, time_.realTicks(), seqCut);
 }

@@ -83,7 +83,7 @@ class RoutineScheduler {
   std::unordered_map<RoutineId, RoutineState> routines_;
   std::unordered_map<std::uint64_t, Call> calls_;
   Queue scaled_, real_;
-  std::vector<std::pair<std::uint64_t, RoutineId>> nextFrame_;  // (seq, id)
+  std::vector<std::pair<std::int64_t, RoutineId>> nextFrame_;  // (frame it was made in, id)
   std::uint64_t nextId_ = 1;
   std::uint64_t nextSeq_ = 1;
 };

@@ -186,3 +186,29 @@ TEST(Random, SeededSourceRepeatsAndKeepsItsRanges) {
 
 }  // namespace
 }  // namespace rw
+
+namespace rw {
+namespace {
+
+struct StartsWaiting : Component {
+  int resumedInFrame = -1;
+  Routine wait() {
+    co_await waitSeconds(0);
+    resumedInFrame = static_cast<int>(world().time().frameCount());
+  }
+  void start() override { startRoutine(wait()); }
+};
+
+// A zero wait made during a frame (here in Start) resumes on the next frame,
+// never later in the same one.
+TEST(Routine, AZeroWaitMadeDuringAFrameResumesOnTheNextOne) {
+  World w;
+  auto& s = w.createObject("s").addComponent<StartsWaiting>();
+  w.step(0.016);
+  EXPECT_EQ(s.resumedInFrame, -1);
+  w.step(0.016);
+  EXPECT_EQ(s.resumedInFrame, 2);
+}
+
+}  // namespace
+}  // namespace rw

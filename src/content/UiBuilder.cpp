@@ -6,8 +6,7 @@
 #include "platform/ui/Selectable.h"
 
 namespace rw::content {
-namespace {
-SceneObject& widget(World& world, const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
+SceneObject& makeWidget(World& world, const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
   SceneObject& o = world.createObject(name, parent);
   o.setLayer(5);  // the UI layer
   auto& rt = o.addComponent<RectTransform>();
@@ -15,10 +14,9 @@ SceneObject& widget(World& world, const std::string& name, Transform* parent, Ve
   rt.sizeDelta = size;
   return o;
 }
-}  // namespace
 
 SceneObject& makePanel(World& world, const std::string& name, Transform* parent, bool active, Vec2 size, Color tint) {
-  SceneObject& o = widget(world, name, parent, {0, 0}, size);
+  SceneObject& o = makeWidget(world, name, parent, {0, 0}, size);
   if (tint.a > 0) o.addComponent<Image>().color = tint;
   o.setActive(active);
   return o;
@@ -26,7 +24,7 @@ SceneObject& makePanel(World& world, const std::string& name, Transform* parent,
 
 Text& makeText(World& world, const std::string& name, Transform* parent, const std::string& text, Vec2 position,
                int fontSize, Color color) {
-  SceneObject& o = widget(world, name, parent, position, {300, float(fontSize) + 16});
+  SceneObject& o = makeWidget(world, name, parent, position, {300, float(fontSize) + 16});
   auto& t = o.addComponent<Text>();
   t.text = text;
   t.fontSize = fontSize;
@@ -36,7 +34,7 @@ Text& makeText(World& world, const std::string& name, Transform* parent, const s
 
 Image& makeImage(World& world, const std::string& name, Transform* parent, const std::string& sprite, Vec2 position,
                  Vec2 size, Color color) {
-  SceneObject& o = widget(world, name, parent, position, size);
+  SceneObject& o = makeWidget(world, name, parent, position, size);
   auto& img = o.addComponent<Image>();
   img.sprite = sprite;
   img.color = color;
@@ -45,7 +43,7 @@ Image& makeImage(World& world, const std::string& name, Transform* parent, const
 
 Button& makeButton(World& world, const std::string& name, Transform* parent, const std::string& label,
                    Vec2 position, std::function<void()> onClick, Vec2 size) {
-  SceneObject& o = widget(world, name, parent, position, size);
+  SceneObject& o = makeWidget(world, name, parent, position, size);
   o.addComponent<Image>().color = {0.15f, 0.15f, 0.18f, 0.9f};
   auto& b = o.addComponent<Button>();
   if (onClick) b.onClick.addListener(std::move(onClick));

@@ -15,6 +15,8 @@ class Image;
 class Button;
 namespace content {
 
+// A bare widget object on the UI layer with its RectTransform.
+SceneObject& makeWidget(World& world, const std::string& name, Transform* parent, Vec2 position, Vec2 size);
 // A full-screen (or sized) container; active unless said.
 SceneObject& makePanel(World& world, const std::string& name, Transform* parent, bool active = true,
                        Vec2 size = {1280, 720}, Color tint = {0, 0, 0, 0.6f});

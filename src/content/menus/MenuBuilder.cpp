@@ -31,19 +31,9 @@ Button& MenuBuilder::button(const std::string& name, Transform* parent, const st
   return b;
 }
 
-namespace {
-SceneObject& widget(World& world, const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
-  SceneObject& o = world.createObject(name, parent);
-  o.setLayer(5);  // the UI layer
-  auto& rt = o.addComponent<RectTransform>();
-  rt.anchoredPosition = position;
-  rt.sizeDelta = size;
-  return o;
-}
-}  // namespace
 
 Slider& MenuBuilder::slider(const std::string& name, Transform* parent, Vec2 position) {
-  SceneObject& o = widget(world_, name, parent, position, {260, 18});
+  SceneObject& o = makeWidget(world_, name, parent, position, {260, 18});
   o.addComponent<Image>().color = {0.2f, 0.2f, 0.22f, 1};
   auto& s = o.addComponent<Slider>();
   s.interactable = false;  // a property bar only shows a value
@@ -51,7 +41,7 @@ Slider& MenuBuilder::slider(const std::string& name, Transform* parent, Vec2 pos
 }
 
 Scrollbar& MenuBuilder::scrollbar(const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
-  SceneObject& o = widget(world_, name, parent, position, size);
+  SceneObject& o = makeWidget(world_, name, parent, position, size);
   o.addComponent<Image>().color = {0.2f, 0.2f, 0.22f, 1};
   return o.addComponent<Scrollbar>();
 }

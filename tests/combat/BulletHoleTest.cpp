@@ -79,6 +79,7 @@ TEST(BulletHoles, AnUnpooledHoleFadesFromTenSecondsAndGoesAtTwentyEight) {
   SceneObject& hole =
       content::bulletHoleTemplate(content::bulletHoleDecalMaterial(), false).instantiate(s.world, {0, 1, 9.9f},
                                                                                          surfaceRotation({0, 0, -1}));
+  Ref<SceneObject> alive(hole);
   BulletHole& b = *hole.getComponent<BulletHole>();
   b.fadeRate = 0.5f;
   s.tw.frames(1);
@@ -90,9 +91,9 @@ TEST(BulletHoles, AnUnpooledHoleFadesFromTenSecondsAndGoesAtTwentyEight) {
   EXPECT_LT(decal->material()->color.a, 1);
   EXPECT_FLOAT_EQ(content::bulletHoleDecalMaterial()->color.a, 1) << "other holes keep their colour";
   s.tw.run(17.0);
-  EXPECT_TRUE(hole.alive());
+  EXPECT_TRUE(alive);
   s.tw.run(0.2);
-  EXPECT_FALSE(hole.alive());
+  EXPECT_FALSE(alive);
 }
 
 TEST(BulletHoles, APoolWithoutAReplacementWarnsAndUsesAnEmptyObject) {

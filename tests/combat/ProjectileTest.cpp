@@ -169,11 +169,12 @@ TEST(Projectiles, AProjectileExplodesAtTheEndOfItsLife) {
                          p.initialForce = 0;
                          p.explosion = counting("Blast", blasts);
                        }).instantiate(s.world, {0, 10, 0}, math::identity());
+  Ref<SceneObject> alive(shell);
   s.tw.run(0.4);
   EXPECT_EQ(blasts, 0);
   s.tw.run(0.2);
   EXPECT_EQ(blasts, 1);
-  EXPECT_FALSE(shell.alive());
+  EXPECT_FALSE(alive);
 }
 
 TEST(Projectiles, ADirectHitHurtsWhatItStrikesAnExplosiveOneLeavesThatToItsExplosion) {

@@ -114,10 +114,11 @@ TEST(ZombieDamage, OneKillReportAndOnePaymentPerZombieHoweverOftenItIsHit) {
   s.tw.frames(1);
   EXPECT_TRUE(s.cashImage->activeSelf());
 
+  Ref<SceneObject> alive(z);
   s.tw.run(7.5);
-  EXPECT_TRUE(z.alive());
+  EXPECT_TRUE(alive);
   s.tw.run(0.6);
-  EXPECT_FALSE(z.alive()) << "nine seconds after the first animated death";
+  EXPECT_FALSE(alive) << "nine seconds after the first animated death";
 }
 
 TEST(ZombieDamage, ABodyShotKillSwapsInTheRagdollAndPushesItsChestAlongTheShot) {

@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/World.h"
+#include "platform/desktop/ComponentKinds.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/ShapeMesh.h"
 #include "platform/render/Renderers.h"
@@ -22,7 +23,10 @@ layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
-layout(location = 6) in vec4 iColor;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColor;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -31,7 +35,7 @@ void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vColor = iColor;
   gl_Position = uViewProjection * world;
 }
@@ -156,19 +160,66 @@ float scatter(std::uint64_t seed, int i, int axis) {
   return float(x & 0xFFFF) / 65535.0f * 2.0f - 1.0f;
 }
 
-void setInstanceAttributes() {
-  const GLsizei stride = sizeof(glm::mat4) + sizeof(Vec4);
-  for (GLuint i = 0; i < 4; ++i) {
-    glEnableVertexAttribArray(2 + i);
-    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Vec4) * i));
-    glVertexAttribDivisor(2 + i, 1);
-  }
-  glEnableVertexAttribArray(6);
-  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(glm::mat4)));
-  glVertexAttribDivisor(6, 1);
+// Points the instance attributes of the bound VAO at instances from `first`
+// on in the bound instance buffer.
+template <class Instance>
+void setInstanceAttributes(std::size_t first) {
+  const GLsizei stride = sizeof(Instance);
+  const std::size_t base = first * sizeof(Instance);
+  auto attribute = [&](GLuint location, GLint components, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offset));
+    glVertexAttribDivisor(location, 1);
+  };
+  for (GLuint i = 0; i < 4; ++i) attribute(2 + i, 4, offsetof(Instance, model) + sizeof(Vec4) * i);
+  for (GLuint i = 0; i < 3; ++i) attribute(6 + i, 3, offsetof(Instance, normal) + sizeof(Vec3) * i);
+  attribute(9, 4, offsetof(Instance, color));
 }
 
+// Fills a stream buffer, growing it only when the frame needs more room:
+// re-allocating every frame costs a software driver fresh pages each time.
+void streamTo(GLenum target, GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+  glBindBuffer(target, buffer);
+  if (bytes > capacity) {
+    capacity = std::max(bytes, capacity * 2);
+    glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes) glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+}
+
+// The six planes of the view volume (Gribb and Hartmann), normals inwards.
+struct Frustum {
+  Vec4 planes[6];
+  explicit Frustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    planes[0] = t[3] + t[0];
+    planes[1] = t[3] - t[0];
+    planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1];
+    planes[4] = t[3] + t[2];
+    planes[5] = t[3] - t[2];
+    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+  }
+  // A shape filling the unit box, placed by `model`: is any of it in view?
+  bool mayShow(const glm::mat4& model) const {
+    const Vec3 centre(model[3]);
+    const float radius = 0.5f * (glm::length(Vec3(model[0])) + glm::length(Vec3(model[1])) + glm::length(Vec3(model[2])));
+    for (const Vec4& p : planes)
+      if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+};
+
 }  // namespace
+
+// Normals take the inverse transpose, worked out here once per object rather
+// than per vertex (software GL runs vertex shaders on one thread).
+GlRenderer::Instance GlRenderer::instanceOf(const glm::mat4& model, const Color& color) {
+  const glm::mat3 linear(model);
+  const float det = glm::determinant(linear);
+  const glm::mat3 normal = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+  return {model, normal, toVec(color)};
+}
 
 GlRenderer::GlRenderer() = default;
 
@@ -206,6 +257,7 @@ void GlRenderer::detach() {
   if (unlitVbo_) glDeleteBuffers(1, &unlitVbo_);
   if (unlitVao_) glDeleteVertexArrays(1, &unlitVao_);
   instanceVbo_ = unlitVbo_ = unlitVao_ = 0;
+  instanceCapacity_ = unlitCapacity_ = 0;
   lit_.release();
   unlit_.release();
   window_ = nullptr;
@@ -239,8 +291,6 @@ GlRenderer::GpuMesh GlRenderer::upload(const ShapeMesh& shape) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shape.indices.size() * sizeof(unsigned)), shape.indices.data(),
                GL_STATIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  setInstanceAttributes();
   glBindVertexArray(0);
   m.indexCount = GLsizei(shape.indices.size());
   return m;
@@ -280,25 +330,52 @@ const GlRenderer::GpuMesh* GlRenderer::customMesh(MeshRenderer& r) {
   return e.mesh.indexCount ? &e.mesh : nullptr;
 }
 
-void GlRenderer::drawBatch(const GpuMesh& mesh, const std::vector<Instance>& instances) {
-  if (instances.empty() || !mesh.indexCount) return;
-  glBindVertexArray(mesh.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
-  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(instances.size()));
-  ++stats_.drawCalls;
-  stats_.instances += int(instances.size());
+void GlRenderer::SceneLists::clear() {
+  meshes.clear();
+  skinned.clear();
+  lines.clear();
+  particles.clear();
+  lights.clear();
 }
 
-void GlRenderer::setLights(World& world, const Vec3& cameraPos) {
+void GlRenderer::scan(World& world) {
+  scene_.clear();
+  // Hierarchy order, skipping inactive branches; each component is sorted
+  // by its class's kinds, without a dynamic_cast per kind.
+  struct Walk {
+    SceneLists& lists;
+    void visit(SceneObject& o) {
+      if (!o.alive() || !o.activeInHierarchy()) return;
+      for (const auto& owned : o.components()) {
+        Component* c = owned.get();
+        if (!c->alive() || !c->enabled()) continue;
+        const unsigned kinds = componentKinds(*c);
+        if (!kinds) continue;
+        if (auto* m = kindCast<MeshRenderer>(c, kKindMeshRenderer)) lists.meshes.push_back(m);
+        if (auto* m = kindCast<SkinnedMeshRenderer>(c, kKindSkinnedMesh)) lists.skinned.push_back(m);
+        if (auto* l = kindCast<LineRenderer>(c, kKindLineRenderer)) lists.lines.push_back(l);
+        if (auto* p = kindCast<ParticleEffect>(c, kKindParticleEffect)) lists.particles.push_back(p);
+        if (auto* l = kindCast<Light>(c, kKindLight)) lists.lights.push_back(l);
+      }
+      for (Transform* child : o.transform().children()) visit(child->sceneObject());
+    }
+  } walk{scene_};
+  for (SceneObject* root : world.rootObjects()) walk.visit(*root);
+}
+
+void GlRenderer::uploadInstances() {
+  streamTo(GL_ARRAY_BUFFER, instanceVbo_, instanceCapacity_, instances_.data(), instances_.size() * sizeof(Instance));
+}
+
+void GlRenderer::setLights(const Vec3& cameraPos) {
   const Light* sun = nullptr;
   struct Nearby {
     const Light* light;
     float distance;
   };
   std::vector<Nearby> points;
-  for (Light* l : world.findAll<Light>()) {
-    if (!l->enabled() || l->intensity <= 0) continue;
+  for (Light* l : scene_.lights) {
+    if (l->intensity <= 0) continue;
     if (l->kind == Light::Kind::Directional) {
       if (!sun || l->intensity > sun->intensity) sun = l;
     } else {
@@ -339,9 +416,9 @@ void GlRenderer::setLights(World& world, const Vec3& cameraPos) {
   stats_.lights = count + (sun ? 1 : 0);
 }
 
-void GlRenderer::collectLines(World& world, const Vec3& cameraPos, std::vector<UnlitVertex>& out) {
-  for (LineRenderer* line : world.findAll<LineRenderer>()) {
-    if (!line->enabled() || line->positionCount() < 2) continue;
+void GlRenderer::collectLines(const Vec3& cameraPos, std::vector<UnlitVertex>& out) {
+  for (LineRenderer* line : scene_.lines) {
+    if (line->positionCount() < 2) continue;
     const Vec4 color = toVec(materialColor(line->material()));
     const glm::mat4 toWorld = line->useWorldSpace ? glm::mat4(1.0f) : line->transform().localToWorldMatrix();
     const auto& pts = line->points();
@@ -369,8 +446,8 @@ void GlRenderer::collectLines(World& world, const Vec3& cameraPos, std::vector<U
 void GlRenderer::collectParticles(World& world, const Vec3& right, const Vec3& up, std::vector<UnlitVertex>& out) {
   constexpr int kPuffs = 6;
   const float now = float(world.time().realtimeSinceStartup());
-  for (ParticleEffect* fx : world.findAll<ParticleEffect>()) {
-    if (!fx->enabled() || !fx->isPlaying()) continue;
+  for (ParticleEffect* fx : scene_.particles) {
+    if (!fx->isPlaying()) continue;
     const Vec3 origin = fx->transform().position();
     const std::uint64_t seed = fx->id();
     for (int i = 0; i < kPuffs; ++i) {
@@ -417,13 +494,20 @@ void GlRenderer::present(World& world) {
   const float fogDensity = 0.83f / std::min(farClip / 3.0f, 80.0f);
   const Vec3 fogColor(bg.r, bg.g, bg.b);
 
+  scan(world);
   for (auto& [k, v] : opaque_) v.clear();
   for (auto& [k, v] : blended_) v.clear();
   std::vector<std::pair<MeshRenderer*, Instance>> customs;
 
+  const Frustum frustum(viewProjection);
   auto add = [&](BatchKey key, const glm::mat4& model, const Color& c) {
+    // Software GL pays for every vertex sent, even those off screen.
+    if (!frustum.mayShow(model)) {
+      ++stats_.culled;
+      return;
+    }
     auto& list = c.a < 0.999f ? blended_[key] : opaque_[key];
-    list.push_back({model, toVec(c)});
+    list.push_back(instanceOf(model, c));
   };
   auto shapeModel = [&](MeshShape shape, const Vec3& size, const glm::mat4& toWorld, BatchKey& key) {
     switch (shape) {
@@ -443,21 +527,19 @@ void GlRenderer::present(World& world) {
     }
   };
 
-  for (MeshRenderer* r : world.findAll<MeshRenderer>()) {
-    if (!r->enabled()) continue;
+  for (MeshRenderer* r : scene_.meshes) {
     const Color c = materialColor(r->material());
     if (c.a <= 0) continue;
     const glm::mat4 toWorld = r->transform().localToWorldMatrix();
     if (r->shape == MeshShape::Custom) {
-      customs.push_back({r, {toWorld, toVec(c)}});
+      customs.push_back({r, instanceOf(toWorld, c)});
       continue;
     }
     BatchKey key = kBox;
     const glm::mat4 model = shapeModel(r->shape, r->size, toWorld, key);
     add(key, model, c);
   }
-  for (SkinnedMeshRenderer* r : world.findAll<SkinnedMeshRenderer>()) {
-    if (!r->enabled()) continue;
+  for (SkinnedMeshRenderer* r : scene_.skinned) {
     const Color c = materialColor(r->material());
     if (c.a <= 0) continue;
     const MeshShape shape = r->shape == MeshShape::Custom ? MeshShape::Capsule : r->shape;
@@ -468,47 +550,60 @@ void GlRenderer::present(World& world) {
     add(key, model, c);
   }
 
+  // Every instance of the frame goes up in one buffer; each draw reads its
+  // own stretch of it. Opaque first, then what blends.
+  instances_.clear();
+  draws_.clear();
+  auto queue = [&](const GpuMesh* mesh, const Instance* first, std::size_t count, bool blended, bool culled) {
+    if (!mesh || !mesh->indexCount || !count) return;
+    draws_.push_back({mesh, instances_.size(), count, blended, culled});
+    instances_.insert(instances_.end(), first, first + count);
+  };
+  for (bool blended : {false, true}) {
+    for (auto& [key, list] : blended ? blended_ : opaque_) queue(&meshFor(key), list.data(), list.size(), blended, true);
+    // Custom triangles come in either winding: both sides are drawn and lit.
+    for (auto& [r, inst] : customs)
+      if ((inst.color.a < 0.999f) == blended) queue(customMesh(*r), &inst, 1, blended, false);
+  }
+
   glUseProgram(lit_.id());
   glUniformMatrix4fv(lit_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(lit_.uniform("uCameraPosition"), 1, glm::value_ptr(cameraPos));
   glUniform3fv(lit_.uniform("uFogColor"), 1, glm::value_ptr(fogColor));
   glUniform1f(lit_.uniform("uFogDensity"), fogDensity);
-  setLights(world, cameraPos);
+  setLights(cameraPos);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // see viewMatrix
-  for (auto& [key, list] : opaque_) drawBatch(meshFor(key), list);
-  // Custom triangles come in either winding: both sides are drawn and lit.
-  glDisable(GL_CULL_FACE);
-  std::vector<Instance> one(1);
-  for (auto& [r, inst] : customs) {
-    if (inst.color.a < 0.999f) continue;
-    if (const GpuMesh* m = customMesh(*r)) {
-      one[0] = inst;
-      drawBatch(*m, one);
-    }
-  }
-
-  glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_CULL_FACE);
-  for (auto& [key, list] : blended_) drawBatch(meshFor(key), list);
-  glDisable(GL_CULL_FACE);
-  for (auto& [r, inst] : customs) {
-    if (inst.color.a >= 0.999f) continue;
-    if (const GpuMesh* m = customMesh(*r)) {
-      one[0] = inst;
-      drawBatch(*m, one);
+  uploadInstances();
+  for (const Draw& d : draws_) {
+    if (d.blended) {
+      glEnable(GL_BLEND);
+      glDepthMask(GL_FALSE);
+    } else {
+      glDisable(GL_BLEND);
+      glDepthMask(GL_TRUE);
     }
+    if (d.culled)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
+    glBindVertexArray(d.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    setInstanceAttributes<Instance>(d.first);
+    glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(d.count));
+    ++stats_.drawCalls;
+    stats_.instances += int(d.count);
   }
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
 
   unlitVertices_.clear();
-  collectLines(world, cameraPos, unlitVertices_);
+  collectLines(cameraPos, unlitVertices_);
   collectParticles(world, cameraRot * math::kRight, cameraRot * math::kUp, unlitVertices_);
   if (!unlitVertices_.empty()) {
     glUseProgram(unlit_.id());
@@ -517,9 +612,8 @@ void GlRenderer::present(World& world) {
     glUniform3fv(unlit_.uniform("uFogColor"), 1, glm::value_ptr(fogColor));
     glUniform1f(unlit_.uniform("uFogDensity"), fogDensity);
     glBindVertexArray(unlitVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, unlitVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(unlitVertices_.size() * sizeof(UnlitVertex)), unlitVertices_.data(),
-                 GL_STREAM_DRAW);
+    streamTo(GL_ARRAY_BUFFER, unlitVbo_, unlitCapacity_, unlitVertices_.data(),
+             unlitVertices_.size() * sizeof(UnlitVertex));
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(unlitVertices_.size()));
     ++stats_.drawCalls;
   }

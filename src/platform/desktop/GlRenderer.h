@@ -25,7 +25,11 @@
 namespace rw {
 
 class DesktopWindow;
+class Light;
+class LineRenderer;
 class MeshRenderer;
+class ParticleEffect;
+class SkinnedMeshRenderer;
 struct ShapeMesh;
 
 class GlRenderer final : public FrameSystem {
@@ -36,6 +40,7 @@ class GlRenderer final : public FrameSystem {
   struct Stats {
     int drawCalls = 0;
     int instances = 0;
+    int culled = 0;  // shapes wholly outside the view, not sent
     int lineSegments = 0;
     int billboards = 0;
     int lights = 0;
@@ -65,8 +70,10 @@ class GlRenderer final : public FrameSystem {
   };
   struct Instance {
     glm::mat4 model;
+    glm::mat3 normal;
     Vec4 color;
   };
+  static Instance instanceOf(const glm::mat4& model, const Color& color);
   struct CustomEntry {
     Ref<MeshRenderer> owner;
     std::size_t vertexCount = 0, indexCount = 0;
@@ -79,14 +86,32 @@ class GlRenderer final : public FrameSystem {
   };
   // Batches key on the shape, and for capsules on their proportions.
   using BatchKey = std::uint32_t;
+  // What the scene holds this frame, gathered in one walk.
+  struct SceneLists {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<SkinnedMeshRenderer*> skinned;
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleEffect*> particles;
+    std::vector<Light*> lights;
+    void clear();
+  };
+  // One instanced draw out of the frame's single instance upload.
+  struct Draw {
+    const GpuMesh* mesh;
+    std::size_t first;
+    std::size_t count;
+    bool blended;
+    bool culled;
+  };
 
+  void scan(World& world);
   GpuMesh upload(const ShapeMesh& shape);
   void freeMesh(GpuMesh& mesh);
   const GpuMesh& meshFor(BatchKey key);
   const GpuMesh* customMesh(MeshRenderer& renderer);
-  void drawBatch(const GpuMesh& mesh, const std::vector<Instance>& instances);
-  void setLights(World& world, const Vec3& cameraPos);
-  void collectLines(World& world, const Vec3& cameraPos, std::vector<UnlitVertex>& out);
+  void uploadInstances();
+  void setLights(const Vec3& cameraPos);
+  void collectLines(const Vec3& cameraPos, std::vector<UnlitVertex>& out);
   void collectParticles(World& world, const Vec3& right, const Vec3& up, std::vector<UnlitVertex>& out);
 
   DesktopWindow* window_ = nullptr;
@@ -96,6 +121,10 @@ class GlRenderer final : public FrameSystem {
   std::map<BatchKey, GpuMesh> shapes_;
   std::map<std::uint64_t, CustomEntry> custom_;
   std::map<BatchKey, std::vector<Instance>> opaque_, blended_;
+  SceneLists scene_;
+  std::vector<Instance> instances_;
+  std::vector<Draw> draws_;
+  std::size_t instanceCapacity_ = 0, unlitCapacity_ = 0;  // bytes the stream buffers hold
   std::vector<UnlitVertex> unlitVertices_;
   Stats stats_;
 };

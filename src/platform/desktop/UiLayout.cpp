@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/desktop/ComponentKinds.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -22,11 +23,13 @@ struct Walker {
     box.object = &o;
     box.automatic = false;
     bool widget = false;
-    if (const RectTransform* rt = o.getComponent<RectTransform>()) {
+    const unsigned kinds = objectKinds(o);
+    const RectTransform* rt = kinds & kKindRectTransform ? o.getComponent<RectTransform>() : nullptr;
+    if (rt) {
       box = UiLayout::place(*rt, parent);
       box.object = &o;
       widget = true;
-    } else if (UiLayout::isWidget(o)) {
+    } else if (kinds & (kKindGraphic | kKindSelectable)) {
       box = automaticBox(o);
       widget = true;
     }
@@ -55,7 +58,7 @@ struct Walker {
 }  // namespace
 
 bool UiLayout::isWidget(const SceneObject& o) {
-  return o.getComponent<RectTransform>() || o.getComponent<Graphic>() || o.getComponent<Selectable>();
+  return objectKinds(o) & (kKindRectTransform | kKindGraphic | kKindSelectable);
 }
 
 WidgetBox UiLayout::place(const RectTransform& rt, const WidgetBox& parent) {

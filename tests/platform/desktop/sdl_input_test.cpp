@@ -57,7 +57,9 @@ TEST(SdlInput, KeysBecomeButtonsAndNamedKeys) {
     const InputState s = sample(input);
     EXPECT_EQ(keyName(c.sym), c.keyName);
     EXPECT_TRUE(s.keys.count(c.keyName)) << c.keyName;
-    if (c.button) EXPECT_TRUE(s.buttons.count(c.button)) << c.keyName;
+    if (c.button) {
+      EXPECT_TRUE(s.buttons.count(c.button)) << c.keyName;
+    }
     input.handleEvent(key(SDL_KEYUP, c.sym, c.code));
     const InputState after = sample(input);
     EXPECT_TRUE(after.keys.empty() && after.buttons.empty()) << c.keyName;

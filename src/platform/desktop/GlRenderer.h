@@ -62,6 +62,8 @@ class GlRenderer final : public FrameSystem {
   void sceneUnloading(World&) override;
 
   const Stats& stats() const { return stats_; }
+  // Custom meshes uploaded and kept (one per live renderer that has drawn).
+  std::size_t customMeshCount() const { return custom_.size(); }
 
  private:
   struct GpuMesh {

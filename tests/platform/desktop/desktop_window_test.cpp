@@ -12,6 +12,8 @@
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/ImGuiUi.h"
+#include "platform/desktop/SdlInput.h"
+#include "platform/input/TouchInput.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/EventSystem.h"
@@ -239,6 +241,86 @@ TEST_F(DesktopWindowTest, AMouseClickOnTheButtonRunsItsListener) {
   pushMouse(SDL_MOUSEBUTTONUP, x, y);
   session_->frame(1.0 / 60.0);
   EXPECT_EQ(scene_.clicks, 1);
+}
+
+TEST_F(DesktopWindowTest, LinesParticlesAndCustomMeshesDrawAndCustomMeshesAreUploadedOnce) {
+  SceneObject& beam = world_.createObject("Beam");
+  auto& line = beam.addComponent<LineRenderer>();
+  line.setPositionCount(3);
+  line.setPosition(0, {-2, 1, 3});
+  line.setPosition(1, {0, 1.5f, 3});
+  line.setPosition(2, {2, 1, 3});
+  line.setMaterial(makeMaterial("Beam", {0.2f, 0.8f, 1, 1}));
+  SceneObject& smoke = world_.createObject("Smoke");
+  smoke.transform().setPosition({1, 1, 2});
+  smoke.addComponent<ParticleEffect>().loop = true;
+  SceneObject& ramp = world_.createObject("Ramp");
+  ramp.transform().setPosition({0, 0, 2});
+  auto& custom = ramp.addComponent<MeshRenderer>();
+  custom.shape = MeshShape::Custom;
+  custom.mesh.vertices = {{-1, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  custom.mesh.indices = {0, 1, 2};
+  custom.setMaterial(makeMaterial("Ramp", {1, 1, 0, 1}));
+
+  for (int i = 0; i < 3; ++i) session_->frame(1.0 / 60.0);
+  const GlRenderer::Stats& stats = session_->renderer().stats();
+  EXPECT_EQ(stats.lineSegments, 2);
+  EXPECT_GT(stats.billboards, 0);
+  EXPECT_EQ(stats.instances, 7);
+  EXPECT_EQ(session_->renderer().customMeshCount(), 1u);
+
+  // Gone renderers give their meshes back; a stopped effect draws nothing.
+  world_.destroy(ramp);
+  smoke.getComponent<ParticleEffect>()->stop();
+  session_->frame(1.0 / 60.0);
+  session_->frame(1.0 / 60.0);
+  EXPECT_EQ(session_->renderer().customMeshCount(), 0u);
+  EXPECT_EQ(session_->renderer().stats().billboards, 0);
+}
+
+TEST_F(DesktopWindowTest, TheScreenFollowsTheWindowAndF3ShowsTheDebugOverlay) {
+  SDL_SetWindowSize(session_->window().sdl(), 1024, 600);
+  session_->frame(1.0 / 60.0);
+  EXPECT_EQ(Screen::of(world_).width, float(session_->window().width()));
+  EXPECT_EQ(Screen::of(world_).height, float(session_->window().height()));
+
+  EXPECT_FALSE(session_->ui().debugOverlay().visible());
+  SDL_Event f3{};
+  f3.type = SDL_KEYDOWN;
+  f3.key.keysym.sym = SDLK_F3;
+  f3.key.keysym.scancode = SDL_SCANCODE_F3;
+  SDL_PushEvent(&f3);
+  session_->frame(1.0 / 60.0);
+  EXPECT_TRUE(session_->ui().debugOverlay().visible());
+}
+
+TEST_F(DesktopWindowTest, TheCursorLockTurnsMouseMotionIntoLookAxesUntilEscape) {
+  TouchInput& touch = TouchInput::of(world_);
+  SDL_RaiseWindow(session_->window().sdl());
+  touch.setCursorLocked(true);
+  session_->frame(1.0 / 60.0);
+  session_->frame(1.0 / 60.0);
+  if (!session_->input().relativeMode())
+    GTEST_SKIP() << "this display gives the window no focus or no pointer grab";
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.xrel = 20;
+  motion.motion.yrel = -10;  // the mouse pushed away: looking up
+  SDL_PushEvent(&motion);
+  session_->frame(1.0 / 60.0);
+  EXPECT_FLOAT_EQ(touch.getAxis("Mouse X"), 2.0f);
+  EXPECT_FLOAT_EQ(touch.getAxis("Mouse Y"), 1.0f);
+
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&escape);
+  session_->frame(1.0 / 60.0);
+  EXPECT_TRUE(touch.getKeyDown("Escape"));
+  EXPECT_FALSE(touch.cursorLocked());
+  session_->frame(1.0 / 60.0);
+  EXPECT_FALSE(session_->input().relativeMode());
 }
 
 TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheLoopAndQuitEndsItToo) {

@@ -68,7 +68,11 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   touch.addSource(s->input_);
 
   s->audio_ = &serviceOf<SdlAudio>(world);
-  if (options.sound && s->audio_->open()) AudioSystem::of(world).setBackend(s->audio_);
+  if (options.sound && s->audio_->open()) {
+    AudioSystem& system = AudioSystem::of(world);
+    s->audio_->pauseChanged(system.listenerPaused());  // a pause set before the window opened holds
+    system.setBackend(s->audio_);
+  }
 
   Screen& screen = Screen::of(world);
   screen.width = float(s->window_->width());

@@ -10,7 +10,13 @@
 //    size.z, facing up; a capsule keeps round caps whatever its proportions;
 //  - a skinned mesh (a character) stands on its origin, its feet at y = 0;
 //  - the colour is the material's colour times its "_TintColor" when set;
-//    alpha under one blends, drawn after everything opaque.
+//    alpha under one blends, drawn after everything opaque;
+//  - a Custom mesh is uploaded the first time it draws and kept for its
+//    renderer; it is uploaded again only when its vertex or index count
+//    changes; both faces of its triangles are drawn;
+//  - a spot light has no cone angle in the model and lights a 60-degree cone.
+// Draw calls: one per shape (per capsule proportion) and pass, one per
+// custom mesh, one for all lines and particles.
 #include <cstdint>
 #include <map>
 #include <memory>

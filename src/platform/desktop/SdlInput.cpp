@@ -18,6 +18,7 @@ constexpr KeyButton kKeyButtons[] = {
     {"LeftShift", "Run"},     {"G", "Grenade"},  {"Alpha1", "Weapon 1"}, {"Alpha2", "Weapon 2"},
     {"Alpha3", "Weapon 3"},   {"Alpha4", "Weapon 4"}, {"Alpha5", "Weapon 5"}, {"Alpha6", "Weapon 6"},
     {"Alpha7", "Weapon 7"},   {"Alpha8", "Weapon 8"}, {"Alpha9", "Weapon 9"},
+    {"Escape", "Cancel"},     {"Return", "Submit"},   {"KeypadEnter", "Submit"},
 };
 
 struct PadButton {
@@ -216,7 +217,10 @@ void SdlInput::sample(InputState& state, double realSeconds) {
   if (mouseButtons_.active(SDL_BUTTON_MIDDLE)) state.buttons.insert("Fire3");
   for (const PadButton& pb : kPadButtons)
     if (padButtons_.active(pb.pad)) state.buttons.insert(pb.button);
-  if (padButtons_.active(SDL_CONTROLLER_BUTTON_START)) state.keys.insert("Escape");
+  if (padButtons_.active(SDL_CONTROLLER_BUTTON_START)) {
+    state.keys.insert("Escape");
+    state.buttons.insert("Cancel");
+  }
   if (padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed) state.buttons.insert("Fire1");
   if (padAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerPressed) state.buttons.insert("Fire2");
 

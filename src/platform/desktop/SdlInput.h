@@ -10,7 +10,8 @@
 //           mouse, left trigger), "Fire3" (middle mouse), "Jump" (space,
 //           pad A), "Reload" (R, pad X), "Crouch" (C, pad B), "Run" (left
 //           shift, left stick press), "Grenade" (G, left shoulder),
-//           "Weapon 1".."Weapon 9" (number keys)
+//           "Weapon 1".."Weapon 9" (number keys), "Cancel" (Escape, pad
+//           Start), "Submit" (Return, keypad Enter)
 //   keys    by name ("Escape", "R", "Space", "LeftShift", "Alpha1", ...);
 //           the pad's Start is "Escape".
 // A press and release inside one frame still counts as held for that frame,

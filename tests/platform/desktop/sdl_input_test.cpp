@@ -47,7 +47,9 @@ TEST(SdlInput, KeysBecomeButtonsAndNamedKeys) {
       {SDLK_g, SDL_SCANCODE_G, "G", "Grenade"},
       {SDLK_3, SDL_SCANCODE_3, "Alpha3", "Weapon 3"},
       {SDLK_9, SDL_SCANCODE_9, "Alpha9", "Weapon 9"},
-      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, "Escape", nullptr},
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, "Escape", "Cancel"},
+      {SDLK_RETURN, SDL_SCANCODE_RETURN, "Return", "Submit"},
+      {SDLK_q, SDL_SCANCODE_Q, "Q", nullptr},
       {SDLK_UP, SDL_SCANCODE_UP, "UpArrow", nullptr},
       {SDLK_F3, SDL_SCANCODE_F3, "F3", nullptr},
   };

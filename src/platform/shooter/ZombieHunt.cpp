@@ -68,6 +68,8 @@ void ZombieHunt::die() {
   state_ = HuntState::Dead;
   seesTarget_ = false;
   if (NavAgent* agent = agent_.get()) agent->stop();
+  // A swing under way when the hit points ran out lands no more.
+  if (ZombieBrain* brain = brain_.get()) brain->stopAllRoutines();
   setEnabled(false);
 }
 
@@ -81,6 +83,9 @@ void ZombieHunt::update() {
   if (!brain->isActiveAndEnabled()) return;
   const double now = world().time().time();
   const float dt = world().time().deltaTime();
+  // An attack has ended: the pause before the next one starts now.
+  const bool attacking = brain->attacking();
+  if (wasAttacking_ && !attacking) nextAttack_ = now + attackCooldown;
   linkPlayer(*brain);
   liveTarget(*brain);
   sense(*brain, now);
@@ -90,10 +95,7 @@ void ZombieHunt::update() {
     roam(dt, now);
   }
   brain->playerIsBehind = playerBehind(*brain);
-  // An attack ended: the pause before the next one starts now.
-  const bool attacking = brain->attacking();
-  if (wasAttacking_ && !attacking) nextAttack_ = now + attackCooldown;
-  wasAttacking_ = attacking;
+  wasAttacking_ = brain->attacking();
   if (Animator* animator = brain->animator.get()) {
     const NavAgent* agent = agent_.get();
     animator->setFloat("Speed", agent ? glm::length(agent->velocity()) : 0.0f);
@@ -187,8 +189,7 @@ void ZombieHunt::sense(ZombieBrain& brain, double now) {
   if (now < nextLook_) return;
   nextLook_ = now + senseInterval;
   if (Transform* target = brain.target.get(); target && target->sceneObject().activeInHierarchy()) {
-    const Vec3 point = sightPoint(brain, *target);
-    seesTarget_ = glm::distance(senses->eyes(), point) <= senses->sightRange && senses->lineOfSight(*target, point);
+    seesTarget_ = senses->sees(*target, sightPoint(brain, *target));
     return;
   }
   seesTarget_ = false;

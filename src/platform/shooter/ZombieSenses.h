@@ -26,8 +26,8 @@ class ZombieSenses final : public Component {
   // `point` lies within the sight range and the view cone.
   bool inView(const Vec3& point) const;
   // Nothing on the search mask stands between the eyes and `point` but
-  // `target` itself, fellow zombies and the zombie's own body. Range and
-  // cone are not tested; a zombie keeps track of a target it has found.
+  // `target` itself, fellow zombies and the zombie's own body (range and
+  // cone aside).
   bool lineOfSight(const Transform& target, const Vec3& point) const;
   bool sees(const Transform& target, const Vec3& point) const { return inView(point) && lineOfSight(target, point); }
   // Where the newest noise that reached the zombie since the last call was

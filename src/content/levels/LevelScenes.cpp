@@ -1,10 +1,22 @@
 #include "content/levels/LevelScenes.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "combat/HeadShot.h"
+#include "combat/IndicatorDamage.h"
 #include "content/UiBuilder.h"
+#include "content/combat/ExectiveGuns.h"
+#include "content/combat/ZombieTemplate.h"
+#include "content/levels/ArenaNavigation.h"
+#include "content/levels/AssaultGuns.h"
+#include "content/levels/HandGrenade.h"
+#include "content/levels/LevelLayout.h"
 #include "content/levels/LevelTable.h"
-#include "content/levels/StandInZombie.h"
+#include "content/levels/SurvivalHorde.h"
+#include "content/levels/WaveSpawnPoint.h"
 #include "level/GameManager.h"
 #include "level/GamePlayTutorial.h"
 #include "level/LevelsManager.h"
@@ -12,77 +24,130 @@
 #include "level/Sound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "platform/navigation/LevelNavigation.h"
-#include "platform/render/Renderers.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRendererAccess.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/shooter/CameraRig.h"
 #include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/HordeSpawner.h"
+#include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
+#include "platform/shooter/PlayerMover.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "player/PlayerControl.h"
 #include "services/ShowAd.h"
 
 namespace rw::content {
 namespace {
 
-constexpr float kArenaHalf = 30;
+// What the player's guns and body leave out: the player's own colliders.
+constexpr std::uint32_t kPlayerShotMask =
+    kDefaultQueryMask & ~layerBit(kPlayerLayer) & ~layerBit(kPlayerLeanLayer);
+// The player walks through zombies rather than getting caught on them.
+constexpr std::uint32_t kPlayerMoveMask = kPlayerShotMask & ~layerBit(kZombieLayer);
 
-void addBox(World& world, Transform* parent, const std::string& name, Vec3 position, Vec3 size, Color color) {
+// A static box: seen by the navmesh through its renderer, solid through its collider.
+void addBox(World& world, Transform* parent, const std::string& name, Vec3 position, Vec3 size, Color color,
+            bool solid = true) {
   SceneObject& o = world.createObject(name, parent);
   o.transform().setPosition(position);
-  auto& r = o.addComponent<MeshRenderer>();
-  r.shape = MeshShape::Box;
-  r.size = size;
-  r.setMaterial(makeMaterial(name, color));
+  MeshRendererAccess::addBox(o, size, makeMaterial(name, color));
+  if (solid) o.addComponent<BoxCollider>().setSize(size);
 }
 
-// The arena every level is played in: a floor, walls and cover.
-void buildArena(World& world) {
-  SceneObject& arena = world.createObject("Arena");
-  Transform* t = &arena.transform();
-  addBox(world, t, "Floor", {0, -0.5f, 0}, {2 * kArenaHalf, 1, 2 * kArenaHalf}, {0.25f, 0.27f, 0.24f, 1});
+// The arena's shell, the same in every level: floor and walls.
+SceneObject& buildShell(World& world) {
+  SceneObject& shell = world.createObject("Arena");
+  Transform* t = &shell.transform();
+  const float half = kArenaHalf;
+  // The ground's collider is the scene's own (see buildGameScene).
+  addBox(world, t, "Floor", {0, -0.5f, 0}, {2 * half, 1, 2 * half}, {0.25f, 0.27f, 0.24f, 1}, false);
   const Color wall{0.35f, 0.33f, 0.3f, 1};
-  addBox(world, t, "WallNorth", {0, 2, kArenaHalf}, {2 * kArenaHalf, 4, 1}, wall);
-  addBox(world, t, "WallSouth", {0, 2, -kArenaHalf}, {2 * kArenaHalf, 4, 1}, wall);
-  addBox(world, t, "WallEast", {kArenaHalf, 2, 0}, {1, 4, 2 * kArenaHalf}, wall);
-  addBox(world, t, "WallWest", {-kArenaHalf, 2, 0}, {1, 4, 2 * kArenaHalf}, wall);
-  const Color crate{0.45f, 0.32f, 0.18f, 1};
-  const Vec3 cover[] = {{-8, 0.75f, 6}, {8, 0.75f, 6}, {0, 0.75f, 12}, {-14, 0.75f, -4}, {14, 0.75f, -4}, {0, 0.75f, -12}};
+  addBox(world, t, "WallNorth", {0, 2, half}, {2 * half, 4, 1}, wall);
+  addBox(world, t, "WallSouth", {0, 2, -half}, {2 * half, 4, 1}, wall);
+  addBox(world, t, "WallEast", {half, 2, 0}, {1, 4, 2 * half}, wall);
+  addBox(world, t, "WallWest", {-half, 2, 0}, {1, 4, 2 * half}, wall);
+  return shell;
+}
+
+// A level's own part of the arena: its cover and its lights. The navmesh of
+// shell and cover is built when the level is switched on, by the object
+// after the cover.
+void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaLayout& layout) {
+  SceneObject& cover = world.createObject("Cover", level);
+  Transform* t = &cover.transform();
   int i = 0;
-  for (const Vec3& p : cover) addBox(world, t, "Cover" + std::to_string(++i), p, {2.5f, 1.5f, 1.2f}, crate);
-  arena.addComponent<NavMeshSurface>();
+  for (const CoverPiece& c : layout.cover) addBox(world, t, "Cover" + std::to_string(++i), c.centre, c.size, c.color);
+
   SceneObject& sun = world.createObject("Sun", t);
-  sun.transform().setEulerAngles({50, -30, 0});
+  sun.transform().setEulerAngles({layout.sunPitch, layout.sunYaw, 0});
   auto& light = sun.addComponent<Light>();
   light.kind = Light::Kind::Directional;
-  light.intensity = 0.9f;
+  light.intensity = layout.sunIntensity;
+  i = 0;
+  for (const Vec3& p : layout.lamps) {
+    SceneObject& lamp = world.createObject("Lamp" + std::to_string(++i), t);
+    lamp.transform().setPosition(p);
+    auto& l = lamp.addComponent<Light>();
+    l.kind = Light::Kind::Point;
+    l.range = 14;
+    l.intensity = 1.2f;
+    l.color = layout.lampColor;
+  }
+  world.createObject("Navigation", level).addComponent<ArenaNavigation>().parts = {Ref<SceneObject>(shell),
+                                                                                  Ref<SceneObject>(cover)};
 }
 
-// Where the zombies of a wave stand: a ring at the far side of the arena.
-Vec3 spawnPoint(int index) {
-  const float angle = 0.6f * float(index);
-  return {std::sin(angle) * 20.0f, 0, 12.0f + std::cos(angle) * 8.0f};
+ZombieOptions zombieOptions(float hitPoints, float attack, int coins) {
+  ZombieOptions o;
+  o.hitPoints = hitPoints;
+  o.attackDamage = attack;
+  o.coins = coins;
+  return o;
 }
 
-SceneObject& addStandIn(World& world, Transform* parent, int index, int coins) {
-  SceneObject& z = world.createObject("Zombie", parent);
-  z.setTag("Enemy");
-  z.transform().setPosition(spawnPoint(index));
-  z.addComponent<StandInZombie>().coinValue = coins;
-  auto& body = z.addComponent<SkinnedMeshRenderer>();
-  body.setMaterial(makeMaterial("ZombieSkin", {0.35f, 0.5f, 0.3f, 1}));
-  return z;
+SceneObject& addSpawner(World& world, Transform* parent, const std::string& name, Vec3 at,
+                        const SpawnTemplate& zombie, int maxAlive) {
+  SceneObject& point = world.createObject(name, parent);
+  point.transform().setPosition(at);
+  point.transform().setEulerAngles({0, 180, 0});  // facing into the arena
+  auto& spawner = point.addComponent<HordeSpawner>();
+  spawner.zombie = zombie;
+  spawner.maxAlive = maxAlive;
+  return point;
 }
 
-SceneObject& buildMissionLevel(World& world, const LevelRow& row) {
+SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow& row) {
   SceneObject& root = world.createObject("Level" + std::to_string(row.number));
+  const ArenaLayout layout = missionLayout(row);
+  buildCover(world, &root.transform(), shell, layout);
   auto& waves = root.addComponent<LevelsManager>();
   waves.ZombieInWave = row.firstWave;
   waves.ZombieWavesPlus = row.waveStep;
   waves._TotalZombie = row.killTarget;
-  int spawned = 0;
+  const SpawnTemplate zombie = zombieTemplate(zombieOptions(row.zombieHitPoints, row.zombieAttack, row.zombieCoins));
+  const std::size_t points = layout.spawnPoints.size();
   for (int w = 1; w <= row.waveCount; ++w) {
     SceneObject& wave = world.createObject("Wave" + std::to_string(w), &root.transform());
-    for (int k = 0; k < row.zombiesInWave(w); ++k) addStandIn(world, &wave.transform(), spawned++, row.zombieCoins);
+    // The wave's zombies are shared out among the spawn points, starting one
+    // further along each wave.
+    std::vector<int> share(points, 0);
+    for (int k = 0; k < row.zombiesInWave(w); ++k) ++share[(static_cast<std::size_t>(w) + k) % points];
+    for (std::size_t p = 0; p < points; ++p) {
+      if (share[p] == 0) continue;
+      SceneObject& point = addSpawner(world, &wave.transform(), "SpawnPoint" + std::to_string(p + 1),
+                                      layout.spawnPoints[p], zombie, share[p]);
+      auto& release = point.addComponent<WaveSpawnPoint>();
+      release.zombies = share[p];
+      release.zombieSpeed = row.zombieSpeed;
+    }
     wave.setActive(false);
     waves.EnemyWaves.push_back(wave);
   }
@@ -90,33 +155,152 @@ SceneObject& buildMissionLevel(World& world, const LevelRow& row) {
   return root;
 }
 
-SceneObject& buildSurvival(World& world) {
+SceneObject& buildSurvival(World& world, SceneObject& shell) {
   SceneObject& root = world.createObject("Survival");
   const SurvivalRow& row = survivalArena();
-  // An endless horde: more than a long run can kill, placed in rings.
-  for (int k = 0; k < 200; ++k) addStandIn(world, &root.transform(), k, row.zombieCoins);
+  const ArenaLayout layout = survivalLayout(row);
+  buildCover(world, &root.transform(), shell, layout);
+  auto& horde = root.addComponent<SurvivalHorde>();
+  horde.startZombies = row.startZombies;
+  horde.respawnSeconds = row.respawnSeconds;
+  horde.growSeconds = row.growSeconds;
+  horde.maxZombies = row.maxZombies;
+  horde.zombieSpeed = row.zombieSpeed;
+  const SpawnTemplate zombie = zombieTemplate(zombieOptions(row.zombieHitPoints, row.zombieAttack, row.zombieCoins));
+  int p = 0;
+  for (const Vec3& at : layout.spawnPoints)
+    horde.spawners.emplace_back(
+        addSpawner(world, &root.transform(), "SpawnPoint" + std::to_string(++p), at, zombie, row.maxZombies)
+            .getComponent<HordeSpawner>());
   root.setActive(false);
   return root;
 }
 
+// A framework gun of the "Assault" set under the player's camera.
+FrameworkWeapon& addGun(World& world, Transform* camera, SceneObject& player, const GunFigures& g) {
+  SceneObject& o = world.createObject(g.name, camera);
+  o.transform().setLocalPosition({0.22f, -0.2f, 0.35f});
+  MeshRendererAccess::addBox(o, {0.07f, 0.12f, g.length}, makeMaterial(g.name + "Metal", {0.15f, 0.15f, 0.17f, 1}));
+  o.addComponent<AudioSource>();
+  auto& w = o.addComponent<FrameworkWeapon>();
+  w.weaponName = g.name;
+  w.playerObject = Ref<SceneObject>(player);
+  w.aim = Ref<Transform>(*camera);
+  w.hitMask = kPlayerShotMask;
+  w.damage = g.damage;
+  w.rateOfFire = g.rateOfFire;
+  w.semiAutomatic = g.semiAutomatic;
+  w.range = g.range;
+  w.pellets = g.pellets;
+  w.spread = g.spread;
+  w.spreadPerShot = g.spreadPerShot;
+  w.maxSpread = g.maxSpread;
+  w.magazineSize = g.magazine;
+  w.infiniteReserve = true;
+  w.reloadTime = g.reloadTime;
+  w.meleeSwingDelay = g.meleeSwingDelay;
+  w.noiseRadius = g.noiseRadius;
+  w.fireSound = makeClip(g.name + "Shot", 0.3f);
+  w.reloadSound = makeClip(g.name + "Reload", g.reloadTime);
+  w.dryFireSound = makeClip("DryFire", 0.2f);
+  return w;
+}
+
+struct PlayerParts {
+  PlayerBody* body = nullptr;
+  SceneObject* object = nullptr;
+  CameraRig* rig = nullptr;
+  Camera* harrowCamera = nullptr;
+  SceneObject* kestrel = nullptr;
+  FrameworkWeapon* grenades = nullptr;
+};
+
+// The player: one body that both control sets share, the "Assault" set
+// (the framework camera with the arsenal) and the "Exective" set (the
+// game's own guns under a camera of their own, held off until chosen).
+PlayerParts buildPlayer(World& world) {
+  PlayerParts parts;
+  SceneObject& player = world.createObject("Player");
+  parts.object = &player;
+  player.setTag("Player");
+  player.setLayer(kPlayerLayer);
+  player.transform().setPosition(kPlayerStart);
+  parts.body = &player.addComponent<PlayerBody>();
+  auto& cc = player.addComponent<CharacterController>();
+  cc.setRadius(0.4f);
+  cc.setHeight(2);
+  cc.setCenter({0, 1, 0});
+  cc.collisionMask = kPlayerMoveMask;
+  auto& body = player.addComponent<Rigidbody>();
+  body.setKinematic(true);
+  body.setUseGravity(false);
+  auto& capsule = player.addComponent<CapsuleCollider>();
+  capsule.setRadius(0.4f);
+  capsule.setHeight(2);
+  capsule.setCenter({0, 1, 0});
+  auto& mover = player.addComponent<PlayerMover>();
+  mover.capsule = Ref<CapsuleCollider>(capsule);
+  mover.controller = Ref<CharacterController>(cc);
+
+  // "Assault": the framework's camera, look and arsenal.
+  SceneObject& harrow = world.createObject("HarrowCamera", &player.transform());
+  harrow.setTag("MainCamera");
+  harrow.transform().setLocalPosition({0, kEyeHeight, 0});
+  parts.harrowCamera = &harrow.addComponent<Camera>();
+  parts.rig = &harrow.addComponent<CameraRig>();
+  parts.rig->body = Ref<Transform>(player.transform());
+  auto& arsenal = harrow.addComponent<PlayerArsenal>();
+  arsenal.body = Ref<PlayerBody>(*parts.body);
+  arsenal.startWeapon = kDefaultAssaultWeapon;
+
+  SceneObject& grenade = world.createObject("GrenadeWeapon", &player.transform());
+  grenade.transform().setLocalPosition({0, kEyeHeight, 0});
+  grenade.addComponent<AudioSource>();
+  parts.grenades = &grenade.addComponent<FrameworkWeapon>();
+  FrameworkWeapon& g = *parts.grenades;
+  g.kind = FrameworkWeapon::Kind::Thrown;
+  g.weaponName = "Grenade";
+  g.playerObject = Ref<SceneObject>(player);
+  g.aim = Ref<Transform>(harrow.transform());
+  g.thrown = handGrenadeTemplate();
+  g.fireSound = makeClip("GrenadeThrow", 0.4f);
+  arsenal.grenadeWeapon = Ref<FrameworkWeapon>(g);
+
+  for (const GunFigures& figures : assaultWeaponOrder()) {
+    if (figures.name.empty()) {
+      arsenal.weapons.emplace_back();  // a place no shop weapon uses
+    } else if (figures.name == "Grenade") {
+      arsenal.weapons.emplace_back(g);
+    } else {
+      arsenal.weapons.emplace_back(addGun(world, &harrow.transform(), player, figures));
+    }
+  }
+
+  // "Exective": the game's own guns with their switcher.
+  SceneObject& kestrel = world.createObject("KestrelCamera", &player.transform());
+  parts.kestrel = &kestrel;
+  kestrel.setTag("MainCamera");
+  kestrel.transform().setLocalPosition({0, kEyeHeight, 0});
+  kestrel.addComponent<Camera>();
+  kestrel.addComponent<CameraRig>().body = Ref<Transform>(player.transform());
+  buildExectiveWeapons(world, &kestrel.transform());
+  kestrel.setActive(false);
+  return parts;
+}
+
 void buildGameScene(World& world) {
-  buildArena(world);
+  // The ground every arena stands on, also while no level is switched on.
+  SceneObject& ground = world.createObject("Ground");
+  ground.transform().setPosition({0, -0.5f, 0});
+  ground.addComponent<BoxCollider>().setSize({4 * kArenaHalf, 1, 4 * kArenaHalf});
+  SceneObject& shell = buildShell(world);
+  buildCombatPools(world);
 
   SceneObject& canvas = world.createObject("Canvas");
   Transform* ui = &canvas.transform();
 
-  // Player.
-  SceneObject& player = world.createObject("Player");
-  player.setTag("Player");
-  player.transform().setPosition({0, 1, -20});
-  auto& body = player.addComponent<PlayerBody>();
-  SceneObject& eyes = world.createObject("MainCamera", &player.transform());
-  eyes.setTag("MainCamera");
-  eyes.transform().setLocalPosition({0, 0.7f, 0});
-  eyes.addComponent<Camera>();
-  SceneObject& grenades = world.createObject("GrenadeWeapon", &player.transform());
-  auto& grenadeWeapon = grenades.addComponent<FrameworkWeapon>();
-  grenadeWeapon.playerObject = player;
+  const PlayerParts player = buildPlayer(world);
+  PlayerBody& body = *player.body;
   body.crosshair = makeImage(world, "Crosshair", ui, "crosshair", {0, 0}, {24, 24}).sceneObject();
   body.painFade = makeImage(world, "PainFade", ui, "", {0, 0}, {1280, 720}, {0.6f, 0, 0, 0.3f}).sceneObject();
   body.painFade->setActive(false);
@@ -133,8 +317,12 @@ void buildGameScene(World& world) {
   voice.loop = true;
   control.addComponent<ShowAd>();
   gm.Player = body;
-  gm.Playerobject = player;
-  gm.GrenadeBehaviour = grenadeWeapon;
+  gm.Playerobject = *player.object;
+  gm.cameraContol = *player.rig;
+  gm.GrenadeBehaviour = *player.grenades;
+  player.grenades->onThrown = [] {
+    if (GameManager* g = GameManager::instance()) g->_TotalGrenade();
+  };
   gm.audioClip = {makeClip("WaveSound", 2), makeClip("UnstopableSound", 2), makeClip("Unused", 1),
                   makeClip("MissionComplete", 3)};
   gm.RandomClip = {makeClip("ZombieDeath1", 1), makeClip("ZombieDeath2", 1), makeClip("ZombieDeath3", 1)};
@@ -153,9 +341,25 @@ void buildGameScene(World& world) {
   makeButton(world, "pause", &hud.transform(), "II", {600, 320}, [] {
     if (GameManager* g = GameManager::instance()) g->buttons("pause");
   }, {60, 60});
-  makeButton(world, "Grenade", &hud.transform(), "Grenade", {560, -200}, [] {
-    if (GameManager* g = GameManager::instance()) g->_TotalGrenade();
+  // The on-screen grenade button throws; the thrown grenade counts itself.
+  Ref<FrameworkWeapon> grenades(*player.grenades);
+  makeButton(world, "Grenade", &hud.transform(), "Grenade", {560, -200}, [grenades] {
+    if (FrameworkWeapon* g = grenades.get()) g->throwOne();
   }, {120, 60});
+
+  // The two sets' on-screen controls, and the switch between the sets.
+  SceneObject& assaultUi = makePanel(world, "AssaultControls", &hud.transform(), true, {1280, 720}, Color::clear());
+  makeImage(world, "FireButton", &assaultUi.transform(), "fire", {520, -300}, {110, 110});
+  makeImage(world, "ReloadButton", &assaultUi.transform(), "reload", {400, -320}, {70, 70});
+  makeImage(world, "MoveStick", &assaultUi.transform(), "stick", {-500, -250}, {160, 160});
+  SceneObject& exectiveUi = makePanel(world, "ExectiveControls", &hud.transform(), false, {1280, 720}, Color::clear());
+  makeImage(world, "ExectiveFireButton", &exectiveUi.transform(), "fire", {520, -300}, {110, 110});
+  makeImage(world, "ExectiveMoveStick", &exectiveUi.transform(), "stick", {-500, -250}, {160, 160});
+  auto& controls = world.createObject("PlayerControl").addComponent<PlayerControl>();
+  controls.HarrowControl = *player.harrowCamera;
+  controls.KestrelControl = *player.kestrel;
+  controls.HarrowControlUI = assaultUi;
+  controls.KestrelControlUI = exectiveUi;
 
   gm.WaveImg = makeImage(world, "WaveImg", ui, "wave_banner", {0, 200}, {400, 80}).sceneObject();
   gm.WaveImg->setActive(false);
@@ -164,6 +368,18 @@ void buildGameScene(World& world) {
   gm.FadeImg = makeImage(world, "FadeImg", ui, "", {0, 0}, {1280, 720}, Color::black());
   gm.HealthPlus = makeImage(world, "HealthPlus", ui, "health_plus", {-520, 200}, {64, 64}, Color::green()).sceneObject();
   gm.HealthPlus->setActive(false);
+
+  // Combat feedback: the damage arrow and the head-shot banner.
+  SceneObject& arrowHolder = world.createObject("DamageIndicator", ui);
+  auto& arrow = arrowHolder.addComponent<IndicatorDamage>();
+  Image& arrowImage = makeImage(world, "DamageArrow", ui, "damage_arrow", {0, 0}, {80, 200}, {1, 0, 0, 0.8f});
+  arrow.indicator = Ref<RectTransform>(arrowImage.sceneObject().getComponent<RectTransform>());
+  arrow.player = Ref<Transform>(player.object->transform());
+  arrowImage.sceneObject().setActive(false);
+  SceneObject& headShotHolder = world.createObject("HeadShot", ui);
+  auto& headShot = headShotHolder.addComponent<HeadShot>();
+  headShot.headshot = makeImage(world, "HeadShotBanner", ui, "headshot", {0, 150}, {300, 80}).sceneObject();
+  headShot.headshot->setActive(false);
 
   // Sound switch.
   auto& sound = control.addComponent<Sound>();
@@ -224,11 +440,11 @@ void buildGameScene(World& world) {
 
   // Level content: every Mission level and the Survival arena, all inactive.
   for (const LevelRow& row : missionLevels()) {
-    gm.levels.push_back(buildMissionLevel(world, row));
+    gm.levels.push_back(buildMissionLevel(world, shell, row));
     gm.ZombieInLevels.push_back(row.killTarget);
     gm.Grenade.push_back(row.grenades);
   }
-  gm.Level = buildSurvival(world);
+  gm.Level = buildSurvival(world, shell);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ int LevelRow::zombiesInWave(int wave) const { return wave <= 1 ? firstWave : wav
 
 namespace {
 std::vector<LevelRow> makeTable() {
-  // Kill targets, waves and grenades grow with the level; every wave brings
-  // exactly the zombies that lead to the next threshold, so the waves hold at
-  // least the kill target.
+  // Kill targets, waves, grenades and the zombies themselves grow with the
+  // level; every wave brings exactly the zombies that lead to the next
+  // threshold, so the waves hold at least the kill target.
   std::vector<LevelRow> rows;
   for (int n = 1; n <= 25; ++n) {
     LevelRow r{};
@@ -22,6 +22,10 @@ std::vector<LevelRow> makeTable() {
     const int rest = std::max(0, r.killTarget - r.firstWave);
     r.waveCount = 1 + (rest + r.waveStep - 1) / r.waveStep;
     r.zombieCoins = 10 + 5 * ((n - 1) / 5);
+    r.zombieHitPoints = 100 + 5.0f * float(n - 1);   // 100 ... 220
+    r.zombieAttack = 6 + 0.25f * float(n - 1);       // 6 ... 12
+    r.zombieSpeed = 2.2f + 0.05f * float(n - 1);     // 2.2 ... 3.4
+    r.spawnPoints = 2 + (n - 1) / 6;                 // 2 ... 6
     rows.push_back(r);
   }
   return rows;
@@ -41,7 +45,7 @@ const LevelRow& missionLevel(int number) {
 }
 
 const SurvivalRow& survivalArena() {
-  static const SurvivalRow row{8, 10, 4.0f};
+  static const SurvivalRow row{8, 10, 1.5f, 8.0f, 80, 120, 8, 2.8f, 6};
   return row;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Every Mission level as one row: its kill target, grenades and waves. The
+// Every Mission level as one row: its kill target, grenades, waves and the
+// horde that fills them; the Survival arena as the table's last row. The
 // level scene, the menus' grenade and cash texts and the tests all read it.
 #include <vector>
 
@@ -13,6 +14,10 @@ struct LevelRow {
   int waveStep;       // growth of the threshold per wave
   int waveCount;      // waves the level holds
   int zombieCoins;    // coin value of each zombie
+  float zombieHitPoints;
+  float zombieAttack;  // damage of one zombie blow (a blow deals up to twice this)
+  float zombieSpeed;   // walking speed when hunting
+  int spawnPoints;     // places the waves come from
   int zombiesInWave(int wave) const;  // wave from 1
 };
 
@@ -20,11 +25,17 @@ const std::vector<LevelRow>& missionLevels();
 const LevelRow& missionLevel(int number);  // clamped to the table
 int missionLevelCount();
 
-// The Survival arena: grenades and the size of the endless horde.
+// The Survival arena: an endless horde that grows until it overwhelms.
 struct SurvivalRow {
-  int startZombies;
+  int startZombies;        // on the field from the start
   int zombieCoins;
-  float respawnSeconds;
+  float respawnSeconds;    // one more zombie at most this often
+  float growSeconds;       // the horde may hold one more zombie every this many seconds
+  int maxZombies;          // ... up to this many at once
+  float zombieHitPoints;
+  float zombieAttack;
+  float zombieSpeed;
+  int spawnPoints;
 };
 const SurvivalRow& survivalArena();
 

@@ -1,6 +1,8 @@
 #pragma once
-// Kills living zombies of the loaded level through their death path, nearest
-// first; returns how many died. The headless script's `kill` verb uses it.
+// Kills living zombies of the loaded level through their real death path (a
+// player's hit of all their hit points on CharacterDamage), nearest to the
+// player first; returns how many died. The headless script's `kill` verb
+// uses it.
 namespace rw {
 class World;
 namespace content {

@@ -1,0 +1,49 @@
+#include "content/levels/SurvivalHorde.h"
+
+#include <algorithm>
+
+#include "content/levels/WaveSpawnPoint.h"
+#include "platform/core/World.h"
+#include "platform/shooter/HordeSpawner.h"
+
+namespace rw::content {
+
+int SurvivalHorde::allowed() const {
+  return std::min(maxZombies, startZombies + static_cast<int>(elapsed_ / std::max(growSeconds, 0.01f)));
+}
+
+int SurvivalHorde::alive() const {
+  int n = 0;
+  for (const auto& s : spawners)
+    if (s) n += s->aliveCount();
+  return n;
+}
+
+bool SurvivalHorde::bringOne() {
+  for (std::size_t tries = 0; tries < spawners.size(); ++tries) {
+    HordeSpawner* s = spawners[next_ % spawners.size()].get();
+    ++next_;
+    if (!s) continue;
+    if (WaveSpawnPoint::bring(*s, s->transform().position(), s->spawnedTotal() % 7, zombieSpeed)) {
+      ++brought_;
+      return true;
+    }
+  }
+  return false;
+}
+
+void SurvivalHorde::onEnable() {
+  if (brought_ > 0 || spawners.empty()) return;
+  for (int k = 0; k < startZombies; ++k) bringOne();
+}
+
+void SurvivalHorde::update() {
+  if (spawners.empty()) return;
+  const float dt = world().time().deltaTime();
+  elapsed_ += dt;
+  sinceLast_ += dt;
+  if (sinceLast_ < respawnSeconds || alive() >= allowed()) return;
+  if (bringOne()) sinceLast_ = 0;
+}
+
+}  // namespace rw::content

@@ -11,6 +11,8 @@
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/ImGuiUi.h"
+#include "platform/desktop/SdlInput.h"
+#include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
@@ -99,6 +101,44 @@ TEST_F(DesktopGameTest, TheLevelsPauseButtonAnswersTheMouse) {
   frames(2);
   EXPECT_EQ(clicks, 1);
   shot("/tmp/rotwave-paused.png");
+}
+
+TEST_F(DesktopGameTest, HoldingWWalksThePlayerAndTheLockedMouseTurnsTheView) {
+  game_->world().scenes().loadNow("GameScene");
+  frames(30);
+  SceneObject* player = game_->world().findWithTag("Player");
+  SceneObject* eyes = game_->world().findWithTag("MainCamera");
+  ASSERT_TRUE(player && eyes);
+  const Vec3 start = player->transform().position();
+  SDL_Event w{};
+  w.type = SDL_KEYDOWN;
+  w.key.keysym.sym = SDLK_w;
+  w.key.keysym.scancode = SDL_SCANCODE_W;
+  SDL_PushEvent(&w);
+  frames(60);
+  w.type = SDL_KEYUP;
+  SDL_PushEvent(&w);
+  frames(2);
+  const Vec3 walked = player->transform().position() - start;
+  EXPECT_GT(glm::dot(walked, player->transform().forward()), 0.5f) << "walked " << walked.x << " " << walked.z;
+
+  TouchInput::of(game_->world()).setCursorLocked(true);
+  SDL_RaiseWindow(session_->window().sdl());
+  frames(2);
+  if (!session_->input().relativeMode()) GTEST_SKIP() << "no pointer grab on this display";
+  const Vec3 before = eyes->transform().forward();
+  for (int i = 0; i < 10; ++i) {
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.xrel = 15;
+    SDL_PushEvent(&m);
+    frames(1);
+  }
+  const Vec3 after = eyes->transform().forward();
+  EXPECT_GT(math::angle(before, after), 2.0f);
+  // Turning right: the view's forward swings towards +X of where it was.
+  EXPECT_GT(glm::dot(glm::cross(before, after), math::kUp), 0.0f);
+  shot("/tmp/rotwave-turned.png");
 }
 
 }  // namespace

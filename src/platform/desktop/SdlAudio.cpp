@@ -25,14 +25,14 @@ bool SdlAudio::open() {
   want.samples = 512;
   want.callback = &SdlAudio::callback;
   want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &format_, 0);
   if (!device_) {
     Log::info(std::string("No sound: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
     return false;
   }
-  synth_ = ToneSynth(spec_.freq);
+  synth_ = ToneSynth(format_.freq);
   name_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "audio";
   SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
   return true;
@@ -48,7 +48,7 @@ void SdlAudio::close() {
 void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
   auto& audio = *static_cast<SdlAudio*>(self);
   std::memset(stream, 0, std::size_t(bytes));
-  const int channels = audio.spec_.channels;
+  const int channels = audio.format_.channels;
   audio.synth_.mix(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)) / channels, channels);
 }
 

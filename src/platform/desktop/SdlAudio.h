@@ -31,7 +31,7 @@ class SdlAudio final : public AudioBackend {
  private:
   static void callback(void* self, Uint8* stream, int bytes);
   SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
+  SDL_AudioSpec format_{};
   ToneSynth synth_;
   bool subsystem_ = false;
   bool paused_ = false;

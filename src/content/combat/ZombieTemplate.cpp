@@ -20,6 +20,8 @@
 #include "platform/shooter/ImpactEffects.h"
 #include "platform/shooter/NavAgent.h"
 #include "platform/shooter/ZombieBrain.h"
+#include "platform/shooter/ZombieHunt.h"
+#include "platform/shooter/ZombieSenses.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -103,7 +105,15 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options) {
   brain.faction = options.faction;
   brain.searchMask = kZombieSight;
   brain.attackDelay = options.attackDelay;
-  root.addComponent<NavAgent>();
+  auto& agent = root.addComponent<NavAgent>();
+  agent.radius = kCapsuleRadius;
+  agent.speed = options.runSpeed;
+  if (options.hunts) {
+    root.addComponent<ZombieSenses>().sightRange = options.sightRange;
+    auto& hunt = root.addComponent<ZombieHunt>();
+    hunt.runSpeed = options.runSpeed;
+    hunt.attackRange = options.attackRange;
+  }
   root.addComponent<Animator>();
   root.addComponent<AudioSource>().clip = makeClip("ZombieGroan", 2.0f);
   auto& effects = root.addComponent<ImpactEffects>();

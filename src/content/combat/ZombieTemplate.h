@@ -21,6 +21,13 @@ struct ZombieOptions {
   float attackDamage = 10;
   bool meleeAttack = true;
   float attackDelay = 0.5f;
+  // The hunt: sight, hearing, chasing and attacking on its own, as the
+  // level's zombies do. Off, the zombie stands where it is put and attacks
+  // only when told to (combat's own scenarios).
+  bool hunts = false;
+  float sightRange = 30;
+  float runSpeed = 3.5f;  // chasing
+  float attackRange = 1.6f;
   AudioClip headShotClip = makeClip("HeadShot", 0.8f);
 };
 

@@ -13,7 +13,19 @@ void CameraRig::start() {
   if (!body) ownYaw_ = transform().localEulerAngles().y;
 }
 
+void CameraRig::followClock() {
+  const bool runs = world().time().timeScale() > 0;
+  if (runs != clockRan_) TouchInput::of(world()).setCursorLocked(runs);
+  clockRan_ = runs;
+}
+
+void CameraRig::onDisable() {
+  if (clockRan_) TouchInput::of(world()).setCursorLocked(false);
+  clockRan_ = false;
+}
+
 void CameraRig::update() {
+  followClock();
   TouchInput& input = TouchInput::of(world());
   const float turn = input.getAxis("Mouse X") * sensitivity;
   pitch = std::clamp(pitch + input.getAxis("Mouse Y") * sensitivity, minPitch, maxPitch);

@@ -26,8 +26,13 @@ class CameraRig final : public Component {
 
   void start() override;
   void update() override;
+  void onDisable() override;
 
  private:
+  // The mouse is captured for looking while the game clock runs and let go
+  // while it stands (pause and result panels need the pointer).
+  void followClock();
+  bool clockRan_ = false;
   Vec3 restPosition_{0, 0, 0};
   float ownYaw_ = 0;  // when the rig has no body to turn
 };

@@ -34,9 +34,11 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/shooter/CameraRig.h"
 #include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/HordeRoster.h"
 #include "platform/shooter/HordeSpawner.h"
 #include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
+#include "platform/shooter/PlayerLocator.h"
 #include "platform/shooter/PlayerMover.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -105,22 +107,26 @@ void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaL
                                                                                   Ref<SceneObject>(cover)};
 }
 
-ZombieOptions zombieOptions(float hitPoints, float attack, int coins) {
+// The level's zombies hunt the player on their own.
+ZombieOptions zombieOptions(float hitPoints, float attack, int coins, float speed) {
   ZombieOptions o;
   o.hitPoints = hitPoints;
   o.attackDamage = attack;
   o.coins = coins;
+  o.hunts = true;
+  o.runSpeed = speed;
   return o;
 }
 
 SceneObject& addSpawner(World& world, Transform* parent, const std::string& name, Vec3 at,
-                        const SpawnTemplate& zombie, int maxAlive) {
+                        const SpawnTemplate& zombie, int maxAlive, bool huntPlayer) {
   SceneObject& point = world.createObject(name, parent);
   point.transform().setPosition(at);
   point.transform().setEulerAngles({0, 180, 0});  // facing into the arena
   auto& spawner = point.addComponent<HordeSpawner>();
   spawner.zombie = zombie;
   spawner.maxAlive = maxAlive;
+  spawner.huntPlayer = huntPlayer;
   return point;
 }
 
@@ -132,21 +138,21 @@ SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow&
   waves.ZombieInWave = row.firstWave;
   waves.ZombieWavesPlus = row.waveStep;
   waves._TotalZombie = row.killTarget;
-  const SpawnTemplate zombie = zombieTemplate(zombieOptions(row.zombieHitPoints, row.zombieAttack, row.zombieCoins));
+  const SpawnTemplate zombie = zombieTemplate(zombieOptions(row.zombieHitPoints, row.zombieAttack, row.zombieCoins, row.zombieSpeed));
   const std::size_t points = layout.spawnPoints.size();
   for (int w = 1; w <= row.waveCount; ++w) {
     SceneObject& wave = world.createObject("Wave" + std::to_string(w), &root.transform());
     // The wave's zombies are shared out among the spawn points, starting one
-    // further along each wave.
+    // further along each wave. They wander where they come in until they
+    // see the player, hear his gun or are hurt.
     std::vector<int> share(points, 0);
     for (int k = 0; k < row.zombiesInWave(w); ++k) ++share[(static_cast<std::size_t>(w) + k) % points];
     for (std::size_t p = 0; p < points; ++p) {
       if (share[p] == 0) continue;
       SceneObject& point = addSpawner(world, &wave.transform(), "SpawnPoint" + std::to_string(p + 1),
-                                      layout.spawnPoints[p], zombie, share[p]);
+                                      layout.spawnPoints[p], zombie, share[p], false);
       auto& release = point.addComponent<WaveSpawnPoint>();
       release.zombies = share[p];
-      release.zombieSpeed = row.zombieSpeed;
     }
     wave.setActive(false);
     waves.EnemyWaves.push_back(wave);
@@ -165,12 +171,13 @@ SceneObject& buildSurvival(World& world, SceneObject& shell) {
   horde.respawnSeconds = row.respawnSeconds;
   horde.growSeconds = row.growSeconds;
   horde.maxZombies = row.maxZombies;
-  horde.zombieSpeed = row.zombieSpeed;
-  const SpawnTemplate zombie = zombieTemplate(zombieOptions(row.zombieHitPoints, row.zombieAttack, row.zombieCoins));
+  horde.startSpeed = row.zombieSpeed;
+  const SpawnTemplate zombie = zombieTemplate(zombieOptions(row.zombieHitPoints, row.zombieAttack, row.zombieCoins, row.zombieSpeed));
+  // The endless horde comes straight for the player.
   int p = 0;
   for (const Vec3& at : layout.spawnPoints)
     horde.spawners.emplace_back(
-        addSpawner(world, &root.transform(), "SpawnPoint" + std::to_string(++p), at, zombie, row.maxZombies)
+        addSpawner(world, &root.transform(), "SpawnPoint" + std::to_string(++p), at, zombie, row.maxZombies, true)
             .getComponent<HordeSpawner>());
   root.setActive(false);
   return root;
@@ -316,6 +323,7 @@ void buildGameScene(World& world) {
   voice.clip = makeClip("LevelMusic", 60);
   voice.loop = true;
   control.addComponent<ShowAd>();
+  control.addComponent<HordeRoster>();  // every zombie the spawners bring registers here
   gm.Player = body;
   gm.Playerobject = *player.object;
   gm.cameraContol = *player.rig;
@@ -326,6 +334,17 @@ void buildGameScene(World& world) {
   gm.audioClip = {makeClip("WaveSound", 2), makeClip("UnstopableSound", 2), makeClip("Unused", 1),
                   makeClip("MissionComplete", 3)};
   gm.RandomClip = {makeClip("ZombieDeath1", 1), makeClip("ZombieDeath2", 1), makeClip("ZombieDeath3", 1)};
+  // The zombies find the player and his camera rig through the level controller.
+  PlayerLocator& locator = PlayerLocator::of(world);
+  locator.locate = []() -> PlayerBody* {
+    GameManager* g = GameManager::instance();
+    return g ? g->Player.get() : nullptr;
+  };
+  locator.locateCamera = []() -> CameraRig* {
+    GameManager* g = GameManager::instance();
+    return g ? g->cameraContol.get() : nullptr;
+  };
+  locator.refresh();
 
   // HUD.
   SceneObject& hud = makePanel(world, "Controls", ui, true, {1280, 720}, Color::clear());

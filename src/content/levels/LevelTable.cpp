@@ -22,9 +22,9 @@ std::vector<LevelRow> makeTable() {
     const int rest = std::max(0, r.killTarget - r.firstWave);
     r.waveCount = 1 + (rest + r.waveStep - 1) / r.waveStep;
     r.zombieCoins = 10 + 5 * ((n - 1) / 5);
-    r.zombieHitPoints = 100 + 5.0f * float(n - 1);   // 100 ... 220
+    r.zombieHitPoints = 100 + 6.0f * float(n - 1);   // 100 ... 244
     r.zombieAttack = 6 + 0.25f * float(n - 1);       // 6 ... 12
-    r.zombieSpeed = 2.2f + 0.05f * float(n - 1);     // 2.2 ... 3.4
+    r.zombieSpeed = 2.2f + 0.1f * float(n - 1);      // 2.2 ... 4.6
     r.spawnPoints = 2 + (n - 1) / 6;                 // 2 ... 6
     rows.push_back(r);
   }
@@ -45,7 +45,7 @@ const LevelRow& missionLevel(int number) {
 }
 
 const SurvivalRow& survivalArena() {
-  static const SurvivalRow row{8, 10, 1.5f, 8.0f, 80, 120, 8, 2.8f, 6};
+  static const SurvivalRow row{8, 10, 2.0f, 25.0f, 60, 120, 8, 2.8f, 6};
   return row;
 }
 

@@ -29,9 +29,9 @@ int missionLevelCount();
 struct SurvivalRow {
   int startZombies;        // on the field from the start
   int zombieCoins;
-  float respawnSeconds;    // one more zombie at most this often
-  float growSeconds;       // the horde may hold one more zombie every this many seconds
-  int maxZombies;          // ... up to this many at once
+  float respawnSeconds;    // zombies come this often ...
+  float growSeconds;       // ... one at first, one more each this many seconds
+  int maxZombies;          // never more than this many on the field at once
   float zombieHitPoints;
   float zombieAttack;
   float zombieSpeed;

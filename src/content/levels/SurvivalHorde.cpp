@@ -5,12 +5,14 @@
 #include "content/levels/WaveSpawnPoint.h"
 #include "platform/core/World.h"
 #include "platform/shooter/HordeSpawner.h"
+#include "platform/shooter/ZombieBrain.h"
+#include "platform/shooter/ZombieHunt.h"
 
 namespace rw::content {
 
-int SurvivalHorde::allowed() const {
-  return std::min(maxZombies, startZombies + static_cast<int>(elapsed_ / std::max(growSeconds, 0.01f)));
-}
+int SurvivalHorde::batch() const { return 1 + static_cast<int>(elapsed_ / std::max(growSeconds, 0.01f)); }
+
+float SurvivalHorde::speed() const { return std::min(topSpeed, startSpeed + speedUp * elapsed_ / 60); }
 
 int SurvivalHorde::alive() const {
   int n = 0;
@@ -24,7 +26,8 @@ bool SurvivalHorde::bringOne() {
     HordeSpawner* s = spawners[next_ % spawners.size()].get();
     ++next_;
     if (!s) continue;
-    if (WaveSpawnPoint::bring(*s, s->transform().position(), s->spawnedTotal() % 7, zombieSpeed)) {
+    if (ZombieBrain* brain = WaveSpawnPoint::bring(*s, s->transform().position(), s->spawnedTotal() % 7)) {
+      if (ZombieHunt* hunt = brain->sceneObject().getComponent<ZombieHunt>()) hunt->runSpeed = speed();
       ++brought_;
       return true;
     }
@@ -42,8 +45,11 @@ void SurvivalHorde::update() {
   const float dt = world().time().deltaTime();
   elapsed_ += dt;
   sinceLast_ += dt;
-  if (sinceLast_ < respawnSeconds || alive() >= allowed()) return;
-  if (bringOne()) sinceLast_ = 0;
+  if (sinceLast_ < respawnSeconds) return;
+  sinceLast_ = 0;
+  const int room = maxZombies - alive();
+  for (int k = 0; k < std::min(batch(), room); ++k)
+    if (!bringOne()) break;
 }
 
 }  // namespace rw::content

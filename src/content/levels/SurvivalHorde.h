@@ -1,9 +1,9 @@
 #pragma once
-// The Survival arena's endless horde: it starts with a few zombies and
-// brings another whenever the field holds fewer than it may, at most one
-// every `respawnSeconds`, from its spawn points in turn. What the field may
-// hold grows by one every `growSeconds`, up to `maxZombies`, so that the
-// horde overwhelms the player in the end.
+// The Survival arena's endless horde: it starts with a few zombies and,
+// every `respawnSeconds`, brings more from its spawn points in turn: one at
+// first, one more each `growSeconds`, never more than `maxZombies` on the
+// field at once. Later zombies run faster, `speedUp` more each minute up
+// to `topSpeed`: the horde outruns and outnumbers the player in the end.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -22,9 +22,12 @@ class SurvivalHorde final : public Component {
   float respawnSeconds = 1.5f;
   float growSeconds = 8;
   int maxZombies = 80;
-  float zombieSpeed = 0;
+  float startSpeed = 2.8f;
+  float speedUp = 1;     // running speed added per minute
+  float topSpeed = 6;
 
-  int allowed() const;  // how many the field may hold now
+  int batch() const;  // how many the next bringing brings, room allowing
+  float speed() const;  // how fast the next zombie runs
   int alive() const;
   int brought() const { return brought_; }
 

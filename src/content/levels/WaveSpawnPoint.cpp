@@ -4,7 +4,6 @@
 
 #include "platform/core/World.h"
 #include "platform/shooter/HordeSpawner.h"
-#include "platform/shooter/NavAgent.h"
 #include "platform/shooter/ZombieBrain.h"
 
 namespace rw::content {
@@ -23,13 +22,8 @@ Vec3 WaveSpawnPoint::slotOffset(int k) {
   return {std::sin(angle) * radius, 0, std::cos(angle) * radius};
 }
 
-ZombieBrain* WaveSpawnPoint::bring(HordeSpawner& spawner, const Vec3& point, int k, float speed) {
-  ZombieBrain* brain = spawner.spawn();
-  if (!brain) return nullptr;
-  brain->transform().root().setPosition(point + slotOffset(k));
-  if (speed > 0)
-    if (NavAgent* agent = brain->agent.get()) agent->speed = speed;
-  return brain;
+ZombieBrain* WaveSpawnPoint::bring(HordeSpawner& spawner, const Vec3& point, int k) {
+  return spawner.spawnAt(point + slotOffset(k), spawner.transform().rotation());
 }
 
 void WaveSpawnPoint::onEnable() {
@@ -40,7 +34,7 @@ void WaveSpawnPoint::onEnable() {
   if (!s) return;
   const Vec3 point = transform().position();
   for (int k = 0; k < zombies; ++k)
-    if (bring(*s, point, k, zombieSpeed)) ++released_;
+    if (bring(*s, point, k)) ++released_;
 }
 
 }  // namespace rw::content

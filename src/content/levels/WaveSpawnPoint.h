@@ -1,7 +1,8 @@
 #pragma once
 // One spawn point of a Mission wave: when its wave is switched on it brings
-// its share of the wave's zombies through its HordeSpawner, standing in a
-// small ring round the point so that none stands inside another.
+// its share of the wave's zombies at once through its HordeSpawner (which
+// registers them and sets them on the player), standing in a small ring
+// round the point so that none stands inside another.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -16,7 +17,6 @@ namespace rw::content {
 class WaveSpawnPoint final : public Component {
  public:
   int zombies = 0;
-  float zombieSpeed = 0;  // 0 keeps the template's
   Ref<HordeSpawner> spawner;  // the object's own unless set
 
   int released() const { return released_; }
@@ -26,7 +26,7 @@ class WaveSpawnPoint final : public Component {
   // Where the k-th zombie of a spawn point stands, from the point.
   static Vec3 slotOffset(int k);
   // Spawns one zombie from `spawner` at slot `k` of `point`; null when the spawner refuses.
-  static ZombieBrain* bring(HordeSpawner& spawner, const Vec3& point, int k, float speed);
+  static ZombieBrain* bring(HordeSpawner& spawner, const Vec3& point, int k);
 
  private:
   int released_ = 0;

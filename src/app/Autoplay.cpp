@@ -1,0 +1,360 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "combat/CharacterDamage.h"
+#include "combat/Weapon.h"
+#include "level/GameManager.h"
+#include "level/GameMode.h"
+#include "level/ScoreScript.h"
+#include "platform/core/World.h"
+#include "platform/navigation/LevelNavigation.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/shooter/CameraRig.h"
+#include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/PlayerArsenal.h"
+#include "platform/shooter/PlayerBody.h"
+#include "platform/store/ProgressStore.h"
+#include "platform/ui/EventSystem.h"
+
+namespace rw {
+
+namespace {
+
+// How a person plays, roughly.
+constexpr float kTurnRate = 420;           // degrees per second, at most
+constexpr float kTurnGain = 0.45f;         // share of the aim error closed per frame
+constexpr float kAimJitter = 0.25f;        // degrees of hand shake
+constexpr float kReaction = 0.15f;         // seconds from seeing a zombie to the first shot
+constexpr float kChestHeight = 1.3f;       // where it aims, above a zombie's feet
+constexpr float kTooClose = 4.5f;          // zombies nearer than this make it back off
+constexpr float kThreatRange = 8;          // zombies nearer than this push it away
+constexpr float kSightRange = 70;
+constexpr float kPanelPause = 0.8;         // real seconds before it taps a result panel
+constexpr float kGrenadeMin = 9;           // distances at which a crowd is worth a grenade
+constexpr float kGrenadeMax = 16;
+constexpr int kGrenadeCrowd = 3;
+constexpr float kArenaLimit = 27.5f;       // it keeps inside this square
+// What the player's guns see: everything but the player's own layers.
+constexpr std::uint32_t kSightMask = kDefaultQueryMask & ~(1u << 11) & ~(1u << 20);
+constexpr std::uint32_t kArenaMask = 1u << 0;
+
+float yawOf(const Vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
+
+Vec3 flat(const Vec3& v) { return {v.x, 0, v.z}; }
+
+Vec3 flatUnit(const Vec3& v) {
+  const Vec3 f = flat(v);
+  const float l = glm::length(f);
+  return l > 1e-5f ? f / l : Vec3(0, 0, 1);
+}
+
+Vec3 turned(const Vec3& d, float degrees) {
+  const float r = glm::radians(degrees);
+  const float c = std::cos(r), s = std::sin(r);
+  return {d.x * c + d.z * s, 0, -d.x * s + d.z * c};
+}
+
+const char* modeName(GameMode mode) {
+  switch (mode) {
+    case GameMode::Mission: return "Mission";
+    case GameMode::Survival: return "Survival";
+    default: return "none";
+  }
+}
+
+}  // namespace
+
+std::string AutoplaySummary::line() const {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, "autoplay: mode=%s level=%d result=%s kills=%d coins=%d seconds=%.1f damage=%.0f",
+                mode.c_str(), level, result.c_str(), kills, coins, seconds, double(damageTaken));
+  return buffer;
+}
+
+Autoplay::Autoplay(World& world, std::uint64_t seed) : world_(world), random_(seed * 0x9E3779B97F4A7C15ull + 77) {}
+
+// ---- following the level ----------------------------------------------------
+
+void Autoplay::beginLevel(GameManager& level) {
+  level_ = Ref<GameManager>(level);
+  body_ = level.Player;
+  const GameMode mode = storedMode(world_);
+  summary_.mode = modeName(mode);
+  summary_.level = mode == GameMode::Mission ? level.currentlevel : 0;
+  summary_.cashBefore = world_.get<ProgressStore>().getInt("TotalCash", 0);
+  levelStart_ = world_.time().time();
+  if (PlayerBody* body = body_.get()) {
+    // It keeps count of what it suffers, as a person watching the health would.
+    auto before = body->onDamaged;
+    body->onDamaged = [this, before](float damage, Transform* attacker) {
+      summary_.damageTaken += damage;
+      if (before) before(damage, attacker);
+    };
+  }
+  phase_ = Phase::Playing;
+}
+
+void Autoplay::finishLevel(const std::string& result) {
+  if (summary_.result != "none") return;
+  summary_.result = result;
+  summary_.seconds = world_.time().time() - levelStart_;
+}
+
+void Autoplay::dispatch() {
+  GameManager* gm = GameManager::instance();
+  const double now = world_.time().realtimeSinceStartup();
+  switch (phase_) {
+    case Phase::Waiting:
+      // The level's first frame has run (its controller has read the mode)
+      // by the dispatch after the one that first found it.
+      if (gm && gm->Player && gm == seen_.get()) {
+        beginLevel(*gm);
+        if (summary_.mode == "none") {
+          done_ = true;
+          phase_ = Phase::Left;
+        }
+      }
+      seen_ = Ref<GameManager>(gm);
+      return;
+    case Phase::Playing: {
+      if (!gm || gm != level_.get()) {  // the level went without us
+        done_ = true;
+        phase_ = Phase::Left;
+        return;
+      }
+      PlayerBody* body = body_.get();
+      if (body && body->dead()) finishLevel("death");
+      if (GameManager::isLevel && summary_.mode == "Mission") finishLevel("win");
+      summary_.kills = gm->currentZombie;
+      summary_.coins = ScoreScript::coins;
+
+      const auto shown = [&](std::size_t i) { return i < gm->Refrences.size() && gm->Refrences[i] && gm->Refrences[i]->activeInHierarchy(); };
+      const bool won = shown(1), lost = shown(2);
+      if (won || lost) {
+        if (panelSeen_ < 0) panelSeen_ = now;
+        if (now - panelSeen_ >= kPanelPause && EventSystem::click(world_, won ? "Next" : "Main")) {
+          phase_ = Phase::Leaving;
+        }
+        return;
+      }
+      if (world_.time().time() - levelStart_ > kGiveUpSeconds) {
+        // Too long: pause and leave as a person would, coins and all.
+        finishLevel("timeout");
+        if (!pausedToLeave_) {
+          pausedToLeave_ = EventSystem::click(world_, "pause");
+        } else if (EventSystem::click(world_, "Main")) {
+          phase_ = Phase::Leaving;
+        }
+      }
+      return;
+    }
+    case Phase::Leaving:
+      if (!gm || gm != level_.get()) {
+        summary_.cashAfter = world_.get<ProgressStore>().getInt("TotalCash", 0);
+        done_ = true;
+        phase_ = Phase::Left;
+      }
+      return;
+    case Phase::Left:
+      return;
+  }
+}
+
+// ---- playing ----------------------------------------------------------------
+
+void Autoplay::sample(InputState& state, double realSeconds) {
+  const float dt = lastReal_ < 0 ? 0.0f : static_cast<float>(realSeconds - lastReal_);
+  lastReal_ = realSeconds;
+  // After a win it fights on while the win is shown; after a death it stops.
+  if (phase_ != Phase::Playing || (summary_.result != "none" && summary_.result != "win")) return;
+  play(state, dt * world_.time().timeScale());
+}
+
+bool Autoplay::lineOfSight(const Vec3& eye, const Vec3& point, const CharacterDamage* zombie) const {
+  const Vec3 d = point - eye;
+  const float length = glm::length(d);
+  if (length < 1e-3f) return true;
+  const auto hit = Physics::raycast(world_, eye, d / length, length + 0.5f, kSightMask);
+  if (!hit || !hit->collider) return false;
+  return hit->collider->sceneObject().getComponentInParent<CharacterDamage>() == zombie;
+}
+
+bool Autoplay::clearWay(const Vec3& feet, const Vec3& direction, float distance) const {
+  const Vec3 ahead = feet + direction * distance;
+  if (std::abs(ahead.x) > kArenaLimit || std::abs(ahead.z) > kArenaLimit) return false;
+  for (const float height : {0.4f, 1.2f})
+    if (Physics::raycast(world_, feet + Vec3(0, height, 0), direction, distance + 0.45f, kArenaMask)) return false;
+  return true;
+}
+
+float Autoplay::aimError(const Transform& eye, const Vec3& point) const {
+  return math::angle(eye.forward(), point - eye.position());
+}
+
+void Autoplay::look(InputState& state, const CameraRig& rig, const Vec3& eye, const Vec3& point, float dt) {
+  const Vec3 d = point - eye;
+  const Transform* body = rig.body.get();
+  const Vec3 facing = body ? body->forward() : rig.transform().forward();
+  const float yawError = math::deltaAngle(yawOf(facing), yawOf(d)) + random_.range(-kAimJitter, kAimJitter);
+  const float wantPitch = glm::degrees(std::atan2(d.y, glm::length(flat(d))));
+  const float pitchError = wantPitch - rig.pitch + random_.range(-kAimJitter, kAimJitter);
+  const float most = kTurnRate * std::max(dt, 1.0f / 120);
+  const float sensitivity = std::max(rig.sensitivity, 1e-3f);
+  state.axes["Mouse X"] = std::clamp(yawError * kTurnGain, -most, most) / sensitivity;
+  state.axes["Mouse Y"] = std::clamp(pitchError * kTurnGain, -most, most) / sensitivity;
+}
+
+std::optional<Vec3> Autoplay::moveDirection(const Vec3& feet, const Sight* target, int closeThreats, Vec3 away,
+                                            bool anyVisible) {
+  if (closeThreats > 0) {
+    // Back away from the crowd, kept off the walls; turn aside when blocked.
+    Vec3 want = glm::length(flat(away)) > 1e-4f ? flatUnit(away) : flatUnit(-feet);
+    want = flatUnit(want + flat(-feet) * 0.02f);
+    strafeLeft_ -= 1;
+    if (strafeLeft_ <= 0) {
+      strafeSign_ = random_.value() < 0.5f ? -1.0f : 1.0f;
+      strafeLeft_ = 90;
+    }
+    for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
+      const Vec3 d = turned(want, turn * strafeSign_);
+      if (clearWay(feet, d, 1.5f)) return d;
+    }
+    return std::nullopt;
+  }
+  if (anyVisible || !target) return std::nullopt;
+  // Nobody in sight: go and find the nearest zombie along the navmesh.
+  Navigation* nav = LevelNavigation::of(world_).navigation();
+  if (nav) {
+    const NavPath path = nav->findPath(feet, target->feet);
+    for (const Vec3& corner : path.corners)
+      if (glm::length(flat(corner - feet)) > 0.6f) return flatUnit(corner - feet);
+  }
+  return flatUnit(target->feet - feet);
+}
+
+void Autoplay::play(InputState& state, float dt) {
+  GameManager* gm = level_.get();
+  PlayerBody* body = body_.get();
+  if (!gm || !body || body->dead()) return;
+  CameraRig* rig = nullptr;
+  for (CameraRig* r : body->sceneObject().getComponentsInChildren<CameraRig>())
+    if (r->isActiveAndEnabled()) {
+      rig = r;
+      break;
+    }
+  if (!rig) return;
+  sinceGrenade_ += dt;
+  sinceReload_ += dt;
+
+  const Transform& eyeT = rig->transform();
+  const Vec3 eye = eyeT.position();
+  const Vec3 feet = body->transform().position();
+
+  // What it sees.
+  std::vector<Sight> sights;
+  for (CharacterDamage* z : world_.findAll<CharacterDamage>()) {
+    if (z->hitPoints <= 0) continue;
+    Sight s;
+    s.zombie = z;
+    s.feet = z->transform().position();
+    s.distance = glm::length(flat(s.feet - feet));
+    s.visible = s.distance < kSightRange && lineOfSight(eye, s.feet + Vec3(0, kChestHeight, 0), z);
+    sights.push_back(s);
+  }
+  const Sight* target = nullptr;
+  const Sight* nearest = nullptr;
+  Vec3 away(0);
+  int closeThreats = 0;
+  bool anyVisible = false;
+  for (const Sight& s : sights) {
+    if (!nearest || s.distance < nearest->distance) nearest = &s;
+    if (s.distance < kThreatRange) away += flat(feet - s.feet) / std::max(s.distance * s.distance, 0.25f);
+    if (s.distance < kTooClose) ++closeThreats;
+    if (!s.visible) continue;
+    anyVisible = true;
+    // The nearest in view, holding on to the current one unless another is clearly nearer.
+    const float score = s.distance - (s.zombie == target_.get() ? 3.0f : 0.0f);
+    const float best = target ? target->distance - (target->zombie == target_.get() ? 3.0f : 0.0f) : 1e9f;
+    if (score < best) target = &s;
+  }
+  if (!target || target->zombie != target_.get()) targetHeldFor_ = 0;
+  target_ = target ? Ref<CharacterDamage>(target->zombie) : Ref<CharacterDamage>();
+  if (target) targetHeldFor_ += dt;
+
+  // Walking.
+  const std::optional<Vec3> walk = moveDirection(feet, nearest, closeThreats, away, anyVisible);
+  if (walk) {
+    const Vec3 forward = flatUnit(body->transform().forward());
+    const Vec3 right(forward.z, 0, -forward.x);
+    state.axes["Horizontal"] = std::clamp(glm::dot(*walk, right), -1.0f, 1.0f);
+    state.axes["Vertical"] = std::clamp(glm::dot(*walk, forward), -1.0f, 1.0f);
+  }
+
+  // Looking: at the target, else where it walks, else at the nearest zombie.
+  Vec3 lookAt = eye + eyeT.forward();
+  if (target) {
+    lookAt = target->feet + Vec3(0, kChestHeight, 0);
+  } else if (walk) {
+    lookAt = eye + *walk * 5.0f;
+  } else if (nearest) {
+    lookAt = nearest->feet + Vec3(0, kChestHeight, 0);
+  }
+  look(state, *rig, eye, lookAt, dt);
+
+  // The gun in hand.
+  bool semi = false;
+  int loaded = 1, magazine = 1;
+  bool reloading = false;
+  if (PlayerArsenal* arsenal = rig->sceneObject().getComponent<PlayerArsenal>())
+    if (FrameworkWeapon* gun = arsenal->current()) {
+      semi = gun->semiAutomatic;
+      loaded = gun->loaded;
+      magazine = gun->magazineSize;
+      reloading = gun->reloading();
+    }
+  for (Weapon* gun : rig->sceneObject().getComponentsInChildren<Weapon>()) {
+    semi = gun->auto_ == Auto::Semi;
+    loaded = gun->currentAmmo;
+    magazine = gun->ammoCapacity;
+    break;
+  }
+
+  // Shooting once the sights are on the target.
+  if (target && targetHeldFor_ >= kReaction) {
+    const Vec3 point = target->feet + Vec3(0, kChestHeight, 0);
+    const float tolerance = std::max(0.8f, glm::degrees(std::atan2(0.2f, std::max(target->distance, 0.1f))));
+    if (aimError(eyeT, point) <= tolerance) {
+      if (!semi || !semiPressed_) state.buttons.insert("Fire1");
+      semiPressed_ = semi && !semiPressed_;
+    }
+    // A crowd at throwing distance gets a grenade.
+    FrameworkWeapon* grenades = gm->GrenadeBehaviour.get();
+    if (grenades && grenades->ammoCount() > 0 && sinceGrenade_ > 4 && target->distance >= kGrenadeMin &&
+        target->distance <= kGrenadeMax && aimError(eyeT, point) < 4) {
+      int crowd = 0;
+      for (const Sight& s : sights)
+        if (glm::length(flat(s.feet - target->feet)) < 4) ++crowd;
+      if (crowd >= kGrenadeCrowd) {
+        state.buttons.insert("Grenade");
+        sinceGrenade_ = 0;
+      }
+    }
+  } else {
+    semiPressed_ = false;
+  }
+
+  // Reloading in a quiet moment.
+  if (!target && closeThreats == 0 && !reloading && loaded * 2 < magazine && sinceReload_ > 3) {
+    state.buttons.insert("Reload");
+    sinceReload_ = 0;
+  }
+}
+
+}  // namespace rw

@@ -1,0 +1,103 @@
+#pragma once
+// A bot that plays the loaded level as a person would, through TouchInput
+// only: it turns with the look axes, walks with the movement axes, fires
+// with "Fire1", reloads with "Reload" and throws with "Grenade". It picks
+// the nearest zombie it can see, backs away from those that come close,
+// goes looking for the ones it cannot see, and throws a grenade into a
+// crowd. When the level ends it leaves through the result panel with a tap,
+// as a person does ("Next" after a win, "Main" after a death), so the
+// level's coins are banked, and then it is done.
+//
+// Everything it decides comes from what the game shows and from its own
+// random source, so the same seed plays the same game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/input/TouchInput.h"
+
+namespace rw {
+
+class CameraRig;
+class CharacterDamage;
+class GameManager;
+class PlayerBody;
+class Transform;
+class World;
+
+struct AutoplaySummary {
+  std::string mode = "none";  // "Mission", "Survival" or "none"
+  int level = 0;
+  std::string result = "none";  // "win", "death", "timeout" or "none"
+  int kills = 0;
+  int coins = 0;
+  double seconds = 0;  // game seconds from the level's start to its end
+  float damageTaken = 0;
+  int cashBefore = 0;  // "TotalCash" when the level started
+  int cashAfter = 0;   // ... and once the bot has left it
+
+  // One line: mode, level, result, kills, coins, seconds, damage taken.
+  std::string line() const;
+};
+
+class Autoplay final : public InputSource {
+ public:
+  // Gives up (and leaves through the pause panel) after this many game seconds.
+  static constexpr double kGiveUpSeconds = 1200;
+
+  Autoplay(World& world, std::uint64_t seed);
+
+  // Between frames: follows the level and taps through its panels.
+  void dispatch();
+  void sample(InputState& state, double realSeconds) override;
+
+  bool done() const { return done_; }
+  const AutoplaySummary& summary() const { return summary_; }
+
+ private:
+  enum class Phase { Waiting, Playing, Leaving, Left };
+
+  struct Sight {
+    CharacterDamage* zombie = nullptr;
+    Vec3 feet{0, 0, 0};
+    float distance = 0;
+    bool visible = false;
+  };
+
+  void beginLevel(GameManager& level);
+  void finishLevel(const std::string& result);
+  void play(InputState& state, float dt);
+  bool lineOfSight(const Vec3& eye, const Vec3& point, const CharacterDamage* zombie) const;
+  std::optional<Vec3> moveDirection(const Vec3& feet, const Sight* target, int closeThreats, Vec3 away,
+                                    bool anyVisible);
+  bool clearWay(const Vec3& feet, const Vec3& direction, float distance) const;
+  void look(InputState& state, const CameraRig& rig, const Vec3& eye, const Vec3& point, float dt);
+  float aimError(const Transform& eye, const Vec3& point) const;
+
+  World& world_;
+  Random random_;
+  Phase phase_ = Phase::Waiting;
+  AutoplaySummary summary_;
+  bool done_ = false;
+  Ref<GameManager> seen_;
+  Ref<GameManager> level_;
+  Ref<PlayerBody> body_;
+  double levelStart_ = 0;
+  double panelSeen_ = -1;   // real time the result panel first showed
+  bool pausedToLeave_ = false;
+
+  // Fighting state.
+  Ref<CharacterDamage> target_;
+  float targetHeldFor_ = 0;  // seconds the current target has been in view
+  float sinceGrenade_ = 10;
+  float sinceReload_ = 10;
+  float strafeSign_ = 1;
+  float strafeLeft_ = 0;
+  bool semiPressed_ = false;
+  double lastReal_ = -1;
+};
+
+}  // namespace rw

@@ -4,13 +4,19 @@
 
 namespace rw::content {
 
-int LevelRow::zombiesInWave(int wave) const { return wave <= 1 ? firstWave : waveStep; }
+int LevelRow::zombiesInWave(int wave) const {
+  if (wave <= 1) return firstWave;
+  if (wave < waveCount) return waveStep;
+  // The last wave brings whatever the kill target still needs, and at least a step.
+  return std::max(waveStep, killTarget - firstWave - (waveCount - 2) * waveStep);
+}
 
 namespace {
 std::vector<LevelRow> makeTable() {
   // Kill targets, waves, grenades and the zombies themselves grow with the
-  // level; every wave brings exactly the zombies that lead to the next
-  // threshold, so the waves hold at least the kill target.
+  // level. Every wave but the last brings exactly the zombies that lead to
+  // the next threshold, and every threshold lies below the kill target, so
+  // every wave comes and together they hold at least the kill target.
   std::vector<LevelRow> rows;
   for (int n = 1; n <= 25; ++n) {
     LevelRow r{};
@@ -18,9 +24,8 @@ std::vector<LevelRow> makeTable() {
     r.killTarget = 8 + 2 * n;             // 10 ... 58
     r.grenades = 3 + (n - 1) / 5;         // 3 ... 7
     r.firstWave = 4 + (n - 1) / 4;        // 4 ... 10
-    r.waveStep = 4 + (n - 1) / 5;         // 4 ... 8
-    const int rest = std::max(0, r.killTarget - r.firstWave);
-    r.waveCount = 1 + (rest + r.waveStep - 1) / r.waveStep;
+    r.waveCount = 3 + (n - 1) / 3;        // 3 ... 11
+    r.waveStep = std::max(4, (r.killTarget - r.firstWave) / (r.waveCount - 1));  // 4 ... 6
     r.zombieCoins = 10 + 5 * ((n - 1) / 5);
     r.zombieHitPoints = 100 + 6.0f * float(n - 1);   // 100 ... 244
     r.zombieAttack = 6 + 0.25f * float(n - 1);       // 6 ... 12

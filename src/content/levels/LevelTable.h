@@ -18,7 +18,7 @@ struct LevelRow {
   float zombieAttack;  // damage of one zombie blow (a blow deals up to twice this)
   float zombieSpeed;   // walking speed when hunting
   int spawnPoints;     // places the waves come from
-  int zombiesInWave(int wave) const;  // wave from 1
+  int zombiesInWave(int wave) const;  // wave from 1 to waveCount
 };
 
 const std::vector<LevelRow>& missionLevels();

@@ -58,7 +58,8 @@ void FrameworkWeapon::update() {
   TouchInput& input = TouchInput::of(world());
   if (input.getButtonDown("Reload")) reload();
   const bool wantShot = semiAutomatic ? input.getButtonDown("Fire1") : input.getButton("Fire1");
-  if (wantShot && cooldown_ <= 0 && !reloading()) {
+  // A hair of slack, so that frame times summing to the interval open it.
+  if (wantShot && cooldown_ <= 1e-5f && !reloading()) {
     if (loaded > 0) {
       fireOnce();
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -92,9 +93,11 @@ void Autoplay::beginLevel(GameManager& level) {
   levelStart_ = world_.time().time();
   if (PlayerBody* body = body_.get()) {
     // It keeps count of what it suffers, as a person watching the health would.
+    // The count outlives the bot, should the body outlive it.
     auto before = body->onDamaged;
-    body->onDamaged = [this, before](float damage, Transform* attacker) {
-      summary_.damageTaken += damage;
+    std::shared_ptr<float> taken = damageTaken_;
+    body->onDamaged = [taken, before](float damage, Transform* attacker) {
+      *taken += damage;
       if (before) before(damage, attacker);
     };
   }
@@ -112,6 +115,11 @@ void Autoplay::dispatch() {
   const double now = world_.time().realtimeSinceStartup();
   switch (phase_) {
     case Phase::Waiting:
+      if (!gm && now > kWaitForLevelSeconds) {  // started somewhere no level comes
+        done_ = true;
+        phase_ = Phase::Left;
+        return;
+      }
       // The level's first frame has run (its controller has read the mode)
       // by the dispatch after the one that first found it.
       if (gm && gm->Player && gm == seen_.get()) {
@@ -134,6 +142,7 @@ void Autoplay::dispatch() {
       if (GameManager::isLevel && summary_.mode == "Mission") finishLevel("win");
       summary_.kills = gm->currentZombie;
       summary_.coins = ScoreScript::coins;
+      summary_.damageTaken = *damageTaken_;
 
       const auto shown = [&](std::size_t i) { return i < gm->Refrences.size() && gm->Refrences[i] && gm->Refrences[i]->activeInHierarchy(); };
       const bool won = shown(1), lost = shown(2);

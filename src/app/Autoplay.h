@@ -11,6 +11,7 @@
 // Everything it decides comes from what the game shows and from its own
 // random source, so the same seed plays the same game.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,8 @@ class Autoplay final : public InputSource {
  public:
   // Gives up (and leaves through the pause panel) after this many game seconds.
   static constexpr double kGiveUpSeconds = 1200;
+  // Ends, having played nothing, when no level has come after this many real seconds.
+  static constexpr double kWaitForLevelSeconds = 60;
 
   Autoplay(World& world, std::uint64_t seed);
 
@@ -81,6 +84,7 @@ class Autoplay final : public InputSource {
   Random random_;
   Phase phase_ = Phase::Waiting;
   AutoplaySummary summary_;
+  std::shared_ptr<float> damageTaken_ = std::make_shared<float>(0.0f);
   bool done_ = false;
   Ref<GameManager> seen_;
   Ref<GameManager> level_;

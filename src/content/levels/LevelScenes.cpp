@@ -342,7 +342,14 @@ void buildGameScene(World& world) {
   };
   locator.locateCamera = []() -> CameraRig* {
     GameManager* g = GameManager::instance();
-    return g ? g->cameraContol.get() : nullptr;
+    if (!g) return nullptr;
+    CameraRig* rig = g->cameraContol.get();
+    if (rig && rig->isActiveAndEnabled()) return rig;
+    // The "Exective" set looks through a rig of its own.
+    if (PlayerBody* body = g->Player.get())
+      for (CameraRig* other : body->sceneObject().getComponentsInChildren<CameraRig>())
+        if (other->isActiveAndEnabled()) return other;
+    return rig;
   };
   locator.refresh();
 

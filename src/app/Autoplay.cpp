@@ -38,9 +38,9 @@ constexpr float kTooClose = 4.5f;          // zombies nearer than this make it b
 constexpr float kThreatRange = 8;          // zombies nearer than this push it away
 constexpr float kSightRange = 70;
 constexpr float kPanelPause = 0.8;         // real seconds before it taps a result panel
-constexpr float kGrenadeMin = 9;           // distances at which a crowd is worth a grenade
-constexpr float kGrenadeMax = 16;
-constexpr int kGrenadeCrowd = 3;
+constexpr float kGrenadeMin = 8;           // distances at which a crowd is worth a grenade
+constexpr float kGrenadeMax = 18;
+constexpr int kGrenadeCrowd = 2;
 constexpr float kArenaLimit = 27.5f;       // it keeps inside this square
 // What the player's guns see: everything but the player's own layers.
 constexpr std::uint32_t kSightMask = kDefaultQueryMask & ~(1u << 11) & ~(1u << 20);

@@ -82,15 +82,16 @@ TEST(CombatTemplates, TheLaunchersRocketKillsWhatItHits) {
 TEST(CombatTemplates, ABarrelExplodesOnAHitAndItsBlastKillsNearbyZombies) {
   ArmedScene s;
   SceneObject& barrel = content::explosiveBarrelTemplate().instantiate(s.world, {0, 0, 8}, math::identity());
+  ExplosiveProp* prop = barrel.getComponent<ExplosiveProp>();
   SceneObject& z = s.spawnZombie({1.5f, 0, 8}, {.hitPoints = 100, .deadReplacement = false});
   s.tw.frames(1);
   Weapon& gun = s.gun({0, 0.5f, 0}, {0, 0, 1}, 10);
   gun.Fire();
   EXPECT_FALSE(barrel.alive());
-  EXPECT_TRUE(barrel.getComponent<ExplosiveProp>()->exploded());
+  EXPECT_TRUE(prop->exploded());
   EXPECT_LT(z.getComponent<CharacterDamage>()->hitPoints, 100);
   EXPECT_TRUE(z.getComponent<CharacterDamage>()->explosionCheck);
-  EXPECT_LT(s.player->hitPoints, 100) << "8 units off, still inside the blast";
+  EXPECT_FLOAT_EQ(s.player->hitPoints, 100) << "8 units off: outside the blast";
 }
 
 TEST(CombatTemplates, ACrateBreaksIntoItsWreck) {

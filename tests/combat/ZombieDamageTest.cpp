@@ -10,7 +10,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/shooter/HitZone.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/shooter/CorpseRemover.h"
+#include "platform/shooter/DroppedWeapon.h"
+#include "platform/shooter/FrameworkArrow.h"
 #include "platform/shooter/HordeRoster.h"
 #include "platform/shooter/NavAgent.h"
 #include "platform/shooter/ZombieBrain.h"
@@ -326,6 +329,72 @@ TEST(ZombieDamage, AHitZoneWithoutItsZombieLosesTheHit) {
   HitZone& zone = limb.addComponent<HitZone>();
   zone.ApplyDamage(10, Vec3(0), Vec3(0), nullptr, true, false);
   EXPECT_EQ(s.tw.log().count("HitZone StrayLimb has no zombie brain with a CharacterDamage; the hit is lost"), 1);
+}
+
+TEST(ZombieDamage, ArrowsInTheZombieDropFreeWhenItIsSwapped) {
+  CombatScene s;
+  SceneObject& z = s.spawnZombie({0, 0, 5});
+  SceneObject& arrow = s.world.createObject("Arrow", z.transform().find("Chest"));
+  arrow.setLayer(2);
+  auto& box = arrow.addComponent<BoxCollider>();
+  box.setTrigger(true);
+  Rigidbody& body = arrow.addComponent<Rigidbody>();
+  body.setKinematic(true);
+  FrameworkArrow& stuck = arrow.addComponent<FrameworkArrow>();
+  arrow.setActive(false);  // inactive ones drop too
+  s.tw.frames(1);
+  damageOf(z).ApplyDamage(500, Vec3(0, 0, 1), Vec3(0), &s.player->transform(), true, false);
+  EXPECT_TRUE(arrow.alive()) << "not taken with the zombie";
+  EXPECT_EQ(arrow.transform().parent(), nullptr);
+  EXPECT_FALSE(body.isKinematic());
+  EXPECT_FALSE(box.isTrigger());
+  EXPECT_EQ(arrow.tag(), "Usable");
+  EXPECT_TRUE(stuck.falling);
+}
+
+TEST(ZombieDamage, TheInPlaceRagdollSwitchDropsTheGunAndFreesTheBodies) {
+  CombatScene s;
+  SceneObject& z = s.spawnZombie({0, 0, 5}, stays());
+  SceneObject& hand = s.world.createObject("Gun", z.transform().find("RightArm"));
+  CharacterDamage& d = damageOf(z);
+  d.gunObj = Ref<Transform>(hand.transform());
+  d.gunStayTime = 3;
+  d.gunItem = SpawnTemplate("DroppedGun", [](World& w) -> SceneObject& {
+    SceneObject& g = w.createObject("DroppedGun");
+    g.addComponent<BoxCollider>();
+    g.addComponent<DroppedWeapon>();
+    return g;
+  });
+  s.tw.frames(1);
+  ASSERT_GE(d.bodies.size(), 7u) << "one for each part";
+  EXPECT_TRUE(d.ragdollState) << "the first frame settles the animated pose";
+  EXPECT_TRUE(d.bodies[0]->isKinematic());
+  d.ragdollActive = true;
+  s.tw.frames(1);
+  EXPECT_FALSE(d.ragdollState);
+  EXPECT_FALSE(brainOf(z).animator->enabled());
+  for (const auto& b : d.bodies) EXPECT_FALSE(b->isKinematic());
+  EXPECT_FALSE(hand.activeSelf());
+  ASSERT_TRUE(d.gunInst);
+  EXPECT_TRUE(d.gunInst->getComponent<DroppedWeapon>()->removalPending());
+  Ref<SceneObject> dropped = d.gunInst;
+  d.ragdollActive = false;
+  s.tw.frames(1);
+  EXPECT_TRUE(hand.activeSelf()) << "back to the animated pose";
+  EXPECT_TRUE(brainOf(z).animator->enabled());
+  s.tw.frames(1);
+  EXPECT_FALSE(dropped);
+}
+
+TEST(ZombieDamage, AZombieWithOneBodyNeverRunsTheRagdollSwitch) {
+  CombatScene s;
+  SceneObject& z = s.world.createObject("Lone");
+  z.addComponent<ZombieBrain>();
+  z.addComponent<Rigidbody>();
+  CharacterDamage& d = z.addComponent<CharacterDamage>();
+  s.tw.frames(2);
+  EXPECT_FALSE(d.ragdollState);
+  EXPECT_FALSE(z.getComponent<Rigidbody>()->isKinematic());
 }
 
 TEST(ZombieDamage, CopyTransformsRecurseMatchesChildrenByName) {

@@ -298,6 +298,7 @@ TEST(ZombieDamage, HeadShotBannerOnlyForKillsFromCloserThanFifteen) {
     EXPECT_EQ(s.kills(), 1);
     EXPECT_EQ(s.bannerShownAfterAFrame(), c.banner) << c.distance;
     EXPECT_EQ(s.tw.log().count("HeadShot"), c.banner ? 1 : 0);
+    EXPECT_EQ(s.tw.audio().timesPlayed("HeadShot"), c.banner ? 1 : 0) << "the head's clip plays at the head shot";
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -21,10 +22,27 @@ bool number(const std::string& s, double& out) {
   return !s.empty() && *end == 0 && errno == 0 && std::isfinite(out);
 }
 
+// Words split at blanks; a name with a blank in it ("Mouse X") is quoted.
 std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line.substr(0, line.find('#')));
   std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
+  std::string word;
+  bool quoted = false, any = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (c == '#' && !quoted) {
+      break;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (any) out.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+      any = true;
+    }
+  }
+  if (any) out.push_back(word);
   return out;
 }
 

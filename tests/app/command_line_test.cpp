@@ -47,7 +47,7 @@ TEST(Script, LinesParseInTimeOrderAndBadLinesNameTheirPlace) {
       "2 click Next   # trailing comment\n"
       "0.5 press Fire1\n"
       "1 hold Jump 0.5\n"
-      "1 axis Horizontal -1 2\n"
+      "1 axis \"Mouse X\" -1 2\n"
       "3 kill 4\n"
       "9 quit\n",
       "s.txt");
@@ -56,6 +56,7 @@ TEST(Script, LinesParseInTimeOrderAndBadLinesNameTheirPlace) {
   EXPECT_EQ(ok.events[0].verb, ScriptEvent::Verb::Press);
   EXPECT_EQ(ok.events[1].verb, ScriptEvent::Verb::Hold);  // ties keep file order
   EXPECT_EQ(ok.events[2].verb, ScriptEvent::Verb::Axis);
+  EXPECT_EQ(ok.events[2].name, "Mouse X");  // a quoted name keeps its blank
   EXPECT_EQ(ok.events[4].count, 4);
 
   const std::pair<const char*, const char*> bad[] = {

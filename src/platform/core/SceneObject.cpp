@@ -31,24 +31,36 @@ void SceneObject::setActive(bool active) {
 
 void SceneObject::refreshActiveInHierarchy() {
   if (!alive()) return;
-  const Transform* parent = transform_->parent();
-  const bool now = activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy());
-  if (now != activeInHierarchy_) {
-    activeInHierarchy_ = now;
-    for (auto& c : components_) c->ownerActive_ = now;
+  // The whole subtree takes its new state first, then its components hear of
+  // it, parents before children: a component waking on a parent already
+  // sees its children active.
+  std::vector<SceneObject*> changed;
+  collectActivityChanges(changed);
+  for (SceneObject* o : changed) {
+    if (!o->alive()) continue;
+    const bool now = o->activeInHierarchy_;
     // Index loops: hooks may add components or children while we walk.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component& c = *components_[i];
-      if (!c.alive() || &c == transform_) continue;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (!c.alive() || &c == o->transform_) continue;
       if (now)
         world_->activateComponent(c);
       else
         world_->deactivateComponent(c);
     }
   }
-  const std::vector<Transform*> children = transform_->children();
-  for (Transform* child : children)
-    if (child->alive()) child->sceneObject().refreshActiveInHierarchy();
+}
+
+void SceneObject::collectActivityChanges(std::vector<SceneObject*>& changed) {
+  const Transform* parent = transform_->parent();
+  const bool now = activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy());
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    for (auto& c : components_) c->ownerActive_ = now;
+    changed.push_back(this);
+  }
+  for (Transform* child : transform_->children())
+    if (child->alive()) child->sceneObject().collectActivityChanges(changed);
 }
 
 }  // namespace rw

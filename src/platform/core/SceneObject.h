@@ -103,6 +103,7 @@ class SceneObject final : public Object {
     for (Transform* child : transform_->children()) child->sceneObject().collectInChildren(out, includeInactive);
   }
   void kill();  // first phase of destruction
+  void collectActivityChanges(std::vector<SceneObject*>& changed);
 
   World* world_;
   std::string name_;

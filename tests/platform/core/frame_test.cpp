@@ -182,3 +182,30 @@ TEST(Frame, EulerAnglesRoundTrip) {
 
 }  // namespace
 }  // namespace rw
+
+namespace rw {
+namespace {
+
+struct SeesChild : Component {
+  bool childWasActive = false;
+  void awake() override { childWasActive = transform().child(0).sceneObject().activeInHierarchy(); }
+};
+
+// Switching a parent on gives the whole subtree its state before any of its
+// components wake, so a parent's Awake already sees its children active.
+TEST(Frame, AParentWakesWithItsChildrenAlreadyActive) {
+  World world;
+  SceneObject* root;
+  {
+    World::BuildScope scope(world);
+    root = &world.createObject("root");
+    world.createObject("child", &root->transform());
+    root->addComponent<SeesChild>();
+    root->setActive(false);
+  }
+  root->setActive(true);
+  EXPECT_TRUE(root->getComponent<SeesChild>()->childWasActive);
+}
+
+}  // namespace
+}  // namespace rw

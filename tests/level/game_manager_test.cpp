@@ -209,3 +209,25 @@ TEST_F(LevelTest, SoundSettingMutesOnlyTheGlobalPause) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(LevelTest, TheBackKeyPausesARunningLevelAndTheMouseIsFreedWhileItStands) {
+  load("MissionMode", 1);
+  tw.frames(2);
+  EXPECT_TRUE(tw.input().cursorLocked());  // the mouse looks around while the game runs
+  tw.input().setKey("Escape", true);
+  tw.frames(1);
+  tw.input().setKey("Escape", false);
+  tw.frames(1);
+  EXPECT_EQ(tw.world().time().timeScale(), 0);
+  EXPECT_TRUE(shown(3));
+  EXPECT_FALSE(tw.input().cursorLocked());
+  tw.click("Resume");
+  tw.frames(1);
+  EXPECT_TRUE(tw.input().cursorLocked());
+}
+
+}  // namespace
+}  // namespace rw::test

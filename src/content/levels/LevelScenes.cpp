@@ -17,6 +17,7 @@
 #include "content/levels/LevelTable.h"
 #include "content/levels/SurvivalHorde.h"
 #include "content/levels/WaveSpawnPoint.h"
+#include "level/BackKeyPause.h"
 #include "level/GameManager.h"
 #include "level/GamePlayTutorial.h"
 #include "level/LevelsManager.h"
@@ -367,6 +368,7 @@ void buildGameScene(World& world) {
   makeButton(world, "pause", &hud.transform(), "II", {600, 320}, [] {
     if (GameManager* g = GameManager::instance()) g->buttons("pause");
   }, {60, 60});
+  hud.addComponent<BackKeyPause>();  // Escape (the phone's back key) taps it
   // The on-screen grenade button throws; the thrown grenade counts itself.
   Ref<FrameworkWeapon> grenades(*player.grenades);
   makeButton(world, "Grenade", &hud.transform(), "Grenade", {560, -200}, [grenades] {

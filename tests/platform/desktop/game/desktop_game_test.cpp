@@ -96,6 +96,10 @@ TEST_F(DesktopGameTest, TheLevelsPauseButtonAnswersTheMouse) {
   if (!pause) GTEST_SKIP() << "this level has no usable pause button now";
   int clicks = 0;
   pause->onClick.addListener([&] { ++clicks; });
+  // While the game runs the mouse looks around; a player who lets it go
+  // (Escape on the desktop) can tap the HUD.
+  TouchInput::of(game_->world()).setCursorLocked(false);
+  frames(1);
   // The pause button sits at (600, 320) from the centre, y up.
   clickAt(session_->window().width() / 2 + 600, session_->window().height() / 2 - 320);
   frames(2);

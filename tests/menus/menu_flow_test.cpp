@@ -155,7 +155,7 @@ TEST_F(MenuFlowTest, TrainerShowroomWalksTheGunStepsWithTheLevelsCoins) {
   EXPECT_EQ(store().getInt("Coins"), 700);
 }
 
-// The script of README-BUILD-TABLE.md, as `rotwave --headless --script`
+// The script of the README's whole run, as `rotwave --headless --script`
 // plays it from a fresh store.
 constexpr const char* kFlowScript = R"(# Splash -> Mission level 1 -> win -> Next -> buy the AK47 -> level 2
 9    click PlayButton

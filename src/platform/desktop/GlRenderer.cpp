@@ -509,13 +509,13 @@ void GlRenderer::present(World& world) {
     auto& list = c.a < 0.999f ? blended_[key] : opaque_[key];
     list.push_back(instanceOf(model, c));
   };
-  auto shapeModel = [&](MeshShape shape, const Vec3& size, const glm::mat4& toWorld, BatchKey& key) {
+  auto shapeModel = [&](RenderShape shape, const Vec3& size, const glm::mat4& toWorld, BatchKey& key) {
     switch (shape) {
-      case MeshShape::Box: key = kBox; return glm::scale(toWorld, size);
-      case MeshShape::Sphere: key = kSphere; return glm::scale(toWorld, size);
-      case MeshShape::Cylinder: key = kCylinder; return glm::scale(toWorld, size);
-      case MeshShape::Plane: key = kPlane; return glm::scale(toWorld, Vec3(size.x, 1, size.z));
-      case MeshShape::Capsule:
+      case RenderShape::Box: key = kBox; return glm::scale(toWorld, size);
+      case RenderShape::Sphere: key = kSphere; return glm::scale(toWorld, size);
+      case RenderShape::Cylinder: key = kCylinder; return glm::scale(toWorld, size);
+      case RenderShape::Plane: key = kPlane; return glm::scale(toWorld, Vec3(size.x, 1, size.z));
+      case RenderShape::Capsule:
       default: {
         // Made one unit across and `ratio` tall, then scaled: the caps stay round.
         const float across = std::max({size.x, size.z, 1e-4f});
@@ -531,7 +531,7 @@ void GlRenderer::present(World& world) {
     const Color c = materialColor(r->material());
     if (c.a <= 0) continue;
     const glm::mat4 toWorld = r->transform().localToWorldMatrix();
-    if (r->shape == MeshShape::Custom) {
+    if (r->shape == RenderShape::Custom) {
       customs.push_back({r, instanceOf(toWorld, c)});
       continue;
     }
@@ -542,8 +542,8 @@ void GlRenderer::present(World& world) {
   for (SkinnedMeshRenderer* r : scene_.skinned) {
     const Color c = materialColor(r->material());
     if (c.a <= 0) continue;
-    const MeshShape shape = r->shape == MeshShape::Custom ? MeshShape::Capsule : r->shape;
-    const float lift = shape == MeshShape::Plane ? 0.0f : r->size.y * 0.5f;
+    const RenderShape shape = r->shape == RenderShape::Custom ? RenderShape::Capsule : r->shape;
+    const float lift = shape == RenderShape::Plane ? 0.0f : r->size.y * 0.5f;
     const glm::mat4 toWorld = glm::translate(r->transform().localToWorldMatrix(), Vec3(0, lift, 0));
     BatchKey key = kCapsuleBase;
     const glm::mat4 model = shapeModel(shape, r->size, toWorld, key);

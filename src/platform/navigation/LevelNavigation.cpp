@@ -36,9 +36,9 @@ void addOrientedBox(NavGeometry& g, const Transform& t, const Vec3& size) {
 void collect(NavGeometry& g, const SceneObject& o) {
   if (!o.activeInHierarchy()) return;
   if (auto* r = o.getComponent<MeshRenderer>()) {
-    if (r->shape == MeshShape::Box) {
+    if (r->shape == RenderShape::Box) {
       addOrientedBox(g, o.transform(), r->size * o.transform().lossyScale());
-    } else if (r->shape == MeshShape::Plane) {
+    } else if (r->shape == RenderShape::Plane) {
       const Vec3 s = r->size * o.transform().lossyScale() * 0.5f;
       const Vec3 p = o.transform().position();
       g.addFloor(p.x - s.x, p.z - s.z, p.x + s.x, p.z + s.z, p.y);

@@ -9,7 +9,7 @@
 namespace rw {
 
 // The simple shapes levels are built from; `Custom` meshes carry triangles.
-enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane, Custom };
+enum class RenderShape { Box, Sphere, Capsule, Cylinder, Plane, Custom };
 
 struct MeshData {
   std::vector<Vec3> vertices;
@@ -18,14 +18,14 @@ struct MeshData {
 
 class MeshRenderer final : public Renderer {
  public:
-  MeshShape shape = MeshShape::Box;
+  RenderShape shape = RenderShape::Box;
   Vec3 size{1, 1, 1};  // the shape's extents in local units
   MeshData mesh;       // for Custom
 };
 
 class SkinnedMeshRenderer final : public Renderer {
  public:
-  MeshShape shape = MeshShape::Capsule;
+  RenderShape shape = RenderShape::Capsule;
   Vec3 size{0.6f, 1.8f, 0.6f};
 };
 

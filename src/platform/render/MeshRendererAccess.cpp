@@ -7,7 +7,7 @@ namespace rw {
 
 namespace {
 
-MeshRenderer& addMesh(SceneObject& object, MeshShape shape, const Vec3& size, Material material) {
+MeshRenderer& addMesh(SceneObject& object, RenderShape shape, const Vec3& size, Material material) {
   MeshRenderer& r = object.addComponent<MeshRenderer>();
   r.shape = shape;
   r.size = size;
@@ -37,15 +37,15 @@ SkinnedMeshRenderer* MeshRendererAccess::skinned(SceneObject& object) {
 }
 
 MeshRenderer& MeshRendererAccess::addBox(SceneObject& object, const Vec3& size, Material material) {
-  return addMesh(object, MeshShape::Box, size, std::move(material));
+  return addMesh(object, RenderShape::Box, size, std::move(material));
 }
 
 MeshRenderer& MeshRendererAccess::addSphere(SceneObject& object, float diameter, Material material) {
-  return addMesh(object, MeshShape::Sphere, Vec3(diameter), std::move(material));
+  return addMesh(object, RenderShape::Sphere, Vec3(diameter), std::move(material));
 }
 
 MeshRenderer& MeshRendererAccess::addCylinder(SceneObject& object, const Vec3& size, Material material) {
-  return addMesh(object, MeshShape::Cylinder, size, std::move(material));
+  return addMesh(object, RenderShape::Cylinder, size, std::move(material));
 }
 
 SkinnedMeshRenderer& MeshRendererAccess::addSkinned(SceneObject& object, const Vec3& size, Material material) {

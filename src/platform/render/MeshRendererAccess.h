@@ -1,8 +1,7 @@
 #pragma once
-// Mesh renderers for code that also speaks physics. The physics module has a
-// collider shape named like the mesh shape enumeration of MeshRenderer.h, so
-// a file cannot see both; this header names no shape and still finds mesh
-// renderers, compares their materials and adds them to templates.
+// Small helpers around mesh renderers: find the renderer a hit object is
+// drawn with, compare shared materials, and add primitive meshes to
+// templates without spelling out the shape each time.
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
 

@@ -36,7 +36,7 @@ void box(World& world, const char* name, Vec3 position, Vec3 size, Color color) 
   SceneObject& o = world.createObject(name);
   o.transform().setPosition(position);
   auto& r = o.addComponent<MeshRenderer>();
-  r.shape = MeshShape::Box;
+  r.shape = RenderShape::Box;
   r.size = size;
   r.setMaterial(makeMaterial(name, color));
 }
@@ -53,7 +53,7 @@ TinyScene buildTinyScene(World& world) {
     SceneObject& pillar = world.createObject("Pillar");
     pillar.transform().setPosition({0, 1.5f, 9});
     auto& r = pillar.addComponent<MeshRenderer>();
-    r.shape = MeshShape::Cylinder;
+    r.shape = RenderShape::Cylinder;
     r.size = {1, 3, 1};
     r.setMaterial(makeMaterial("Stone", {0.6f, 0.6f, 0.65f, 1}));
   }
@@ -257,7 +257,7 @@ TEST_F(DesktopWindowTest, LinesParticlesAndCustomMeshesDrawAndCustomMeshesAreUpl
   SceneObject& ramp = world_.createObject("Ramp");
   ramp.transform().setPosition({0, 0, 2});
   auto& custom = ramp.addComponent<MeshRenderer>();
-  custom.shape = MeshShape::Custom;
+  custom.shape = RenderShape::Custom;
   custom.mesh.vertices = {{-1, 0, 0}, {1, 0, 0}, {0, 1, 0}};
   custom.mesh.indices = {0, 1, 2};
   custom.setMaterial(makeMaterial("Ramp", {1, 1, 0, 1}));

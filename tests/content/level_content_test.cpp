@@ -179,14 +179,18 @@ TEST(Loadout, TheStoredFamilyAndWeaponPickTheSetAndTheGunHeldFirst) {
     ASSERT_NE(a.current(), nullptr);
     EXPECT_EQ(a.current()->weaponName, c.held);
     // Only the gun in hand is shown; the grenade is always carried.
-    for (const auto& gun : a.weapons)
-      if (gun && gun.get() != a.grenadeWeapon.get())
+    for (const auto& gun : a.weapons) {
+      if (gun && gun.get() != a.grenadeWeapon.get()) {
         EXPECT_EQ(gun->sceneObject().activeSelf(), gun.get() == a.current()) << gun->weaponName;
+      }
+    }
     EXPECT_TRUE(a.grenadeWeapon->sceneObject().activeInHierarchy());
     auto* control = w.world().findFirst<PlayerControl>();
     EXPECT_EQ(control->KestrelControl->activeSelf(), c.exective);
     EXPECT_EQ(control->HarrowControl->sceneObject().activeSelf(), !c.exective);
-    if (c.exective) EXPECT_EQ(w.world().findFirst<WeaponSystem>()->weaponIndex, 1);
+    if (c.exective) {
+      EXPECT_EQ(w.world().findFirst<WeaponSystem>()->weaponIndex, 1);
+    }
     EXPECT_EQ(w.log().contains("PlayerArsenal has no weapon 9; holding weapon 4"), c.weapon == 9);
   }
 }

@@ -15,14 +15,15 @@ bool usable(const Ref<T>& ref) {
 }
 
 template <class T>
-T* lookUp(World& world, Ref<T>& cache, std::int64_t& searchFrame, const std::function<T*()>& hook) {
+T* lookUp(World& world, Ref<T>& cache, std::int64_t& retryFrame, const std::function<T*()>& hook) {
   if (usable(cache)) return cache.get();
   const std::int64_t frame = world.time().frameCount();
-  if (searchFrame == frame) return nullptr;
-  searchFrame = frame;
+  if (frame < retryFrame) return nullptr;
   T* found = hook ? hook() : world.findFirst<T>();
   cache = Ref<T>(found);
-  return usable(cache) ? found : nullptr;
+  if (usable(cache)) return found;
+  retryFrame = frame + PlayerLocator::kRetryFrames;
+  return nullptr;
 }
 
 }  // namespace
@@ -32,15 +33,15 @@ PlayerLocator& PlayerLocator::of(World& world) {
   return world.provide(std::make_unique<PlayerLocator>());
 }
 
-PlayerBody* PlayerLocator::player(World& world) { return lookUp(world, player_, playerSearchFrame_, locate); }
+PlayerBody* PlayerLocator::player(World& world) { return lookUp(world, player_, playerRetryFrame_, locate); }
 
-CameraRig* PlayerLocator::cameraRig(World& world) { return lookUp(world, camera_, cameraSearchFrame_, locateCamera); }
+CameraRig* PlayerLocator::cameraRig(World& world) { return lookUp(world, camera_, cameraRetryFrame_, locateCamera); }
 
 void PlayerLocator::refresh() {
   player_.reset();
   camera_.reset();
-  playerSearchFrame_ = -1;
-  cameraSearchFrame_ = -1;
+  playerRetryFrame_ = 0;
+  cameraRetryFrame_ = 0;
 }
 
 }  // namespace rw

@@ -2,9 +2,10 @@
 // Where the zombies find the player and the player's camera rig. The level
 // wires `locate` and `locateCamera` to its controller's player and camera;
 // without them the first live PlayerBody and CameraRig in the scene serve.
-// Lookups are cached while the found object lives and is active, and a
-// missing player is searched for at most once a frame, so a horde asking
-// every frame costs nothing while no player is there.
+// Lookups are cached while the found object lives and is active; a lookup
+// that found nothing is tried again only every kRetryFrames frames, so a
+// horde asking every frame costs nothing while there is none (a level
+// without a camera rig, the moment between two control sets).
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,8 @@ class World;
 
 class PlayerLocator final {
  public:
+  static constexpr std::int64_t kRetryFrames = 30;
+
   static PlayerLocator& of(World& world);
 
   std::function<PlayerBody*()> locate;
@@ -31,8 +34,8 @@ class PlayerLocator final {
  private:
   Ref<PlayerBody> player_;
   Ref<CameraRig> camera_;
-  std::int64_t playerSearchFrame_ = -1;
-  std::int64_t cameraSearchFrame_ = -1;
+  std::int64_t playerRetryFrame_ = 0;  // no lookup before this frame
+  std::int64_t cameraRetryFrame_ = 0;
 };
 
 }  // namespace rw

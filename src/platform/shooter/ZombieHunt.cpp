@@ -30,6 +30,19 @@ const Vec3 kWanderSearchExtent{2.0f, 4.0f, 2.0f};
 constexpr float kStandingSpeed = 0.1f;
 // Without a camera rig, the player's eyes are this share up his capsule.
 constexpr float kPlayerEyeShare = 0.9f;
+// A zombie after the player knows where he is; farther than this from him
+// it looks this many times less often (its look only matters for the last
+// sighting and for attacking, both close by).
+constexpr float kCloseLookDistance = 8.0f;
+constexpr float kFarLookFactor = 5.0f;
+// Slower than this share of its run speed for this long, near its target,
+// a zombie is held back by the crowd; it then waits a while.
+constexpr float kHeldBackSpeedShare = 0.25f;
+constexpr float kHeldBackSeconds = 0.5f;
+constexpr float kWaitMin = 0.5f;
+constexpr float kWaitMax = 1.0f;
+// A blow that a fellow zombie stands in the way of waits this long.
+constexpr double kBlockedBlowPause = 0.3;
 
 float groundDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -54,10 +67,14 @@ void ZombieHunt::onEnable() {
   // Looks are spread over the interval, so a horde does not cast all its rays in one frame.
   nextLook_ = now + random.range(0.0f, std::max(senseInterval, 0.0f));
   idleUntil_ = now + random.range(idleMin, std::max(idleMin, idleMax));
+  const float side = random.range(0.0f, 2.0f * glm::pi<float>());
+  approachSide_ = Vec3(std::sin(side), 0, std::cos(side));
   state_ = HuntState::Idle;
   seesTarget_ = false;
   lostSince_ = -1;
 }
+
+bool ZombieHunt::waiting() const { return state_ == HuntState::Chase && waitUntil_ > world().time().time(); }
 
 bool ZombieHunt::dying() const {
   const DamageReceiver* receiver = receiver_.get();
@@ -189,6 +206,9 @@ void ZombieHunt::sense(ZombieBrain& brain, double now) {
   if (now < nextLook_) return;
   nextLook_ = now + senseInterval;
   if (Transform* target = brain.target.get(); target && target->sceneObject().activeInHierarchy()) {
+    if (brain.huntPlayer && targetIsPlayer(brain, *target) &&
+        groundDistance(transform().position(), target->position()) > kCloseLookDistance)
+      nextLook_ = now + senseInterval * kFarLookFactor;
     seesTarget_ = senses->sees(*target, sightPoint(brain, *target));
     return;
   }
@@ -226,11 +246,39 @@ void ZombieHunt::chase(ZombieBrain& brain, Transform& target, float dt, double n
     const Vec3 toTarget = targetPosition - here;
     face(toTarget, dt);
     const float off = std::fabs(math::deltaAngle(yawOf(transform().forward()), yawOf(toTarget)));
-    if (inReach && !brain.attacking() && now >= nextAttack_ && off <= attackAngle && brain.attack()) ++attacksStarted_;
+    if (inReach && !brain.attacking() && now >= nextAttack_ && off <= attackAngle) {
+      // The blow goes where it last saw the target; with a fellow zombie in
+      // between it would land on that one, so it holds the blow a moment.
+      ZombieSenses* senses = senses_.get();
+      if (!senses || senses->clearShot(target, brain.lastSeenTargetPosition)) {
+        if (brain.attack()) ++attacksStarted_;
+      } else {
+        nextAttack_ = now + kBlockedBlowPause;
+      }
+    }
     return;
   }
   state_ = HuntState::Chase;
-  const Vec3 goal = knows ? targetPosition : brain.lastSeenTargetPosition;
+  // Pressing into a crowd that lets nobody through only jostles it; a
+  // zombie held back waits its turn, stopped, facing its target.
+  const float speed = agent ? glm::length(agent->velocity()) : runSpeed;
+  if (groundDistance(here, targetPosition) <= crowdWaitDistance && speed < kHeldBackSpeedShare * runSpeed &&
+      !(agent && agent->isStopped)) {
+    heldBackFor_ += dt;
+  } else {
+    heldBackFor_ = 0;
+  }
+  if (heldBackFor_ >= kHeldBackSeconds) {
+    heldBackFor_ = 0;
+    waitUntil_ = now + world().random().range(kWaitMin, kWaitMax);
+  }
+  if (now < waitUntil_) {
+    if (agent) agent->stop();
+    face(targetPosition - here, dt);
+    return;
+  }
+  // A target it knows it closes on from its own side; a lost one it looks for where it was last seen.
+  const Vec3 goal = knows ? targetPosition + approachSide_ * (approachShare * attackRange) : brain.lastSeenTargetPosition;
   if (agent) {
     agent->resume();
     agent->speed = runSpeed;

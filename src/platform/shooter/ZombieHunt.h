@@ -9,7 +9,9 @@
 // brain's attack routine, one attack and then a pause. A target set from
 // outside (combat's retaliation turns a hurt zombie on its attacker) is
 // chased the same way; a zombie target is dropped when it dies, and one
-// out of sight is given up after a while. Every frame the hunt keeps the
+// out of sight is given up after a while. A zombie near its target that
+// the crowd in front holds back waits a moment where it stands instead of
+// pressing on. Every frame the hunt keeps the
 // brain's target, last-seen position, target eye height and player-behind
 // flag current. When the zombie's hit points are gone the hunt stops its
 // agent and ends.
@@ -45,10 +47,17 @@ class ZombieHunt final : public Component {
   float idleMax = 5;
   float senseInterval = 0.2f;   // seconds between two looks; zombies look at staggered times
   float giveUpTime = 10;        // a target that is not the player, out of sight this long, is dropped
+  float crowdWaitDistance = 4;  // this near its target and held back by the crowd, it waits
+  // Each zombie walks at its own side of the target, this share of its
+  // reach away, so a horde closes round its prey instead of piling on one
+  // point.
+  float approachShare = 0.75f;
 
   HuntState state() const { return state_; }
   // The last look found the target in plain sight.
   bool seesTarget() const { return seesTarget_; }
+  // Chasing, but waiting for room in the crowd round its target.
+  bool waiting() const;
   int attacksStarted() const { return attacksStarted_; }
 
   // After the player from now on, as if it had seen him at `where`.
@@ -78,11 +87,14 @@ class ZombieHunt final : public Component {
   Ref<DamageReceiver> receiver_;
   HuntState state_ = HuntState::Idle;
   Vec3 home_{0, 0, 0};
+  Vec3 approachSide_{0, 0, 1};  // unit vector on the ground, drawn when it wakes
   bool seesTarget_ = false;
   double nextLook_ = 0;
   double idleUntil_ = 0;
   double wanderUntil_ = 0;
   double nextAttack_ = 0;
+  double waitUntil_ = 0;
+  float heldBackFor_ = 0;   // seconds it has been near its target and barely moving
   double lostSince_ = -1;   // game time the target went out of sight; -1 while seen
   bool wasAttacking_ = false;
   int attacksStarted_ = 0;

@@ -48,7 +48,11 @@ bool ZombieSenses::inView(const Vec3& point) const {
   return cosine >= std::cos(glm::radians(fieldOfView * 0.5f));
 }
 
-bool ZombieSenses::lineOfSight(const Transform& target, const Vec3& point) const {
+bool ZombieSenses::lineOfSight(const Transform& target, const Vec3& point) const { return clearRay(target, point, false); }
+
+bool ZombieSenses::clearShot(const Transform& target, const Vec3& point) const { return clearRay(target, point, true); }
+
+bool ZombieSenses::clearRay(const Transform& target, const Vec3& point, bool zombiesBlock) const {
   const ZombieBrain* b = brain();
   const Vec3 from = eyes();
   const Vec3 to = point - from;
@@ -61,7 +65,7 @@ bool ZombieSenses::lineOfSight(const Transform& target, const Vec3& point) const
     if (hit.transform->isChildOf(target)) return true;
     // The hits come nearest first; what lies beyond the point is no wall.
     if (hit.distance > distance) return true;
-    if (hit.transform->sceneObject().getComponentInParent<ZombieBrain>()) continue;
+    if (!zombiesBlock && hit.transform->sceneObject().getComponentInParent<ZombieBrain>()) continue;
     return false;
   }
   return true;

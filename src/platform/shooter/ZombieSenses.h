@@ -30,6 +30,9 @@ class ZombieSenses final : public Component {
   // cone aside).
   bool lineOfSight(const Transform& target, const Vec3& point) const;
   bool sees(const Transform& target, const Vec3& point) const { return inView(point) && lineOfSight(target, point); }
+  // As lineOfSight, but a fellow zombie in the way blocks it: an attack
+  // along it would land on that zombie.
+  bool clearShot(const Transform& target, const Vec3& point) const;
   // Where the newest noise that reached the zombie since the last call was
   // made, or none. Noises from before the zombie woke are not heard.
   std::optional<Vec3> hearNoise();
@@ -38,6 +41,7 @@ class ZombieSenses final : public Component {
 
  private:
   ZombieBrain* brain() const;
+  bool clearRay(const Transform& target, const Vec3& point, bool zombiesBlock) const;
   mutable Ref<ZombieBrain> brain_;
   std::uint64_t lastNoise_ = 0;
 };

@@ -16,11 +16,14 @@ TEST(ChaseTest, WalksToThePlayerStopsInReachFacesHimAndAttacksOncePerAttack) {
   EXPECT_GT(reach, z.hunt->attackRange - 0.2f);  // it stops at the edge, not on the player
   EXPECT_TRUE(z.agent->isStopped);
 
-  scene.run(0.1);
-  EXPECT_NEAR(z.object->transform().forward().z, -1.0f, 1e-3f);  // faces the player
-  EXPECT_EQ(z.animator->triggerCount("Attack"), 1);
+  // It swings once it faces him closely enough, and turns on to face him square.
+  ASSERT_TRUE(scene.runUntil(0.5, [&] { return z.animator->triggerCount("Attack") == 1; }));
+  const Vec3 toPlayer = glm::normalize(-z.position() * Vec3(1, 0, 1));
+  EXPECT_GE(glm::dot(z.object->transform().forward(), toPlayer), std::cos(glm::radians(z.hunt->attackAngle)) - 1e-4f);
+  scene.run(0.4);
   EXPECT_EQ(*z.fired, 0);  // the swing's delay has not passed
-  scene.run(0.5);
+  EXPECT_NEAR(glm::dot(z.object->transform().forward(), toPlayer), 1.0f, 1e-3f);
+  scene.run(0.15);
   EXPECT_EQ(*z.fired, 1);
 
   // One swing, one shot: the delay, then the pause, then the next swing.
@@ -47,7 +50,7 @@ TEST(ChaseTest, FollowsThePlayerAndKeepsWhereItSawHimAndHisEyesCurrent) {
     scene.frames(1);
   }
   EXPECT_EQ(z.brain->lastSeenTargetPosition, scene.playerObject->transform().position());
-  EXPECT_LT(groundDistance(z.position(), scene.playerObject->transform().position()), 3.0f);
+  EXPECT_LT(groundDistance(z.position(), scene.playerObject->transform().position()), 4.0f);
 
   scene.playerCapsule->setHeight(1.2f);  // crouched
   scene.frames(1);
@@ -189,7 +192,7 @@ TEST(WanderTest, WithoutNavigationItWalksStraightAtThePlayer) {
   LevelNavigation::of(scene.world).use(nullptr);
   TestZombie z = scene.zombie({0, 0, 10}, 180, true);
   scene.run(1.0);
-  EXPECT_NEAR(z.position().x, 0.0f, 1e-4f);
+  EXPECT_LT(std::fabs(z.position().x), z.hunt->approachShare * z.hunt->attackRange);
   EXPECT_LT(z.position().z, 10 - z.hunt->runSpeed * 0.8f);
   EXPECT_TRUE(scene.runUntil(4, [&] { return *z.fired > 0; }));
 }

@@ -96,3 +96,34 @@ TEST(NavmeshChaseTest, AZombieOffTheNavmeshStandsAndTriesAgainLater) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST(NavmeshChaseTest, AHordeClosesRoundThePlayerInsteadOfPilingOnOnePoint) {
+  HuntScene scene;
+  NavGeometry open;
+  open.addFloor(-20, -20, 20, 20, 0);
+  // Without the crowd's avoidance nothing else keeps them apart.
+  NavCrowdSettings crowd;
+  crowd.avoidance = false;
+  LevelNavigation::of(scene.world).use(std::make_unique<DetourNavigation>(NavMeshBuilder::build(open).mesh, crowd));
+  std::vector<TestZombie> horde;
+  for (int i = 0; i < 12; ++i) horde.push_back(scene.zombie({-11.0f + 2.0f * i, 0, 15}, 180, true));
+  scene.run(12);
+  int attacking = 0;
+  float closest = 1e9f;
+  for (std::size_t i = 0; i < horde.size(); ++i) {
+    attacking += *horde[i].fired > 0 ? 1 : 0;
+    for (std::size_t j = i + 1; j < horde.size(); ++j)
+      closest = std::min(closest, groundDistance(horde[i].position(), horde[j].position()));
+  }
+  EXPECT_GE(attacking, 6);
+  EXPECT_GT(closest, 0.4f);  // two crowd agents never share a place
+  // Those that cannot get in wait their turn, stopped, close by.
+  for (const TestZombie& z : horde)
+    if (*z.fired == 0) EXPECT_LT(groundDistance(z.position(), {0, 0, 0}), z.hunt->crowdWaitDistance + 1.0f);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -105,6 +105,7 @@ void ZombieHunt::update() {
   if (wasAttacking_ && !attacking) nextAttack_ = now + attackCooldown;
   linkPlayer(*brain);
   liveTarget(*brain);
+  takeNewTarget(*brain, now);
   sense(*brain, now);
   if (Transform* target = liveTarget(*brain)) {
     chase(*brain, *target, dt, now);
@@ -146,6 +147,7 @@ Transform* ZombieHunt::liveTarget(ZombieBrain& brain) {
     if (!brain.huntPlayer || !player) return nullptr;
     target = &player->transform();
     brain.target = Ref<Transform>(target);
+    lastTarget_ = brain.target;
     brain.lastSeenTargetPosition = target->position();
     lostSince_ = -1;
   }
@@ -173,6 +175,7 @@ void ZombieHunt::huntPlayer(const Vec3& where) {
   const PlayerBody* player = livePlayer(*brain);
   if (!player) return;  // the next frame with a player makes him the target
   brain->target = Ref<Transform>(player->transform());
+  lastTarget_ = brain->target;  // its own choice, not one set from outside
   brain->targetBrain.reset();
   brain->lastSeenTargetPosition = where;
   seesTarget_ = false;
@@ -339,6 +342,19 @@ void ZombieHunt::face(const Vec3& direction, float dt) {
   if (delta == 0) return;
   const float turn = std::max(turnSpeed, 0.0f) * dt;
   transform().setRotation(math::euler(0, current + std::clamp(delta, -turn, turn), 0));
+}
+
+void ZombieHunt::takeNewTarget(ZombieBrain& brain, double now) {
+  Transform* target = brain.target.get();
+  if (target == lastTarget_.get()) return;
+  lastTarget_ = brain.target;
+  if (!target) return;
+  // Set from outside (a hit turned it on its attacker): it knows where the
+  // target stands now and looks at once.
+  if (!seesTarget_) brain.lastSeenTargetPosition = target->position();
+  lostSince_ = now;
+  seesTarget_ = false;
+  nextLook_ = now;
 }
 
 void ZombieHunt::dropTarget(ZombieBrain& brain) {

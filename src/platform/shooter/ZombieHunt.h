@@ -79,12 +79,14 @@ class ZombieHunt final : public Component {
   void roam(float dt, double now);
   void face(const Vec3& direction, float dt);
   void dropTarget(ZombieBrain& brain);
+  void takeNewTarget(ZombieBrain& brain, double now);
   bool playerBehind(const ZombieBrain& brain) const;
 
   Ref<ZombieBrain> brain_;
   Ref<ZombieSenses> senses_;
   Ref<NavAgent> agent_;
   Ref<DamageReceiver> receiver_;
+  Ref<Transform> lastTarget_;   // the target of the previous frame
   HuntState state_ = HuntState::Idle;
   Vec3 home_{0, 0, 0};
   Vec3 approachSide_{0, 0, 1};  // unit vector on the ground, drawn when it wakes

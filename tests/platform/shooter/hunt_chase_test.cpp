@@ -123,6 +123,9 @@ TEST(ChaseTest, GivesUpAZombieTargetThatStaysOutOfSight) {
   scene.frames(1);
   attacker.brain->target = Ref<Transform>(enemy.object->transform());
   attacker.brain->targetBrain = Ref<ZombieBrain>(*enemy.brain);
+  scene.frames(1);
+  EXPECT_EQ(attacker.brain->lastSeenTargetPosition, Vec3(0, 0, 12));  // a target set from outside is known
+  EXPECT_FALSE(attacker.hunt->seesTarget());
   attacker.brain->lastSeenTargetPosition = {0, 0, 6};  // where it lost sight of it
 
   scene.run(2.0);

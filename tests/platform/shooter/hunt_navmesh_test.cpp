@@ -122,7 +122,9 @@ TEST(NavmeshChaseTest, AHordeClosesRoundThePlayerInsteadOfPilingOnOnePoint) {
   EXPECT_GT(closest, 0.4f);  // two crowd agents never share a place
   // Those that cannot get in wait their turn, stopped, close by.
   for (const TestZombie& z : horde)
-    if (*z.fired == 0) EXPECT_LT(groundDistance(z.position(), {0, 0, 0}), z.hunt->crowdWaitDistance + 1.0f);
+    if (*z.fired == 0) {
+      EXPECT_LT(groundDistance(z.position(), {0, 0, 0}), z.hunt->crowdWaitDistance + 1.0f);
+    }
 }
 
 }  // namespace

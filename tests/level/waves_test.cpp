@@ -15,6 +15,9 @@ class WavesTest : public LevelTest {
     lm->ZombieInWave = first;
     lm->ZombieWavesPlus = step;
     lm->_TotalZombie = total;
+    // The waves' zombies hunt; these tests watch the clock for a long time,
+    // so the player must outlast them.
+    g.Player->hitPoints = g.Player->maxHitPoints = 1e9f;
     tw.frames(1);
     return *lm;
   }

@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRendererAccess.h"
+#include "platform/shooter/NoiseEvents.h"
 #include "platform/shooter/ExplosiveProp.h"
 #include "platform/shooter/HitZone.h"
 #include "platform/shooter/SurfaceRotation.h"
@@ -151,6 +152,7 @@ void Weapon::Fire() {
     return;
   }
   if (!infiniteAmmo) currentAmmo -= 1;
+  reportGunfire();
 
   Random& random = world().random();
   for (int i = 0; i < shotPerRound; ++i) {
@@ -290,6 +292,13 @@ void Weapon::Reload() {
   sendMessageUpwards(sceneObject(), "OnKestrelReload");
 }
 
+void Weapon::reportGunfire() {
+  // Zombies within earshot hear the game's own guns as they hear the
+  // framework's (the same radius).
+  constexpr float kHeardWithin = 35;
+  reportNoise(world(), transform().position(), kHeardWithin, &transform());
+}
+
 void Weapon::DryFire() {
   if (AudioSource* audio = audioSource(); audio && dryFireSound) audio->playOneShot(dryFireSound);
 }
@@ -303,6 +312,7 @@ void Weapon::Launch() {
     return;
   }
   if (!infiniteAmmo) currentAmmo -= 1;
+  reportGunfire();
   for (int i = 0; i < shotPerRound; ++i) {
     if (!projectile) {
       Log::warning("Projectile to be instantiated is null.  Make sure to set the Projectile field in the inspector.");
@@ -333,6 +343,7 @@ LineRenderer& Weapon::beamLine() {
 void Weapon::Beam() {
   sendMessageUpwards(sceneObject(), "OnKestrelBeaming");
   beaming = true;
+  reportGunfire();
   if (!infiniteBeam) beamHeat += world().time().deltaTime();
 
   LineRenderer& line = beamLine();

@@ -160,6 +160,7 @@ class Weapon final : public Component {
   const MessageTable* messages() const override;
 
  private:
+  void reportGunfire();
   bool fireGateOpen() const;
   void countShot();
   void afterShot();

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/shooter/HitZone.h"
+#include "platform/shooter/NoiseEvents.h"
 #include "platform/shooter/ZombieBrain.h"
 
 namespace rw {
@@ -377,6 +378,27 @@ TEST(WeaponFire, ASemiGunDrivenOnlyByAIFiringFiresOnce) {
     s.tw.frames(1);
   }
   EXPECT_EQ(s.shots(), 1);
+}
+
+}  // namespace
+}  // namespace rw
+
+namespace rw {
+namespace {
+
+// Zombies hear the game's own guns as they hear the framework's: each round
+// (and a dry click does not count) is one noise where the gun stands.
+TEST(WeaponFire, EachRoundIsHeardAndADryClickIsNot) {
+  GunScene s;
+  NoiseEvents& noises = NoiseEvents::of(s.world);
+  const std::uint64_t before = noises.latestSerial();
+  s.gun->Fire();
+  EXPECT_EQ(noises.latestSerial(), before + 1);
+  std::uint64_t heard = before;
+  EXPECT_TRUE(noises.hear({0, 0, 20}, heard, s.world.time().time()).has_value());
+  s.gun->currentAmmo = 0;
+  s.gun->Fire();
+  EXPECT_EQ(noises.latestSerial(), before + 1);
 }
 
 }  // namespace

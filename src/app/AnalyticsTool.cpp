@@ -1,4 +1,5 @@
 #include "app/AnalyticsTool.h"
+#include "app/ListingText.h"
 
 #include <cstdio>
 #include <ctime>
@@ -40,19 +41,6 @@ std::string utcTime(std::int64_t ms) {
   return text;
 }
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -93,7 +81,7 @@ int runAnalyticsTool(const std::vector<std::string>& args, std::ostream& out, st
     err << "rotwave analytics: " << file << " cannot be read: " << error << "\n";
     return 1;
   }
-  for (const AnalyticsRecord& r : records) out << r.id << '\t' << utcTime(r.timeMs) << '\t' << escaped(r.name) << '\n';
+  for (const AnalyticsRecord& r : records) out << r.id << '\t' << utcTime(r.timeMs) << '\t' << escapedForListing(r.name) << '\n';
   return 0;
 }
 

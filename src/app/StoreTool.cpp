@@ -1,4 +1,5 @@
 #include "app/StoreTool.h"
+#include "app/ListingText.h"
 
 #include <charconv>
 #include <filesystem>
@@ -66,21 +67,6 @@ std::optional<int> parseInt(const std::string& text) {
   return value;
 }
 
-// Tabs and newlines in a value would break the one-line-per-key listing.
-std::string escaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string valueText(const ProgressStore::Entry& entry) {
   return entry.kind == ProgressStore::Kind::Int ? std::to_string(entry.intValue) : entry.stringValue;
@@ -149,7 +135,7 @@ int runStoreTool(const std::vector<std::string>& args, std::ostream& out, std::o
   if (command == "list") {
     const auto store = openForReading(path);
     for (const auto& entry : store->entries()) {
-      out << escaped(entry.key) << '\t' << ProgressStore::kindName(entry.kind) << '\t' << escaped(valueText(entry))
+      out << escapedForListing(entry.key) << '\t' << ProgressStore::kindName(entry.kind) << '\t' << escapedForListing(valueText(entry))
           << '\n';
     }
     return 0;

@@ -19,24 +19,31 @@ struct WorldPose {
   Vec3 scale{1.0f};
 };
 
-// Position, rotation and scale in one walk up the hierarchy (the same sums
-// as Transform::transformPoint).
-WorldPose worldPoseOf(const Transform& t) {
-  if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
-  const WorldPose p = worldPoseOf(*t.parent());
+// `t` placed in the frame `p` of its parent (the same sums as
+// Transform::transformPoint).
+WorldPose childPose(const WorldPose& p, const Transform& t) {
   return {p.position + p.rotation * (p.scale * t.localPosition()), p.rotation * t.localRotation(),
           p.scale * t.localScale()};
+}
+
+// Position, rotation and scale in one walk up the hierarchy.
+WorldPose worldPoseOf(const Transform& t) {
+  if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
+  return childPose(worldPoseOf(*t.parent()), t);
+}
+
+// `t` in the frame of `base`, an ancestor (or `t` itself), scaled by base's
+// world scale. Built from the local poses below `base` alone, so a collider
+// that did not move on its body gives the very same pose every step, however
+// the body turned: no rounding from going through world space and back.
+WorldPose poseUnder(const Transform& t, const Transform& base) {
+  if (&t == &base) return {Vec3(0.0f), Quat(1.0f, 0.0f, 0.0f, 0.0f), worldPoseOf(base).scale};
+  return childPose(poseUnder(*t.parent(), base), t);
 }
 
 Pose poseOf(const WorldPose& p) { return Pose{p.position, p.rotation}; }
 
 bool samePose(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
-
-// `child` seen from `parent`.
-Pose relative(const Pose& parent, const Pose& child) {
-  const Quat inverse = glm::conjugate(parent.rotation);
-  return Pose{inverse * (child.position - parent.position), inverse * child.rotation};
-}
 
 // The collider's own pose: its transform moved by its scaled centre.
 Pose colliderPose(const WorldPose& pose, const Vec3& center) {
@@ -133,7 +140,7 @@ void Physics::add(Collider& c) {
   Pose pushed;
   if (body) {
     desc.body = body->id_;
-    desc.local = relative(poseOf(worldPoseOf(body->transform())), colliderPose(pose, c.center_));
+    desc.local = colliderPose(poseUnder(c.transform(), body->transform()), c.center_);
     pushed = desc.local;
   } else {
     desc.ownerPose = poseOf(pose);
@@ -386,14 +393,16 @@ void Physics::pushTransforms() {
     const Rigidbody* body = rigidbody(entry.body);
     // A collider on its body's own object moves with the body.
     if (body && &body->sceneObject() == &c->sceneObject()) continue;
-    const WorldPose pose = worldPoseOf(c->transform());
-    if (pose.scale != entry.scale) {
+    // A collider taken out from under its body is attached afresh.
+    const bool onBody = body && c->transform().isChildOf(body->transform());
+    const WorldPose pose = onBody ? poseUnder(c->transform(), body->transform()) : worldPoseOf(c->transform());
+    if (pose.scale != entry.scale || (body && !onBody)) {
       remove(*c);
       add(*c);
       continue;
     }
     if (body) {
-      const Pose local = relative(poseOf(worldPoseOf(body->transform())), colliderPose(pose, c->center_));
+      const Pose local = colliderPose(pose, c->center_);
       if (!samePose(local, entry.pose)) {
         entry.pose = local;
         world_.setLocalPose(entry.id, local);

@@ -103,6 +103,51 @@ TEST(PhysicsComponents, QueriesReturnColliderBodyAndTransform) {
   EXPECT_TRUE(Physics::sphereCast(world, {3, 1.6f, 0}, 0.2f, {0, 0, 1}));
 }
 
+// A limb shape on a turning, scaled body stays where the hierarchy puts it,
+// and one taken out from under its body belongs to whatever it joins.
+TEST(PhysicsComponents, ChildCollidersFollowTheirBodyAndLeaveItWhenTakenOut) {
+  World world;
+  SceneObject& zombie = world.createObject("Zombie");
+  zombie.transform().setLocalScale(Vec3(2));
+  auto& zombieBody = zombie.addComponent<Rigidbody>();
+  zombieBody.setKinematic(true);
+  SceneObject& arm = world.createObject("Arm", &zombie.transform());
+  arm.transform().setLocalPosition({0.5f, 1, 0});
+  SceneObject& hand = world.createObject("Hand", &arm.transform());
+  hand.transform().setLocalPosition({0, 0, 0.5f});
+  auto& handCollider = hand.addComponent<SphereCollider>();
+  handCollider.setRadius(0.1f);  // 0.2 at the zombie's scale
+
+  for (int step = 1; step <= 9; ++step) {
+    zombie.transform().setRotation(math::euler(0, 10.0f * static_cast<float>(step), 0));
+    frames(world, 1);
+  }
+  // Turned 90 degrees: the hand's offset (1, 2, 1) now points along (1, 2, -1).
+  const Vec3 handAt = zombie.transform().transformPoint(hand.transform().localPosition() + Vec3(0.5f, 1, 0));
+  EXPECT_NEAR(handAt.x, 1, 1e-4f);
+  EXPECT_NEAR(handAt.z, -1, 1e-4f);
+  auto onHand = Physics::raycast(world, handAt + Vec3(0, 5, 0), {0, -1, 0});
+  ASSERT_TRUE(onHand);
+  EXPECT_EQ(onHand->collider, &handCollider);
+  EXPECT_NEAR(onHand->distance, 4.8f, 1e-3f);
+
+  SceneObject& shelf = world.createObject("Shelf");
+  shelf.transform().setPosition({10, 0, 0});
+  hand.transform().setParent(&shelf.transform(), false);
+  frames(world, 1);
+  EXPECT_FALSE(handCollider.attachedRigidbody());
+  auto onShelf = Physics::raycast(world, {10, 5, 0.5f}, {0, -1, 0});
+  ASSERT_TRUE(onShelf);
+  EXPECT_EQ(onShelf->collider, &handCollider);
+  EXPECT_NEAR(onShelf->distance, 4.9f, 1e-3f);
+  EXPECT_FALSE(Physics::raycast(world, handAt + Vec3(0, 5, 0), {0, -1, 0}));
+
+  auto& crate = shelf.addComponent<Rigidbody>();
+  crate.setKinematic(true);
+  frames(world, 1);
+  EXPECT_EQ(handCollider.attachedRigidbody(), &crate);
+}
+
 TEST(PhysicsComponents, LayerOfTheObjectAndScaleOfTheTransformCount) {
   World world;
   SceneObject& wall = box(world, "Wall", {0, 0, 10}, Vec3(1));

@@ -355,7 +355,9 @@ TEST(ZombieDamage, ArrowsInTheZombieDropFreeWhenItIsSwapped) {
 
 TEST(ZombieDamage, TheInPlaceRagdollSwitchDropsTheGunAndFreesTheBodies) {
   CombatScene s;
-  SceneObject& z = s.spawnZombie({0, 0, 5}, stays());
+  content::ZombieOptions ragdollReady = stays();
+  ragdollReady.limbBodies = true;
+  SceneObject& z = s.spawnZombie({0, 0, 5}, ragdollReady);
   SceneObject& hand = s.world.createObject("Gun", z.transform().find("RightArm"));
   CharacterDamage& d = damageOf(z);
   d.gunObj = Ref<Transform>(hand.transform());

@@ -1,5 +1,7 @@
 #include "content/combat/ZombieTemplate.h"
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -54,10 +56,19 @@ constexpr Part kParts[] = {
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.45f;
 
+constexpr float kPartMass = 6;
+
+struct Body {
+  bool kinematic;
+  float mass;
+};
+
 constexpr std::uint32_t kZombieSight =
     layerBit(0) | layerBit(kPlayerLayer) | layerBit(kZombieLayer) | layerBit(kPlayerLeanLayer);
 
-SceneObject& addPart(World& world, Transform& parent, const Part& part, bool kinematic, float mass) {
+// A part with `body` set is a rigidbody of its own; without, its collider
+// joins the nearest body above it.
+SceneObject& addPart(World& world, Transform& parent, const Part& part, std::optional<Body> body) {
   SceneObject& o = world.createObject(part.name, &parent);
   o.setLayer(kZombieLayer);
   o.setTag("Flesh");
@@ -76,9 +87,11 @@ SceneObject& addPart(World& world, Transform& parent, const Part& part, bool kin
       break;
     }
   }
-  auto& body = o.addComponent<Rigidbody>();
-  body.setKinematic(kinematic);
-  body.setMass(mass);
+  if (body) {
+    auto& rigidbody = o.addComponent<Rigidbody>();
+    rigidbody.setKinematic(body->kinematic);
+    rigidbody.setMass(body->mass);
+  }
   return o;
 }
 
@@ -87,7 +100,7 @@ SceneObject& buildRagdoll(World& world) {
   root.setLayer(kZombieLayer);
   MeshRendererAccess::addSkinned(root, {0.6f, 1.8f, 0.6f}, zombieSkinMaterial());
   root.addComponent<CorpseRemover>().setEnabled(false);
-  for (const Part& part : kParts) addPart(world, root.transform(), part, false, 6);
+  for (const Part& part : kParts) addPart(world, root.transform(), part, Body{false, kPartMass});
   return root;
 }
 
@@ -99,6 +112,11 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options) {
   capsule.setRadius(kCapsuleRadius);
   capsule.setHeight(kCapsuleHeight);
   capsule.setCenter({0, kCapsuleHeight / 2, 0});
+  if (!options.limbBodies) {
+    auto& body = root.addComponent<Rigidbody>();
+    body.setKinematic(true);
+    body.setMass(kPartMass * static_cast<float>(std::size(kParts)));
+  }
   MeshRendererAccess::addSkinned(root, {0.6f, 1.8f, 0.6f}, zombieSkinMaterial());
 
   auto& brain = root.addComponent<ZombieBrain>();
@@ -121,9 +139,10 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options) {
   root.addComponent<CorpseRemover>();
 
   for (const Part& part : kParts) {
-    SceneObject& limb = addPart(world, root.transform(), part, true, 6);
+    SceneObject& limb = addPart(world, root.transform(), part,
+                                options.limbBodies ? std::optional<Body>(Body{true, kPartMass}) : std::nullopt);
     auto& zone = limb.addComponent<HitZone>();
-    zone.body = Ref<Rigidbody>(limb.getComponent<Rigidbody>());
+    zone.body = Ref<Rigidbody>(limb.getComponentInParent<Rigidbody>());
     const bool head = std::string(part.name) == "Head";
     zone.damageMultiplier = head ? options.headMultiplier : options.limbMultiplier;
     if (head) {

@@ -1,5 +1,5 @@
 #pragma once
-// The zombie: a capsule body on the zombies' layer, limbs with hit zones
+// The zombie: a kinematic capsule body on the zombies' layer, limbs with hit zones
 // (the head carries the head-shot clip), a floating health bar, its brain,
 // attack and hit points, and a ragdoll copy that takes its place at death.
 #include "platform/audio/AudioClip.h"
@@ -29,6 +29,12 @@ struct ZombieOptions {
   float runSpeed = 3.5f;  // chasing
   float attackRange = 1.6f;
   AudioClip headShotClip = makeClip("HeadShot", 0.8f);
+  // Each limb a kinematic body of its own, ready for CharacterDamage's
+  // in-place ragdoll switch. Off (the levels' zombies), the limbs are shapes
+  // of the zombie's one kinematic body: a moving zombie is then one object
+  // to the physics instead of eight, which is what lets a horde of hundreds
+  // chase at frame rate.
+  bool limbBodies = false;
 };
 
 // Layers of the scene that zombies use and see.

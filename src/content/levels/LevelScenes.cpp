@@ -10,7 +10,6 @@
 #include "content/UiBuilder.h"
 #include "content/combat/ExectiveGuns.h"
 #include "content/combat/ZombieTemplate.h"
-#include "content/levels/ArenaNavigation.h"
 #include "content/levels/AssaultGuns.h"
 #include "content/levels/HandGrenade.h"
 #include "content/levels/LevelLayout.h"
@@ -25,6 +24,7 @@
 #include "level/Sound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/navigation/LevelNavigation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -104,7 +104,7 @@ void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaL
     l.intensity = 1.2f;
     l.color = layout.lampColor;
   }
-  world.createObject("Navigation", level).addComponent<ArenaNavigation>().parts = {Ref<SceneObject>(shell),
+  world.createObject("Navigation", level).addComponent<NavMeshSurface>().sources = {Ref<SceneObject>(shell),
                                                                                   Ref<SceneObject>(cover)};
 }
 

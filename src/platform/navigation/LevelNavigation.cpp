@@ -48,18 +48,19 @@ void collect(NavGeometry& g, const SceneObject& o) {
 }
 }  // namespace
 
-NavGeometry LevelNavigation::gather(const SceneObject& root) {
-  NavGeometry g;
-  collect(g, root);
-  return g;
+bool LevelNavigation::build(const SceneObject& root, const NavMeshSettings& settings) {
+  return build({&root}, root.name(), settings);
 }
 
-bool LevelNavigation::build(const SceneObject& root, const NavMeshSettings& settings) {
+bool LevelNavigation::build(const std::vector<const SceneObject*>& roots, const std::string& levelName,
+                            const NavMeshSettings& settings) {
   const auto t0 = std::chrono::steady_clock::now();
-  NavMeshBuildResult result = NavMeshBuilder::build(gather(root), settings);
+  NavGeometry geometry;
+  for (const SceneObject* root : roots) collect(geometry, *root);
+  NavMeshBuildResult result = NavMeshBuilder::build(geometry, settings);
   buildMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   if (!result) {
-    Log::error("The navmesh of " + root.name() + " could not be built: " + result.error);
+    Log::error("The navmesh of " + levelName + " could not be built: " + result.error);
     navigation_.reset();
     return false;
   }
@@ -71,6 +72,15 @@ void LevelNavigation::fixedStep(World&, float dt) {
   if (navigation_) navigation_->update(dt);
 }
 
-void NavMeshSurface::awake() { LevelNavigation::of(world()).build(sceneObject(), settings); }
+void NavMeshSurface::awake() {
+  if (sources.empty()) {
+    LevelNavigation::of(world()).build(sceneObject(), settings);
+    return;
+  }
+  std::vector<const SceneObject*> roots;
+  for (const auto& source : sources)
+    if (const SceneObject* root = source.get()) roots.push_back(root);
+  LevelNavigation::of(world()).build(roots, sceneObject().transform().root().sceneObject().name(), settings);
+}
 
 }  // namespace rw

@@ -3,24 +3,28 @@
 // the level loads, stepped on the fixed physics step, dropped when the scene
 // goes. Zombie brains reach it through LevelNavigation::of(world).
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/FrameSystem.h"
+#include "platform/core/Ref.h"
 #include "platform/navigation/NavMeshSettings.h"
 #include "platform/navigation/Navigation.h"
 
 namespace rw {
 
 class SceneObject;
-struct NavGeometry;
 
 class LevelNavigation final : public FrameSystem {
  public:
   static LevelNavigation& of(World& world);
 
-  // Builds the navmesh from every box and plane MeshRenderer under `root`
-  // (rotated boxes included). Returns false, with the reason logged, when
-  // nothing walkable comes of it.
+  // Builds the navmesh from every box and plane MeshRenderer under the
+  // roots (rotated boxes included). Returns false, with the reason logged
+  // under `levelName`, when nothing walkable comes of it.
+  bool build(const std::vector<const SceneObject*>& roots, const std::string& levelName,
+             const NavMeshSettings& settings = {});
   bool build(const SceneObject& root, const NavMeshSettings& settings = {});
   // Uses the given navigation instead (tests, levels without a navmesh).
   void use(std::unique_ptr<Navigation> navigation) { navigation_ = std::move(navigation); }
@@ -28,8 +32,6 @@ class LevelNavigation final : public FrameSystem {
   Navigation* navigation() { return navigation_.get(); }
   bool ready() const { return navigation_ != nullptr; }
   double lastBuildMilliseconds() const { return buildMs_; }
-
-  static NavGeometry gather(const SceneObject& root);
 
   int order() const override { return -10; }  // before the physics step
   void fixedStep(World&, float dt) override;
@@ -41,9 +43,11 @@ class LevelNavigation final : public FrameSystem {
 };
 
 // Put on a level's static geometry root: builds the level's navmesh when the
-// level wakes.
+// level wakes. With `sources` set it builds from those roots instead, for a
+// level whose static pieces sit beside things that do not belong in it.
 class NavMeshSurface final : public Component {
  public:
+  std::vector<Ref<SceneObject>> sources;
   NavMeshSettings settings;
   void awake() override;
 };

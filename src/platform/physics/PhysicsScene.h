@@ -15,6 +15,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/PhysicsTypes.h"
 
@@ -116,6 +117,10 @@ class PhysicsScene {
   // Calls f(ColliderId, const ColliderSlot&) for each collider in the object.
   template <class F>
   void forEachCollider(const btCollisionObject* object, F&& f) const;
+  // The same, with each collider's world pose as a third argument: a body's
+  // own pose is read once for all of its shapes.
+  template <class F>
+  void forEachPosedCollider(const btCollisionObject* object, F&& f) const;
   // The collider behind a child index reported by Bullet (-1 or a compound index).
   ColliderId colliderOf(const btCollisionObject* object, int childIndex) const;
   bool isBodyObject(const btCollisionObject* object) const { return object->getUserIndex() & 1; }
@@ -177,6 +182,20 @@ void PhysicsScene::forEachCollider(const btCollisionObject* object, F&& f) const
     for (const ColliderId id : bodies_[slot].solids) f(id, colliders_[id.index]);
   } else {
     f(colliderIdAt(slot), colliders_[slot]);
+  }
+}
+
+template <class F>
+void PhysicsScene::forEachPosedCollider(const btCollisionObject* object, F&& f) const {
+  const std::uint32_t slot = slotOf(object);
+  if (isBodyObject(object)) {
+    const Pose base = toPose(object->getWorldTransform());
+    for (const ColliderId id : bodies_[slot].solids) {
+      const ColliderSlot& collider = colliders_[id.index];
+      f(id, collider, compose(base, collider.local));
+    }
+  } else {
+    f(colliderIdAt(slot), colliders_[slot], colliderWorldPose(colliders_[slot]));
   }
 }
 

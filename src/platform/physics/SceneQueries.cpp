@@ -175,9 +175,8 @@ void SceneQueries::sweep(const glm::vec3& origin, const glm::vec3& direction, fl
   scene_.flushMovedAabbs();
 
   auto visit = [&](const btCollisionObject* object) {
-    scene_.forEachCollider(object, [&](ColliderId id, const ColliderSlot& slot) {
+    scene_.forEachPosedCollider(object, [&](ColliderId id, const ColliderSlot& slot, const Pose& pose) {
       if (!accepts(slot, filter)) return;
-      const Pose pose = scene_.colliderWorldPose(slot);
       std::optional<LocalHit> hit;
       glm::vec3 normal;
       if (std::holds_alternative<MeshShape>(slot.shape)) {
@@ -239,9 +238,8 @@ std::vector<OverlapHit> SceneQueries::overlapSphere(const glm::vec3& centre, flo
   if (!(radius >= 0.0f)) return hits;
   scene_.flushMovedAabbs();
   auto visit = [&](const btCollisionObject* object) {
-    scene_.forEachCollider(object, [&](ColliderId id, const ColliderSlot& slot) {
+    scene_.forEachPosedCollider(object, [&](ColliderId id, const ColliderSlot& slot, const Pose& pose) {
       if (!accepts(slot, filter)) return;
-      const Pose pose = scene_.colliderWorldPose(slot);
       bool inside;
       if (std::holds_alternative<MeshShape>(slot.shape)) {
         inside = overlapsMesh(slot, pose, centre, radius);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerRig.h"
+#include "platform/render/Camera.h"
 #include "platform/shooter/CameraRig.h"
 #include "platform/shooter/PlayerMover.h"
 
@@ -79,6 +80,44 @@ TEST_F(FrameworkPlayerTest, WalksWhereTheBodyFacesJumpsAndLands) {
   tw.run(1);
   EXPECT_TRUE(mover->grounded());
   EXPECT_NEAR(feet().y, 0, 0.01f);
+}
+
+TEST_F(FrameworkPlayerTest, RunningIsFasterOnlyWhileStanding) {
+  tw.run(0.5);
+  tw.input().setButton("Run", true);
+  tw.input().setAxis("Vertical", 1);
+  tw.run(1);
+  EXPECT_NEAR(feet().z, mover->runSpeed, 0.15f);
+  press("Crouch");
+  tw.input().setButton("Run", true);
+  const float before = feet().z;
+  tw.run(1);
+  EXPECT_NEAR(feet().z - before, mover->crouchSpeed, 0.1f);
+}
+
+TEST_F(FrameworkPlayerTest, AimingNarrowsTheViewAndSlowsTheLookWhileTheClockRuns) {
+  Camera& camera = rig->sceneObject().addComponent<Camera>();
+  tw.frames(1);
+  tw.input().setButton("Fire2", true);
+  tw.run(0.5);
+  EXPECT_FLOAT_EQ(camera.fieldOfView, rig->aimFieldOfView);
+  const float yaw = player->transform().eulerAngles().y;
+  tw.input().setAxis("Mouse X", 1);
+  tw.frames(1);
+  tw.input().setAxis("Mouse X", 0);
+  EXPECT_NEAR(player->transform().eulerAngles().y - yaw, rig->sensitivity * 40.0f / 60.0f, 1e-3f);
+
+  tw.input().setButton("Fire2", false);
+  tw.frames(1);
+  EXPECT_GT(camera.fieldOfView, rig->aimFieldOfView) << "eases back, not at once";
+  EXPECT_LT(camera.fieldOfView, 60);
+  tw.run(0.5);
+  EXPECT_FLOAT_EQ(camera.fieldOfView, 60);
+
+  tw.world().time().setTimeScale(0);  // paused: the right button is the menus'
+  tw.input().setButton("Fire2", true);
+  tw.run(0.5);
+  EXPECT_FLOAT_EQ(camera.fieldOfView, 60);
 }
 
 TEST_F(FrameworkPlayerTest, CrouchingLowersTheCapsuleAndStandsOnlyWhereItFits) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/TouchInput.h"
+#include "platform/render/Camera.h"
 
 namespace rw {
 
@@ -11,6 +12,16 @@ void CameraRig::start() {
   if (!body && transform().parent()) body = Ref<Transform>(transform().parent());
   restPosition_ = transform().localPosition();
   if (!body) ownYaw_ = transform().localEulerAngles().y;
+  if (const Camera* camera = sceneObject().getComponent<Camera>()) restFieldOfView_ = camera->fieldOfView;
+}
+
+float CameraRig::followAim(bool aiming) {
+  Camera* camera = sceneObject().getComponent<Camera>();
+  if (!camera || restFieldOfView_ <= 0) return 1;
+  const float wanted = aiming ? std::min(aimFieldOfView, restFieldOfView_) : restFieldOfView_;
+  const float step = aimSpeed * world().time().unscaledDeltaTime();
+  camera->fieldOfView = std::clamp(wanted, camera->fieldOfView - step, camera->fieldOfView + step);
+  return camera->fieldOfView / restFieldOfView_;
 }
 
 void CameraRig::followClock() {
@@ -27,8 +38,10 @@ void CameraRig::onDisable() {
 void CameraRig::update() {
   followClock();
   TouchInput& input = TouchInput::of(world());
-  const float turn = input.getAxis("Mouse X") * sensitivity;
-  pitch = std::clamp(pitch + input.getAxis("Mouse Y") * sensitivity, minPitch, maxPitch);
+  // No aiming while the clock stands: the pointer is the menus' then.
+  const float look = sensitivity * followAim(clockRan_ && input.getButton("Fire2"));
+  const float turn = input.getAxis("Mouse X") * look;
+  pitch = std::clamp(pitch + input.getAxis("Mouse Y") * look, minPitch, maxPitch);
 
   Vec3 offsetPosition(0, 0, 0);
   Vec3 offsetAngles(0, 0, 0);

@@ -2,7 +2,9 @@
 // The framework player's camera: "Mouse X" turns the body about the vertical
 // axis, "Mouse Y" tilts the camera up and down within its look limits. The
 // camera animation's offsets (position x and y, all three angles) are added
-// on top each frame.
+// on top each frame. Holding "Fire2" aims: the camera on the rig's object
+// narrows to `aimFieldOfView`, and the look slows in step so the aim stays
+// as steady on screen.
 #include <functional>
 
 #include "platform/core/Component.h"
@@ -20,6 +22,8 @@ class CameraRig final : public Component {
   float minPitch = -80;    // look limits, degrees; up is positive
   float maxPitch = 80;
   float pitch = 0;
+  float aimFieldOfView = 40;  // degrees, while "Fire2" is held
+  float aimSpeed = 240;       // degrees of field of view a second of real time
   // Fills the animated offsets of this frame (the camera animation wires
   // itself here); none when unset.
   std::function<void(Vec3& position, Vec3& angles)> animatedOffsets;
@@ -32,9 +36,13 @@ class CameraRig final : public Component {
   // The mouse is captured for looking while the game clock runs and let go
   // while it stands (pause and result panels need the pointer).
   void followClock();
+  // Eases the camera's field of view towards the aimed or the resting one
+  // and returns the look's scale for it.
+  float followAim(bool aiming);
   bool clockRan_ = false;
   Vec3 restPosition_{0, 0, 0};
   float ownYaw_ = 0;  // when the rig has no body to turn
+  float restFieldOfView_ = 0;  // the camera's own, taken at start
 };
 
 }  // namespace rw

@@ -46,7 +46,7 @@ void PlayerMover::update() {
   const Vec3 right(forward.z, 0, -forward.x);
   Vec3 wish = input.getAxis("Horizontal") * right + input.getAxis("Vertical") * forward;
   if (glm::length(wish) > 1) wish = glm::normalize(wish);  // diagonals are no faster
-  wish *= crouched ? crouchSpeed : walkSpeed;
+  wish *= crouched ? crouchSpeed : input.getButton("Run") ? runSpeed : walkSpeed;
 
   if (cc->isGrounded()) {
     verticalSpeed_ = kGroundHold;

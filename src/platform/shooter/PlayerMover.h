@@ -3,10 +3,10 @@
 // the crouched and prone flags and the lean collider's object.
 //
 // It also walks the framework's player: "Horizontal" and "Vertical" move it
-// along the yaw of `view` (the object's own when unset), "Jump" jumps from
-// the ground, "Crouch" toggles crouching (standing up only where the
-// standing capsule fits), all on the object's character controller, whose
-// stance the capsule collider follows.
+// along the yaw of `view` (the object's own when unset), holding "Run"
+// runs while standing, "Jump" jumps from the ground, "Crouch" toggles
+// crouching (standing up only where the standing capsule fits), all on the
+// object's character controller, whose stance the capsule collider follows.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -34,6 +34,7 @@ class PlayerMover final : public Component {
   Ref<CharacterController> controller;  // the object's own unless set
   Ref<Transform> view;                  // whose yaw steers
   float walkSpeed = 4.5f;
+  float runSpeed = 7;
   float crouchSpeed = 2;
   float jumpSpeed = 6;
   float gravity = 20;

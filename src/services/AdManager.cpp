@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/sdk/AdNetwork.h"
-#include "platform/sdk/EngineVersion.h"
+#include "platform/core/EngineVersion.h"
 #include "platform/sdk/GameSettings.h"
 
 namespace rw {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdk/EngineVersion.h"
+#include "platform/core/EngineVersion.h"
 #include "platform/sdk/GameSettings.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
 #include "services/AdManager.h"

@@ -145,14 +145,19 @@ void Weapon::countShot() {
 
 // --- the ray-cast shot -----------------------------------------------------
 
-void Weapon::Fire() {
+bool Weapon::takeRound() {
   countShot();
   if (currentAmmo <= 0) {
     DryFire();
-    return;
+    return false;
   }
   if (!infiniteAmmo) currentAmmo -= 1;
   reportGunfire();
+  return true;
+}
+
+void Weapon::Fire() {
+  if (!takeRound()) return;
 
   Random& random = world().random();
   for (int i = 0; i < shotPerRound; ++i) {
@@ -306,13 +311,7 @@ void Weapon::DryFire() {
 // --- the projectile shot -----------------------------------------------------
 
 void Weapon::Launch() {
-  countShot();
-  if (currentAmmo <= 0) {
-    DryFire();
-    return;
-  }
-  if (!infiniteAmmo) currentAmmo -= 1;
-  reportGunfire();
+  if (!takeRound()) return;
   for (int i = 0; i < shotPerRound; ++i) {
     if (!projectile) {
       Log::warning("Projectile to be instantiated is null.  Make sure to set the Projectile field in the inspector.");

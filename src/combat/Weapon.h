@@ -163,6 +163,9 @@ class Weapon final : public Component {
   void reportGunfire();
   bool fireGateOpen() const;
   void countShot();
+  // Counts the shot and spends a round: false, with the dry click, when the
+  // magazine is empty.
+  bool takeRound();
   void afterShot();
   void hurtHitObject(const PhysicsHit& hit, float damage, const Vec3& attackDir, bool beamHit);
   void placeBulletHole(const PhysicsHit& hit);

@@ -4,14 +4,19 @@
 
 #include "app/GameSession.h"
 #include "platform/desktop/DesktopLoop.h"
+#include "platform/sdk/GameSettings.h"
 
 namespace rw {
 
 int runDesktopGame(const Options& options) {
   GameSession session(options);
   if (!session.loadStartScene(options.scene)) return 2;
+  const GameSettings& settings = GameSettings::of(session.world());
   DesktopOptions desktop;
-  desktop.fullscreen = options.fullscreen;
+  desktop.fullscreen = options.fullscreen || settings.getBool("video.fullscreen");
+  desktop.volume = static_cast<float>(settings.getNumber("audio.volume"));
+  desktop.lookSensitivity = static_cast<float>(settings.getNumber("controls.look_sensitivity"));
+  desktop.invertLook = settings.getBool("controls.invert_look");
   desktop.screenshotPath = options.screenshotPath;
   desktop.maxFrames = options.frames.value_or(0);
   const int code = runDesktop(session.world(), desktop);

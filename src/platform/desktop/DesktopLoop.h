@@ -17,6 +17,9 @@ struct DesktopOptions {
   // rate so the loop does not spin; 0 lets it run free.
   int maxFramesPerSecond = 240;
   bool sound = true;
+  float volume = 1;            // master volume, 0 to 1
+  float lookSensitivity = 1;   // factor on the look from mouse and right stick
+  bool invertLook = false;     // the mouse up looks down
   bool debugOverlay = false;  // F3 toggles it at any time
   long maxFrames = 0;         // 0: until the window closes or the game quits
   std::string screenshotPath;  // a PNG of the last frame drawn, written on exit

@@ -65,9 +65,11 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   s->input_ = &serviceOf<SdlInput>(world);
   TouchInput& touch = TouchInput::of(world);
   s->input_->attach(&touch, s->window_->sdl());
+  s->input_->setLook(options.lookSensitivity, options.invertLook);
   touch.addSource(s->input_);
 
   s->audio_ = &serviceOf<SdlAudio>(world);
+  s->audio_->setVolume(options.volume);
   if (options.sound && s->audio_->open()) {
     AudioSystem& system = AudioSystem::of(world);
     s->audio_->pauseChanged(system.listenerPaused());  // a pause set before the window opened holds

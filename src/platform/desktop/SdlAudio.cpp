@@ -1,5 +1,7 @@
 #include "platform/desktop/SdlAudio.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/audio/AudioSource.h"
@@ -52,10 +54,12 @@ void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
   audio.synth_.mix(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)) / channels, channels);
 }
 
+void SdlAudio::setVolume(float volume) { volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f; }
+
 void SdlAudio::started(const AudioSource& source, const AudioClipData& clip, bool oneShot) {
   if (!device_) return;
   SDL_LockAudioDevice(device_);
-  synth_.start(source.id(), clip.name, {clip.length, source.volume, source.pitch, source.loop, oneShot});
+  synth_.start(source.id(), clip.name, {clip.length, source.volume * volume_, source.pitch, source.loop, oneShot});
   SDL_UnlockAudioDevice(device_);
 }
 

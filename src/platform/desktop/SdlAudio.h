@@ -23,6 +23,9 @@ class SdlAudio final : public AudioBackend {
   void close();
   bool opened() const { return device_ != 0; }
   const std::string& deviceName() const { return name_; }
+  // Master volume for sounds started from now on; clamped to 0..1.
+  void setVolume(float volume);
+  float volume() const { return volume_; }
 
   void started(const AudioSource& source, const AudioClipData& clip, bool oneShot) override;
   void stopped(const AudioSource& source) override;
@@ -35,6 +38,7 @@ class SdlAudio final : public AudioBackend {
   ToneSynth synth_;
   bool subsystem_ = false;
   bool paused_ = false;
+  float volume_ = 1;
   std::string name_;
 };
 

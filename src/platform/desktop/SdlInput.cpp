@@ -61,6 +61,11 @@ void SdlInput::attach(TouchInput* touch, SDL_Window* window) {
   releaseAll();
 }
 
+void SdlInput::setLook(float sensitivity, bool invertVertical) {
+  lookScale_ = std::isfinite(sensitivity) && sensitivity > 0 ? sensitivity : 1.0f;
+  invertLook_ = invertVertical;
+}
+
 void SdlInput::releaseAll() {
   keys_.clear();
   scancodes_.clear();
@@ -203,8 +208,10 @@ void SdlInput::sample(InputState& state, double realSeconds) {
   if (padButtons_.active(SDL_CONTROLLER_BUTTON_DPAD_UP)) vertical = 1;
   setAxis("Horizontal", horizontal);
   setAxis("Vertical", vertical);
-  setAxis("Mouse X", strongest(lookX_, padAxis(SDL_CONTROLLER_AXIS_RIGHTX) * kStickLookPerSecond * dt));
-  setAxis("Mouse Y", strongest(lookY_, -padAxis(SDL_CONTROLLER_AXIS_RIGHTY) * kStickLookPerSecond * dt));
+  const float lookX = strongest(lookX_, padAxis(SDL_CONTROLLER_AXIS_RIGHTX) * kStickLookPerSecond * dt);
+  const float lookY = strongest(lookY_, -padAxis(SDL_CONTROLLER_AXIS_RIGHTY) * kStickLookPerSecond * dt);
+  setAxis("Mouse X", lookX * lookScale_);
+  setAxis("Mouse Y", lookY * lookScale_ * (invertLook_ ? -1.0f : 1.0f));
   setAxis("Mouse ScrollWheel", scroll_);
   lookX_ = lookY_ = scroll_ = 0;
 

@@ -49,6 +49,11 @@ class SdlInput final : public InputSource {
   void syncCursorLock();
   bool relativeMode() const { return relative_; }
 
+  // The player's look settings: a factor on the look from the mouse and the
+  // right stick (not finite or not above 0: 1), and the vertical look
+  // turned over.
+  void setLook(float sensitivity, bool invertVertical);
+
   // Drops everything held (focus lost, a dialog took the keyboard).
   void releaseAll();
 
@@ -75,6 +80,9 @@ class SdlInput final : public InputSource {
       endSample();
     }
   };
+
+  float lookScale_ = 1;
+  bool invertLook_ = false;
 
   float keyAxis(SDL_Scancode negative, SDL_Scancode negativeAlt, SDL_Scancode positive, SDL_Scancode positiveAlt) const;
   float padAxis(SDL_GameControllerAxis axis) const;

@@ -29,6 +29,13 @@ constexpr Default kDefaults[] = {
     {"services.answer_frames", "3"},      // frames until a report is answered
     {"services.image_frames", "10"},      // frames until the profile image is available
     {"services.fail_sign_in", "no"},
+    // The player's own: look speed (a factor on the mouse and the right
+    // stick), an inverted vertical look, the sound's master volume (0 to 1)
+    // and the window filling the screen.
+    {"controls.look_sensitivity", "1.0"},
+    {"controls.invert_look", "no"},
+    {"audio.volume", "1.0"},
+    {"video.fullscreen", "no"},
 };
 
 std::string_view trim(std::string_view s) {

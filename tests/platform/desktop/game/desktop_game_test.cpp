@@ -130,19 +130,32 @@ TEST_F(DesktopGameTest, HoldingWWalksThePlayerAndTheLockedMouseTurnsTheView) {
   SDL_RaiseWindow(session_->window().sdl());
   frames(2);
   if (!session_->input().relativeMode()) GTEST_SKIP() << "no pointer grab on this display";
+  const auto moveMouse = [&](int dx, int dy, int times) {
+    for (int i = 0; i < times; ++i) {
+      SDL_Event m{};
+      m.type = SDL_MOUSEMOTION;
+      m.motion.xrel = dx;
+      m.motion.yrel = dy;
+      SDL_PushEvent(&m);
+      frames(1);
+    }
+  };
   const Vec3 before = eyes->transform().forward();
-  for (int i = 0; i < 10; ++i) {
-    SDL_Event m{};
-    m.type = SDL_MOUSEMOTION;
-    m.motion.xrel = 15;
-    SDL_PushEvent(&m);
-    frames(1);
-  }
+  moveMouse(15, 0, 10);
   const Vec3 after = eyes->transform().forward();
-  EXPECT_GT(math::angle(before, after), 2.0f);
+  const float turned = math::angle(before, after);
+  EXPECT_GT(turned, 2.0f);
   // Turning right: the view's forward swings towards +X of where it was.
   EXPECT_GT(glm::dot(glm::cross(before, after), math::kUp), 0.0f);
   shot("/tmp/rotwave-turned.png");
+
+  // The player's look settings: twice as fast, and the vertical look turned over.
+  session_->input().setLook(2, true);
+  moveMouse(15, 0, 10);
+  EXPECT_NEAR(math::angle(after, eyes->transform().forward()), 2 * turned, 0.5f);
+  const float heightBefore = eyes->transform().forward().y;
+  moveMouse(0, -15, 3);  // the mouse pushed away: up, so the view goes down
+  EXPECT_LT(eyes->transform().forward().y, heightBefore - 0.1f);
 }
 
 }  // namespace

@@ -8,32 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/DrawListMath.h"
 #include "platform/desktop/ImGuiBackend.h"
+#include "platform/desktop/SpriteArt.h"
 
 namespace rw {
 namespace {
 
-ImU32 packed(const Color& c) {
-  auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-  return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-}
-
-ImVec2 turn(float x, float y, Vec2 pivot, float cosA, float sinA) {
-  const float dx = x - pivot.x, dy = y - pivot.y;
-  // Counter-clockwise on a screen whose y grows downwards.
-  return ImVec2(pivot.x + dx * cosA + dy * sinA, pivot.y - dx * sinA + dy * cosA);
-}
-
-bool contains(std::string_view hay, std::string_view needle) {
-  auto lower = [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); };
-  if (needle.size() > hay.size()) return false;
-  for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i) {
-    bool match = true;
-    for (std::size_t j = 0; j < needle.size() && match; ++j) match = lower(hay[i + j]) == needle[j];
-    if (match) return true;
-  }
-  return false;
-}
+using draw::packed;
+using draw::turn;
 
 }  // namespace
 
@@ -57,25 +40,14 @@ void UiPainter::outlineRect(const Rect& r, const Color& color, float thickness) 
 void UiPainter::sprite(const Rect& r, std::string_view name, const Color& color, float fill, float rotation,
                        Vec2 pivot) {
   if (color.a <= 0 || r.width <= 0 || r.height <= 0 || fill <= 0) return;
-  if (contains(name, "crosshair")) {
-    const float t = std::max(2.0f, std::min(r.width, r.height) / 8.0f);
-    const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
-    fillRect({r.x, cy - t * 0.5f, r.width, t}, color, rotation, pivot);
-    fillRect({cx - t * 0.5f, r.y, t, r.height}, color, rotation, pivot);
-    return;
-  }
   const Rect filled{r.x, r.y, r.width * std::min(fill, 1.0f), r.height};
   if (name.empty()) {
     fillRect(filled, color, rotation, pivot);
     return;
   }
-  // A picture that is not there: a darker plate edged in the tint, so text
-  // laid over it stays readable, and the sprite's name in its corner.
-  fillRect(filled, {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, color.a * 0.9f}, rotation, pivot);
-  if (std::abs(rotation) < 0.01f) outlineRect(filled, {color.r, color.g, color.b, color.a * 0.8f});
-  if (r.width < 48 || r.height < 16 || std::abs(rotation) >= 0.01f) return;
-  text({r.x + 4, r.y + 2, r.width - 8, r.height - 4}, name, std::min(12.0f, r.height - 4),
-       {1, 1, 1, color.a * 0.45f}, TextAlign::UpperLeft, false);
+  const std::string_view caption = SpriteArt::draw(*list_, filled, name, color, rotation, pivot);
+  if (caption.empty() || std::abs(rotation) >= 0.01f) return;
+  text(r, caption, std::min(r.height * 0.5f, r.width / (0.62f * float(caption.size()))), {1, 1, 1, color.a});
 }
 
 void UiPainter::text(const Rect& r, std::string_view text, float size, const Color& color, TextAlign align,

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing primitives of the UI on an ImGui draw list: filled and rotated
-// rectangles, text blocks aligned and word-wrapped in a rect, and the
-// stand-in look of a sprite that has no picture (its name on a tinted plate).
+// rectangles, text blocks aligned and word-wrapped in a rect, and sprites
+// (drawn by SpriteArt).
 #include <string_view>
 
 #include "platform/core/Math.h"
@@ -21,9 +21,9 @@ class UiPainter {
   // `rotation` turns the rect counter-clockwise about `pivot` (screen pixels).
   void fillRect(const Rect& rect, const Color& color, float rotation = 0, Vec2 pivot = {0, 0});
   void outlineRect(const Rect& rect, const Color& color, float thickness = 1);
-  // An image: with no sprite, the rect in its colour. A named sprite has no
-  // picture yet, so it stands in as a darker plate edged in its colour with
-  // the name in its corner; "crosshair" sprites draw as a cross.
+  // An image: with no sprite, the rect in its colour; a named sprite is
+  // SpriteArt's drawing of it, with the words it carries. `fill` cuts the
+  // picture from the right.
   void sprite(const Rect& rect, std::string_view name, const Color& color, float fill = 1, float rotation = 0,
               Vec2 pivot = {0, 0});
   void text(const Rect& rect, std::string_view text, float size, const Color& color,

@@ -7,6 +7,7 @@
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "app/StoreTool.h"
+#include "platform/core/EngineVersion.h"
 #include "platform/core/Log.h"
 
 namespace rw {
@@ -24,6 +25,10 @@ int runApp(const std::vector<std::string>& args) {
   const Options& options = parsed.options;
   if (options.help) {
     std::cout << usage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "rotwave " << kEngineVersion << "\n";
     return 0;
   }
   if (!options.logPath.empty() && !Log::attachFile(options.logPath)) {

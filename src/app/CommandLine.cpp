@@ -25,7 +25,8 @@ std::string usage() {
          "  --offline           behave as if the network were unreachable\n"
          "  --fullscreen        desktop: fill the screen\n"
          "  --screenshot FILE   desktop: save the last frame as a PNG when the game ends\n"
-         "  --help              show this text\n";
+         "  --help              show this text\n"
+         "  --version           show the game's version\n";
 }
 
 namespace {
@@ -60,6 +61,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--offline") {

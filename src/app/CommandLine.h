@@ -11,6 +11,7 @@ namespace rw {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   std::string scene;             // name or build index; empty: the splash
   std::optional<double> seconds;  // headless run length in game-clock real seconds
   std::optional<long> frames;

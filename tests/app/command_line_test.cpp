@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "platform/core/EngineVersion.h"
 
 namespace rw {
 namespace {
@@ -86,6 +87,8 @@ TEST(Binary, UsageErrorsExitTwoAndHelpExitsZero) {
   std::string out;
   EXPECT_EQ(run("--help", &out), 0);
   EXPECT_NE(out.find("usage: rotwave"), std::string::npos);
+  EXPECT_EQ(run("--version", &out), 0);
+  EXPECT_EQ(out, std::string("rotwave ") + kEngineVersion + "\n");
   EXPECT_EQ(run("--headless --frobnicate", &out), 2);
   EXPECT_NE(out.find("unknown option --frobnicate"), std::string::npos);
   EXPECT_NE(out.find("usage: rotwave"), std::string::npos);

@@ -1,7 +1,8 @@
 #pragma once
-// The zombie: a kinematic capsule body on the zombies' layer, limbs with hit zones
-// (the head carries the head-shot clip), a floating health bar, its brain,
-// attack and hit points, and a ragdoll copy that takes its place at death.
+// The zombie: a kinematic capsule body on the zombies' layer, limbs with
+// hit zones (the head carries the head-shot clip), a floating health bar,
+// its brain, attack and hit points, and a ragdoll copy that takes its place
+// at death.
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/SpawnTemplate.h"
 

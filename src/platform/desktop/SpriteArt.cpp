@@ -47,7 +47,9 @@ class Pen {
       : list_(list), r_(r), angle_(rotation * kPi / 180.0f), cos_(std::cos(angle_)), sin_(std::sin(angle_)),
         pivot_(pivot) {}
 
-  ImVec2 at(float u, float v) const { return draw::turn(r_.x + u * r_.width, r_.y + v * r_.height, pivot_, cos_, sin_); }
+  ImVec2 at(float u, float v) const {
+    return draw::turn(r_.x + u * r_.width, r_.y + v * r_.height, pivot_, cos_, sin_);
+  }
   float side() const { return std::min(r_.width, r_.height); }
   // A pen for the largest rect of this width-to-height ratio centred in
   // this one, so a drawing keeps its shape in any rect.

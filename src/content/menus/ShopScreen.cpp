@@ -71,10 +71,12 @@ void buildShopScreen(MenuBuilder& ui, Transform* panel, WeaponShop& shop, const 
     *gunFields[i] = gun;
     if (i == 0) continue;
     const int k = i - 1;
-    Button& lock = ui.button(prefix + kGunNames[i] + "Lock", panel, "Locked", at,
+    Button& lock = ui.button(prefix + kGunNames[i] + "Lock", panel, std::string(kGunLabels[i]) + "\nLocked", at,
                              {call(shop, [i](WeaponShop& s) { s.EnableGunsImage(i); }),
                               call(shop, [k](WeaponShop& s) { s.GunsPrice(k); })},
                              {120, 70});
+    // Opaque, so the gun's own button beneath does not show through.
+    lock.sceneObject().getComponent<Image>()->color = {0.1f, 0.1f, 0.12f, 1};
     shop.WeaponLock.emplace_back(lock);
     Button& buy = ui.button(prefix + "Buy" + kGunNames[i], panel, "Buy", {280, -250},
                             {call(shop, [k](WeaponShop& s) { (s.*kPurchases[k])(); })}, {200, 60});

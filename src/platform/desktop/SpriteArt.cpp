@@ -227,9 +227,14 @@ SpriteArt::Kind SpriteArt::kindOf(std::string_view name) {
 
 std::string_view SpriteArt::draw(ImDrawList& list, const Rect& rect, std::string_view name, const Color& tint,
                                  float rotation, Vec2 pivot) {
-  const Pen pen(list, rect, rotation, pivot);
+  const Pen whole(list, rect, rotation, pivot);
+  const Kind kind = kindOf(name);
+  // Round and square pictures keep their shape in a long rect.
+  const bool square = kind == Kind::Crosshair || kind == Kind::Stick || kind == Kind::Fire || kind == Kind::Reload ||
+                      kind == Kind::HealthPlus || kind == Kind::Alert || kind == Kind::Coin || kind == Kind::Badge;
+  const Pen pen = square ? whole.fitted(1) : whole;
   const Color white = faded(kWhite, tint.a);
-  switch (kindOf(name)) {
+  switch (kind) {
     case Kind::Crosshair:
       crosshair(pen, 0.5f, 0.16f, tint, 0.12f);
       pen.disc(0.5f, 0.5f, 0.06f, tint);

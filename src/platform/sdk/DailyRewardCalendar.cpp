@@ -118,7 +118,9 @@ void DailyRewardCalendar::build() {
 
   Ref<DailyRewardCalendar> self(this);
   SceneObject& claim = w.createObject(kClaimName, &panel.transform());
-  claim.addComponent<RectTransform>().anchoredPosition = {0, -160};
+  auto& claimRect = claim.addComponent<RectTransform>();
+  claimRect.anchoredPosition = {0, -160};
+  claimRect.sizeDelta = {180, 56};
   auto& claimButton = claim.addComponent<Button>();
   claimButton.onClick.addListener([self] {
     if (DailyRewardCalendar* c = self.get()) c->claimPrize();
@@ -127,7 +129,9 @@ void DailyRewardCalendar::build() {
   claim_ = Ref<Button>(claimButton);
 
   SceneObject& closeObject = w.createObject(kCloseName, &panel.transform());
-  closeObject.addComponent<RectTransform>().anchoredPosition = {420, 180};
+  auto& closeRect = closeObject.addComponent<RectTransform>();
+  closeRect.anchoredPosition = {410, 170};
+  closeRect.sizeDelta = {56, 56};
   closeObject.addComponent<Button>().onClick.addListener([self] {
     if (DailyRewardCalendar* c = self.get()) c->close();
   });

@@ -214,6 +214,11 @@ FrameworkWeapon& addGun(World& world, Transform* camera, SceneObject& player, co
   return w;
 }
 
+// A small grey word beside a HUD number.
+void hudCaption(World& world, const std::string& name, Transform* parent, const std::string& words, Vec2 at) {
+  makeText(world, name, parent, words, at, 16, {0.75f, 0.77f, 0.82f, 1});
+}
+
 struct PlayerParts {
   PlayerBody* body = nullptr;
   SceneObject* object = nullptr;
@@ -312,7 +317,8 @@ void buildGameScene(World& world) {
   body.crosshair = makeImage(world, "Crosshair", ui, "crosshair", {0, 0}, {24, 24}).sceneObject();
   body.painFade = makeImage(world, "PainFade", ui, "", {0, 0}, {1280, 720}, {0.6f, 0, 0, 0.3f}).sceneObject();
   body.painFade->setActive(false);
-  body.hitPointTexts.push_back(makeText(world, "Health", ui, "100", {-560, -320}));
+  body.hitPointTexts.push_back(makeText(world, "Health", ui, "100", {-520, 200}));
+  hudCaption(world, "HealthCaption", ui, "Health", {-520, 176});
   body.onDied = [] {
     if (GameManager* gm = GameManager::instance()) gm->levelfail();
   };
@@ -359,9 +365,17 @@ void buildGameScene(World& world) {
   gm.TotalZombie = makeText(world, "TotalZombie", &hud.transform(), "0", {520, 320});
   gm.TotalKill = makeText(world, "TotalKill", &hud.transform(), "0", {520, 280});
   gm.TotalKill->sceneObject().setActive(false);
+  hudCaption(world, "TotalKillCaption", &gm.TotalKill->transform(), "Kills", {-80, 0});
   gm._Grenade = makeText(world, "GrenadeCount", &hud.transform(), "0", {-520, 280});
   gm.TotalGrenade = makeText(world, "TotalGrenade", &hud.transform(), "0", {-460, 280});
   gm._WaveCounter = makeText(world, "WaveCounter", &hud.transform(), "1", {0, 320});
+  // What the numbers count: zombies (left to kill in a mission, killed in
+  // survival), kills, coins, grenades left of all, the wave.
+  hudCaption(world, "TotalZombieCaption", &hud.transform(), "Zombies", {440, 320});
+  hudCaption(world, "CoinsCaption", &hud.transform(), "Coins", {440, 240});
+  hudCaption(world, "GrenadeCaption", &hud.transform(), "Grenades", {-490, 256});
+  makeText(world, "GrenadeSlash", &hud.transform(), "/", {-490, 280});
+  hudCaption(world, "WaveCaption", &hud.transform(), "Wave", {-48, 320});
   gm.image = makeImage(world, "HitImage", &hud.transform(), "blood", {0, 0}, {1280, 720}, {1, 0, 0, 0});
   auto& coins = makeText(world, "Coins", &hud.transform(), "0", {520, 240});
   coins.sceneObject().addComponent<ScoreScript>();
@@ -449,22 +463,50 @@ void buildGameScene(World& world) {
   makeText(world, "ReviveHintText", &hint.transform(), "Revive to keep your kills", {0, 0}, 24);
   gm.Refrences = {backdrop, success, failure, pause, banner, hint};
 
-  // In-level tutorial.
+  // In-level tutorial: two prompts side by side, each a dark card with its
+  // words and its "Got it", a dark plate behind its hint, and two arrows at
+  // the controls it explains (the arrow picture points down; turned -90
+  // degrees it points left).
   auto& tutorial = control.addComponent<GamePlayTutorial>();
+  struct Prompt {
+    const char* words;
+    Vec2 card, hint;
+  };
+  const Prompt prompts[2] = {
+      {"Move with the left stick or W A S D and look with the mouse. Tap the red button, or the left mouse "
+       "button, to shoot.",
+       {-320, 60}, {200, -330}},
+      {"Tap Grenade, or G, to throw a grenade. The round button, or R, reloads.", {320, 60}, {330, -140}},
+  };
+  struct Pointer {
+    Vec2 at;
+    float turn;
+  };
+  const Pointer pointers[4] = {{{-380, -250}, -90}, {{612, -300}, -90}, {{560, -135}, 0}, {{400, -255}, 0}};
   for (int k = 0; k < 4; ++k) {
-    tutorial.BlackPanels.push_back(makePanel(world, "TutorialPanel" + std::to_string(k), ui, true, {640, 200}));
-    tutorial.Arrows.push_back(makeImage(world, "TutorialArrow" + std::to_string(k), ui, "arrow",
-                                        {-200.0f + 130.0f * float(k), -150}, {60, 60}).sceneObject());
+    const Prompt& prompt = prompts[k / 2];
+    const bool card = k % 2 == 0;
+    SceneObject& panel = makePanel(world, "TutorialPanel" + std::to_string(k), ui, true,
+                                   card ? Vec2{560, 190} : Vec2{280, 44}, {0, 0, 0, 0.7f});
+    panel.getComponent<RectTransform>()->anchoredPosition = card ? prompt.card : prompt.hint;
+    if (card) {
+      Text& words = makeText(world, "TutorialWords" + std::to_string(k), &panel.transform(), prompt.words, {0, 30}, 22);
+      words.sceneObject().getComponent<RectTransform>()->sizeDelta = {520, 100};
+    }
+    tutorial.BlackPanels.push_back(panel);
+    Image& arrow = makeImage(world, "TutorialArrow" + std::to_string(k), ui, "arrow", pointers[k].at, {60, 60});
+    arrow.sceneObject().getComponent<RectTransform>()->setRotationZ(pointers[k].turn);
+    tutorial.Arrows.push_back(arrow.sceneObject());
   }
-  makeButton(world, "next1", &tutorial.BlackPanels[0]->transform(), "Got it", {0, -60}, [] {
+  makeButton(world, "next1", &tutorial.BlackPanels[0]->transform(), "Got it", {0, -55}, [] {
     if (auto* t = World::current()->findFirst<GamePlayTutorial>()) t->CheckButton("next1");
   }, {140, 50});
-  makeButton(world, "next2", &tutorial.BlackPanels[2]->transform(), "Got it", {0, -60}, [] {
+  makeButton(world, "next2", &tutorial.BlackPanels[2]->transform(), "Got it", {0, -55}, [] {
     if (auto* t = World::current()->findFirst<GamePlayTutorial>()) t->CheckButton("next2");
   }, {140, 50});
   gm.SkipLevel = {skip.sceneObject(),
-                  makeText(world, "TutorialHint1", ui, "Tap to shoot", {-300, -250}).sceneObject(),
-                  makeText(world, "TutorialHint2", ui, "Throw a grenade", {300, -250}).sceneObject()};
+                  makeText(world, "TutorialHint1", ui, "Tap to shoot", prompts[0].hint).sceneObject(),
+                  makeText(world, "TutorialHint2", ui, "Throw a grenade", prompts[1].hint).sceneObject()};
 
   // Level content: every Mission level and the Survival arena, all inactive.
   for (const LevelRow& row : missionLevels()) {

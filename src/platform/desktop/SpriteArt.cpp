@@ -200,8 +200,8 @@ void arcHead(const Pen& pen, float radius, float endDegrees, const Color& c) {
   const Vec2 end{0.5f + radius * std::cos(a), 0.5f - radius * std::sin(a)};
   const Vec2 along{-std::sin(a), -std::cos(a)};  // the way the arc runs, in screen terms
   const Vec2 out{std::cos(a), -std::sin(a)};
-  const Vec2 tip = end + along * 0.16f;
-  pen.polygon({end + out * 0.11f, tip, end - out * 0.11f}, c);
+  const Vec2 tip = end + along * 0.2f;
+  pen.polygon({end + out * 0.14f, tip, end - out * 0.14f}, c);
 }
 
 }  // namespace

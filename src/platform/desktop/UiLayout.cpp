@@ -1,9 +1,15 @@
 #include "platform/desktop/UiLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/World.h"
 #include "platform/desktop/ComponentKinds.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -13,8 +19,21 @@ namespace {
 
 constexpr float kStackMargin = 8;
 
+// Nearer than this a floating widget stops growing; farther it shrinks.
+constexpr float kFloatingFullSize = 6;
+constexpr float kFloatingSmallest = 0.35f;
+
+bool onDrawn3DObject(const SceneObject& o) {
+  const Transform* parent = o.transform().parent();
+  if (!parent) return false;
+  const unsigned kinds = objectKinds(parent->sceneObject());
+  return (kinds & (kKindMeshRenderer | kKindSkinnedMesh)) && !(kinds & kKindRectTransform);
+}
+
 struct Walker {
   std::vector<WidgetBox>& out;
+  const Camera* camera;
+  Vec2 screen;
   float stackY = kStackMargin;
 
   void visit(SceneObject& o, const WidgetBox& parent) {
@@ -25,9 +44,17 @@ struct Walker {
     bool widget = false;
     const unsigned kinds = objectKinds(o);
     const RectTransform* rt = kinds & kKindRectTransform ? o.getComponent<RectTransform>() : nullptr;
-    if (rt) {
+    if (rt && onDrawn3DObject(o)) {
+      const std::optional<WidgetBox> anchor = floatingAnchor(o);
+      if (!anchor) return;
+      box = UiLayout::place(*rt, *anchor);
+      box.object = &o;
+      box.floating = true;
+      widget = true;
+    } else if (rt) {
       box = UiLayout::place(*rt, parent);
       box.object = &o;
+      box.floating = parent.floating;
       widget = true;
     } else if (kinds & (kKindGraphic | kKindSelectable)) {
       box = automaticBox(o);
@@ -37,6 +64,25 @@ struct Walker {
     // A plain object (a "Canvas" root) passes its parent's rect on.
     const WidgetBox& inner = widget ? box : parent;
     for (Transform* child : o.transform().children()) visit(child->sceneObject(), inner);
+  }
+
+  // Where the camera sees the object, as an empty rect scaled for its distance.
+  std::optional<WidgetBox> floatingAnchor(const SceneObject& o) const {
+    if (!camera) return std::nullopt;
+    const Transform& eye = camera->transform();
+    const Vec3 local = glm::conjugate(eye.rotation()) * (o.transform().position() - eye.position());
+    const float distance = glm::length(local);
+    if (local.z <= std::max(camera->nearClip, 1e-3f) || distance > UiLayout::kFloatingReach) return std::nullopt;
+    const float tanHalf = std::tan(glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f)) * 0.5f);
+    const float x = local.x / (local.z * tanHalf * (screen.x / screen.y));
+    const float y = local.y / (local.z * tanHalf);
+    if (std::abs(x) > 1 || std::abs(y) > 1) return std::nullopt;
+    WidgetBox anchor;
+    anchor.pivotPoint = {(x + 1) * 0.5f * screen.x, (1 - y) * 0.5f * screen.y};
+    anchor.rect = {anchor.pivotPoint.x, anchor.pivotPoint.y, 0, 0};
+    anchor.scale = Vec2(std::clamp(kFloatingFullSize / distance, kFloatingSmallest, 1.0f));
+    anchor.floating = true;
+    return anchor;
   }
 
   WidgetBox automaticBox(SceneObject& o) {
@@ -75,13 +121,15 @@ WidgetBox UiLayout::place(const RectTransform& rt, const WidgetBox& parent) {
   return box;
 }
 
-std::vector<WidgetBox> UiLayout::build(const World& world, float screenWidth, float screenHeight) {
+std::vector<WidgetBox> UiLayout::build(World& world, float screenWidth, float screenHeight) {
   std::vector<WidgetBox> out;
   WidgetBox screen;
   screen.rect = {0, 0, screenWidth, screenHeight};
   screen.pivotPoint = {screenWidth * 0.5f, screenHeight * 0.5f};
-  Walker walker{out};
+  Walker walker{out, screenWidth > 0 && screenHeight > 0 ? Camera::main(world) : nullptr, {screenWidth, screenHeight}};
   for (SceneObject* root : world.rootObjects()) walker.visit(*root, screen);
+  // What floats over the 3D view goes under the screen's own widgets.
+  std::stable_partition(out.begin(), out.end(), [](const WidgetBox& b) { return b.floating; });
   return out;
 }
 

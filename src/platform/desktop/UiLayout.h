@@ -13,10 +13,15 @@
 //  - one pixel of layout is one window pixel: a bigger window shows the same
 //    widgets at the same size around the centre;
 //  - objects with a Text or an Image but no RectTransform are stacked at the
-//    top left of the screen so they are never invisible.
-// Draw order: root objects in creation order, each followed by its children
-// depth first; later widgets are drawn over earlier ones and take the
-// pointer first.
+//    top left of the screen so they are never invisible;
+//  - a widget on a drawn 3D object (a zombie's health bar) floats over it:
+//    its anchored position counts from where the main camera sees the
+//    widget's object, its size shrinks with the distance, and it is left
+//    out (with what is inside it) behind the camera, off the screen, past
+//    kFloatingReach or without a camera. The pointer passes through it.
+// Draw order: the floating widgets first, then root objects in creation
+// order, each followed by its children depth first; later widgets are drawn
+// over earlier ones and take the pointer first.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -34,12 +39,15 @@ struct WidgetBox {
   float rotation = 0;    // degrees, counter-clockwise on screen
   Vec2 scale{1, 1};
   bool automatic = false;  // placed by the fallback stack
+  bool floating = false;   // over a 3D object
 };
 
 class UiLayout {
  public:
+  static constexpr float kFloatingReach = 30;
+
   // Every widget object active in the hierarchy, in draw order.
-  static std::vector<WidgetBox> build(const World& world, float screenWidth, float screenHeight);
+  static std::vector<WidgetBox> build(World& world, float screenWidth, float screenHeight);
 
   // A rect inside its parent's rect (both screen pixels, y down).
   static WidgetBox place(const RectTransform& rt, const WidgetBox& parent);

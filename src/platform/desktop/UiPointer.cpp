@@ -33,7 +33,7 @@ Selectable* UiPointer::pick(const std::vector<WidgetBox>& boxes, Vec2 point, boo
   if (blocked) *blocked = false;
   for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
     const SceneObject& o = *it->object;
-    if (!contains(it->rect, point)) continue;
+    if (it->floating || !contains(it->rect, point)) continue;
     Selectable* own = nullptr;
     for (Selectable* s : o.getComponents<Selectable>())
       if (s->enabled()) {

@@ -5,6 +5,8 @@
 #include "platform/core/World.h"
 #include "platform/desktop/UiLayout.h"
 #include "platform/desktop/UiPointer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -190,6 +192,49 @@ TEST_F(UiPointerTest, SlidersAndScrollbarsFollowTheHeldPointer) {
   EXPECT_NEAR(bar.value(), 0.5f, 1e-4f);
   pointer.move(boxes, at({-300, 400}));
   EXPECT_FLOAT_EQ(bar.value(), 1);
+}
+
+// A health bar on a zombie floats where the camera sees it, smaller far off,
+// under the screen's widgets and out of the pointer's way.
+TEST(UiLayout, WidgetsOnA3DObjectFloatOverItWhereTheCameraSeesIt) {
+  World world;
+  SceneObject& eye = world.createObject("Eye");
+  eye.setTag("MainCamera");
+  eye.addComponent<Camera>().fieldOfView = 60;
+  SceneObject& button = widget(world, "Button", nullptr, {0, 0}, {1280, 720});
+  button.addComponent<Button>();
+  struct Case {
+    const char* what;
+    Vec3 zombieAt;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 0, 10}, true},
+      {"behind the camera", {0, 0, -10}, false},
+      {"past the reach", {0, 0, UiLayout::kFloatingReach + 1}, false},
+      {"off the side of the screen", {20, 0, 10}, false},
+  };
+  for (const Case& c : cases) {
+    SceneObject& zombie = world.createObject("Zombie");
+    zombie.addComponent<MeshRenderer>();
+    zombie.transform().setPosition(c.zombieAt);
+    SceneObject& bar = widget(world, "Bar", &zombie.transform(), {0, 0}, {60, 8});
+    bar.transform().setLocalPosition({0, 2, 0});
+    const auto boxes = UiLayout::build(world, kW, kH);
+    const WidgetBox* box = boxNamed(boxes, "Bar");
+    EXPECT_EQ(box != nullptr, c.shown) << c.what;
+    if (c.shown && box) {
+      EXPECT_TRUE(box->floating);
+      EXPECT_EQ(box, &boxes.front()) << "drawn under the screen's widgets";
+      // 2 up at 10 ahead: 0.2 / tan(30 degrees) of the half height above the centre.
+      EXPECT_NEAR(box->pivotPoint.x, 640, 0.01f);
+      EXPECT_NEAR(box->pivotPoint.y, 360 - 0.2f / std::tan(glm::radians(30.0f)) * 360, 0.05f);
+      EXPECT_NEAR(box->rect.width, 60 * 6 / std::sqrt(104.0f), 0.01f) << "shrunk for its distance";
+      EXPECT_EQ(UiPointer::pick(boxes, box->pivotPoint), button.getComponent<Button>()) << "the pointer passes through";
+    }
+    world.destroy(zombie);
+    world.step(0.02);
+  }
 }
 
 }  // namespace

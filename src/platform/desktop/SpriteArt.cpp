@@ -263,9 +263,9 @@ std::string_view SpriteArt::draw(ImDrawList& list, const Rect& rect, std::string
       pen.polygon({{0.06f, 0.48f}, {0.94f, 0.48f}, {0.5f, 0.96f}}, c);
       return {};
     }
-    case Kind::DamageArrow:  // pointing up; the indicator turns it to the attacker
-      pen.polygon({{0.5f, 0.0f}, {1.0f, 0.32f}, {0.0f, 0.32f}}, tint);
-      pen.polygon({{0.3f, 0.32f}, {0.7f, 0.32f}, {0.56f, 1.0f}, {0.44f, 1.0f}}, faded(tint, 0.55f));
+    case Kind::DamageArrow:  // a chevron at the top end, pointing up; the indicator turns it to the attacker
+      pen.polygon({{0.5f, 0.0f}, {1.0f, 0.2f}, {0.5f, 0.12f}}, tint);
+      pen.polygon({{0.5f, 0.0f}, {0.5f, 0.12f}, {0.0f, 0.2f}}, tint);
       return {};
     case Kind::HealthPlus: {
       const Color c = mainColour(tint, {0.2f, 0.85f, 0.3f, 1});

@@ -216,7 +216,6 @@ void buildMainMenu(World& world) {
   auto& services = controller.addComponent<PlayServicesManager>();
 
   ui.panel("MenuBackground", root, true, {1280, 720}, {0.04f, 0.05f, 0.05f, 1});
-  manager.RewardText = ui.text("TotalCash", root, "0", {540, 320}, 28);
 
   const char* names[kPanels] = {"HomePanel",     "ModePanel",        "LevelSelectionPanel",
                                 "LevelInfoPanel", "ShopPanel",        "DailyPrizePanel",
@@ -230,6 +229,9 @@ void buildMainMenu(World& world) {
   // panel first shows.
   auto& shop = panels[kShop]->addComponent<ShopMenu>();
   auto& armory = panels[kArmory]->addComponent<WeaponSelection>();
+  // The player's cash, over the panels' shade (the calendar still covers it).
+  ui.image("TotalCashCoin", root, "coin", {470, 320}, {30, 30});
+  manager.RewardText = ui.text("TotalCash", root, "0", {560, 320}, 28);
 
   // The daily prize: the calendar (over every panel, opening by itself when
   // a prize waits) and the component that turns a claimed prize into cash.

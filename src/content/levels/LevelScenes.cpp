@@ -432,37 +432,6 @@ void buildGameScene(World& world) {
     if (auto* s = World::current()->findFirst<Sound>()) s->AudioController(false);
   }, {140, 50}).sceneObject();
 
-  // Panels, in the controller's order.
-  auto press = [](const char* name) {
-    return [n = std::string(name)] {
-      if (GameManager* g = GameManager::instance()) g->buttons(n);
-    };
-  };
-  SceneObject& backdrop = makePanel(world, "Backdrop", ui);
-  SceneObject& success = makePanel(world, "SuccessPanel", ui, true, {600, 400}, {0.1f, 0.3f, 0.1f, 0.9f});
-  makeText(world, "SuccessTitle", &success.transform(), "Level complete", {0, 140}, 36);
-  gm.RewardText.push_back(makeText(world, "SuccessReward", &success.transform(), "0", {0, 60}, 30));
-  makeButton(world, "Next", &success.transform(), "Next", {0, -100}, press("Next"));
-  SceneObject& failure = makePanel(world, "FailPanel", ui, true, {600, 400}, {0.35f, 0.05f, 0.05f, 0.9f});
-  makeText(world, "FailTitle", &failure.transform(), "You died", {0, 150}, 36);
-  gm.RewardText.push_back(makeText(world, "FailReward", &failure.transform(), "0", {0, 90}, 30));
-  makeButton(world, "Yes", &failure.transform(), "Revive", {-130, 10}, press("Yes"));
-  Button& skip = makeButton(world, "SkipLevel", &failure.transform(), "Skip level", {130, 10}, press("SkipLevel"));
-  makeButton(world, "Restart", &failure.transform(), "Restart", {-130, -80}, press("Restart"));
-  makeButton(world, "Main", &failure.transform(), "Menu", {130, -80}, press("Main"));
-  SceneObject& pause = makePanel(world, "PausePanel", ui, true, {600, 400}, {0.1f, 0.1f, 0.15f, 0.9f});
-  makeText(world, "PauseTitle", &pause.transform(), "Paused", {0, 150}, 36);
-  gm.RewardText.push_back(makeText(world, "PauseReward", &pause.transform(), "0", {0, 90}, 30));
-  makeButton(world, "Resume", &pause.transform(), "Resume", {0, 10}, press("Resume"));
-  makeButton(world, "Restart", &pause.transform(), "Restart", {-130, -80}, press("Restart"));
-  makeButton(world, "Main", &pause.transform(), "Menu", {130, -80}, press("Main"));
-  SceneObject& banner = makePanel(world, "SuccessBanner", ui, true, {600, 120}, {0.1f, 0.4f, 0.1f, 0.8f});
-  makeText(world, "BannerText", &banner.transform(), "Mission complete!", {0, 0}, 40);
-  // The failure sequence hides this one when the failure panel comes up.
-  SceneObject& hint = makePanel(world, "ReviveHint", ui, true, {500, 80});
-  makeText(world, "ReviveHintText", &hint.transform(), "Revive to keep your kills", {0, 0}, 24);
-  gm.Refrences = {backdrop, success, failure, pause, banner, hint};
-
   // In-level tutorial: two prompts side by side, each a dark card with its
   // words and its "Got it", a dark plate behind its hint, and two arrows at
   // the controls it explains (the arrow picture points down; turned -90
@@ -504,9 +473,44 @@ void buildGameScene(World& world) {
   makeButton(world, "next2", &tutorial.BlackPanels[2]->transform(), "Got it", {0, -55}, [] {
     if (auto* t = World::current()->findFirst<GamePlayTutorial>()) t->CheckButton("next2");
   }, {140, 50});
-  gm.SkipLevel = {skip.sceneObject(),
-                  makeText(world, "TutorialHint1", ui, "Tap to shoot", prompts[0].hint).sceneObject(),
-                  makeText(world, "TutorialHint2", ui, "Throw a grenade", prompts[1].hint).sceneObject()};
+  Text& shootHint = makeText(world, "TutorialHint1", ui, "Tap to shoot", prompts[0].hint);
+  Text& grenadeHint = makeText(world, "TutorialHint2", ui, "Throw a grenade", prompts[1].hint);
+
+  // Panels, in the controller's order.
+  auto press = [](const char* name) {
+    return [n = std::string(name)] {
+      if (GameManager* g = GameManager::instance()) g->buttons(n);
+    };
+  };
+  SceneObject& backdrop = makePanel(world, "Backdrop", ui);
+  SceneObject& success = makePanel(world, "SuccessPanel", ui, true, {600, 400}, {0.1f, 0.3f, 0.1f, 0.9f});
+  makeText(world, "SuccessTitle", &success.transform(), "Level complete", {0, 140}, 36);
+  hudCaption(world, "SuccessRewardCaption", &success.transform(), "Coins this level", {0, 95});
+  gm.RewardText.push_back(makeText(world, "SuccessReward", &success.transform(), "0", {0, 60}, 30));
+  makeButton(world, "Next", &success.transform(), "Next", {0, -100}, press("Next"));
+  SceneObject& failure = makePanel(world, "FailPanel", ui, true, {600, 400}, {0.35f, 0.05f, 0.05f, 0.9f});
+  makeText(world, "FailTitle", &failure.transform(), "You died", {0, 150}, 36);
+  hudCaption(world, "FailRewardCaption", &failure.transform(), "Coins this level", {0, 122});
+  gm.RewardText.push_back(makeText(world, "FailReward", &failure.transform(), "0", {0, 90}, 30));
+  makeButton(world, "Yes", &failure.transform(), "Revive", {-130, 10}, press("Yes"));
+  Button& skip = makeButton(world, "SkipLevel", &failure.transform(), "Skip level", {130, 10}, press("SkipLevel"));
+  makeButton(world, "Restart", &failure.transform(), "Restart", {-130, -80}, press("Restart"));
+  makeButton(world, "Main", &failure.transform(), "Menu", {130, -80}, press("Main"));
+  SceneObject& pause = makePanel(world, "PausePanel", ui, true, {600, 400}, {0.1f, 0.1f, 0.15f, 0.9f});
+  makeText(world, "PauseTitle", &pause.transform(), "Paused", {0, 150}, 36);
+  hudCaption(world, "PauseRewardCaption", &pause.transform(), "Coins this level", {0, 122});
+  gm.RewardText.push_back(makeText(world, "PauseReward", &pause.transform(), "0", {0, 90}, 30));
+  makeButton(world, "Resume", &pause.transform(), "Resume", {0, 10}, press("Resume"));
+  makeButton(world, "Restart", &pause.transform(), "Restart", {-130, -80}, press("Restart"));
+  makeButton(world, "Main", &pause.transform(), "Menu", {130, -80}, press("Main"));
+  SceneObject& banner = makePanel(world, "SuccessBanner", ui, true, {600, 120}, {0.1f, 0.4f, 0.1f, 0.8f});
+  makeText(world, "BannerText", &banner.transform(), "Mission complete!", {0, 0}, 40);
+  // The failure sequence hides this one when the failure panel comes up.
+  SceneObject& hint = makePanel(world, "ReviveHint", ui, true, {500, 80});
+  makeText(world, "ReviveHintText", &hint.transform(), "Revive to keep your kills", {0, 0}, 24);
+  gm.Refrences = {backdrop, success, failure, pause, banner, hint};
+  gm.SkipLevel = {skip.sceneObject(), shootHint.sceneObject(), grenadeHint.sceneObject()};
+
 
   // Level content: every Mission level and the Survival arena, all inactive.
   for (const LevelRow& row : missionLevels()) {

@@ -121,7 +121,9 @@ void BM_StepSweepAndPrune(benchmark::State& state) { runStep(state, PhysicsWorld
 // The same crowd as scene objects: zombies are moved through their
 // transforms and the Physics service pushes, steps, pulls and calls hooks,
 // on top of a level of 1,000 static boxes. One frame = one physics step.
-void BM_StepSceneCrowd(benchmark::State& state) {
+// With swinging arms each zombie also carries two arm shapes on its body
+// that swing every step, as animated limbs would.
+void runSceneCrowd(benchmark::State& state, bool swingingArms) {
   World world;
   std::mt19937 random(7);
   std::uniform_real_distribution<float> across(-40.0f, 40.0f);
@@ -140,7 +142,7 @@ void BM_StepSceneCrowd(benchmark::State& state) {
     zone.setSize({8, 2, 8});
     zone.setTrigger(true);
   }
-  std::vector<Transform*> zombies;
+  std::vector<Transform*> zombies, arms;
   std::vector<Crowd::Walker> walkers;
   for (int i = 0; i < kZombies; ++i) {
     Crowd::Walker walker;
@@ -155,6 +157,16 @@ void BM_StepSceneCrowd(benchmark::State& state) {
     capsule.setHeight(1.8f);
     zombie.addComponent<Rigidbody>().setKinematic(true);
     zombies.push_back(&zombie.transform());
+    for (const float side : {-0.42f, 0.42f}) {
+      if (!swingingArms) break;
+      SceneObject& arm = world.createObject("Arm", &zombie.transform());
+      arm.setLayer(13);
+      arm.transform().setLocalPosition({side, 0.4f, 0});
+      auto& shape = arm.addComponent<CapsuleCollider>();
+      shape.setRadius(0.07f);
+      shape.setHeight(0.6f);
+      arms.push_back(&arm.transform());
+    }
     walkers.push_back(walker);
   }
   for (int i = 0; i < kDynamic; ++i) {
@@ -170,6 +182,10 @@ void BM_StepSceneCrowd(benchmark::State& state) {
       zombies[i]->setPositionAndRotation(walkers[i].at(time),
                                          glm::angleAxis(walkers[i].phase + time, Vec3(0, 1, 0)));
     }
+    for (std::size_t i = 0; i < arms.size(); ++i) {
+      const float swing = std::sin(time * 6.0f + static_cast<float>(i)) * 0.7f;
+      arms[i]->setLocalRotation(glm::angleAxis(swing, Vec3(1, 0, 0)));
+    }
     world.step(kStep);
   };
   for (int i = 0; i < 100; ++i) frame();
@@ -181,8 +197,12 @@ void BM_StepSceneCrowd(benchmark::State& state) {
   state.counters["events_per_step"] = static_cast<double>(events) / static_cast<double>(state.iterations());
 }
 
+void BM_StepSceneCrowd(benchmark::State& state) { runSceneCrowd(state, false); }
+void BM_StepSceneCrowdSwingingArms(benchmark::State& state) { runSceneCrowd(state, true); }
+
 BENCHMARK(BM_StepDynamicTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepSceneCrowd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepSceneCrowdSwingingArms)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepSweepAndPrune)->Unit(benchmark::kMillisecond);
 
 }  // namespace

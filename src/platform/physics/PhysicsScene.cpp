@@ -373,6 +373,23 @@ void PhysicsScene::editCollider(ColliderId id, const std::function<void(Collider
   attach(id);
 }
 
+void PhysicsScene::setLocalPose(ColliderId id, const Pose& local) {
+  ColliderSlot* slot = collider(id);
+  if (!slot) return;
+  BodySlot* owner = body(slot->body);
+  // A dynamic body's mass spread depends on where its shapes sit: it is rebuilt.
+  if (owner && owner->compound && owner->type != BodyType::Dynamic && slot->inWorld && !slot->isTrigger) {
+    const auto child = std::find(owner->solids.begin(), owner->solids.end(), id);
+    if (child != owner->solids.end()) {
+      slot->local = local;
+      owner->compound->updateChildTransform(static_cast<int>(child - owner->solids.begin()), toBt(local), true);
+      if (owner->rigid->getBroadphaseHandle()) world_->updateSingleAabb(owner->rigid.get());
+      return;
+    }
+  }
+  editCollider(id, [&local](ColliderSlot& s) { s.local = local; });
+}
+
 void PhysicsScene::setShape(ColliderId id, const ColliderShape& shape) {
   ColliderSlot* slot = collider(id);
   if (!slot || slot->shape.index() != shape.index() || std::holds_alternative<MeshShape>(shape)) return;

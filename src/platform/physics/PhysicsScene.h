@@ -96,6 +96,10 @@ class PhysicsScene {
   // Property changes take the collider out of the world and put it back,
   // so pairs and the body's shape are rebuilt.
   void editCollider(ColliderId id, const std::function<void(ColliderSlot&)>& edit);
+  // A collider's place on its body. A shape of a kinematic or static body's
+  // compound moves inside it (an animated limb costs no rebuild); any other
+  // collider is edited as above.
+  void setLocalPose(ColliderId id, const Pose& local);
   // Primitive shapes only, and only of the same kind: meshes are built once.
   void setShape(ColliderId id, const ColliderShape& shape);
 

@@ -273,7 +273,7 @@ Pose PhysicsWorld::localPose(ColliderId collider) const {
 }
 
 void PhysicsWorld::setLocalPose(ColliderId collider, const Pose& local) {
-  scene_->editCollider(collider, [&local](ColliderSlot& s) { s.local = local; });
+  scene_->setLocalPose(collider, local);
 }
 
 void PhysicsWorld::setOwnerPose(ColliderId collider, const Pose& ownerPose) {

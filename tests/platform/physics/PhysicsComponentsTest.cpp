@@ -131,6 +131,15 @@ TEST(PhysicsComponents, ChildCollidersFollowTheirBodyAndLeaveItWhenTakenOut) {
   EXPECT_EQ(onHand->collider, &handCollider);
   EXPECT_NEAR(onHand->distance, 4.8f, 1e-3f);
 
+  // The arm swings out: the hand leaves the body's old bounds and is hit there.
+  arm.transform().setLocalPosition({3, 1, 0});
+  Physics::syncTransforms(world);  // seen at once, before any step
+  const Vec3 swungTo = zombie.transform().transformPoint({3, 1, 0.5f});
+  auto onSwung = Physics::raycast(world, swungTo + Vec3(0, 5, 0), {0, -1, 0});
+  ASSERT_TRUE(onSwung);
+  EXPECT_EQ(onSwung->collider, &handCollider);
+  EXPECT_FALSE(Physics::raycast(world, handAt + Vec3(0, 5, 0), {0, -1, 0}));
+
   SceneObject& shelf = world.createObject("Shelf");
   shelf.transform().setPosition({10, 0, 0});
   hand.transform().setParent(&shelf.transform(), false);
@@ -140,7 +149,7 @@ TEST(PhysicsComponents, ChildCollidersFollowTheirBodyAndLeaveItWhenTakenOut) {
   ASSERT_TRUE(onShelf);
   EXPECT_EQ(onShelf->collider, &handCollider);
   EXPECT_NEAR(onShelf->distance, 4.9f, 1e-3f);
-  EXPECT_FALSE(Physics::raycast(world, handAt + Vec3(0, 5, 0), {0, -1, 0}));
+  EXPECT_FALSE(Physics::raycast(world, swungTo + Vec3(0, 5, 0), {0, -1, 0}));
 
   auto& crate = shelf.addComponent<Rigidbody>();
   crate.setKinematic(true);

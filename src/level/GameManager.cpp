@@ -1,7 +1,6 @@
 #include "level/GameManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "combat/Weapon.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Selectable.h"
 #include "services/Achievements.h"
 #include "services/ShowAd.h"
+#include "services/CashMath.h"
 
 namespace rw {
 
@@ -205,8 +205,7 @@ void GameManager::totalCash() {
   ScoreScript::banked = ScoreScript::coins;
   if (unbanked <= 0) return;
   ProgressStore& store = world().get<ProgressStore>();
-  const long long sum = static_cast<long long>(store.getInt("TotalCash", 0)) + unbanked;
-  store.setInt("TotalCash", sum > INT_MAX ? INT_MAX : static_cast<int>(sum));
+  store.setInt("TotalCash", saturatingAdd(store.getInt("TotalCash", 0), unbanked));
 }
 
 void GameManager::buttons(const std::string& name) {

@@ -1,12 +1,12 @@
 #include "menus/SplashScene.h"
 
-#include <climits>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/Graphic.h"
+#include "services/CashMath.h"
 
 namespace rw {
 
@@ -17,9 +17,7 @@ void SplashScene::start() {
 
   ProgressStore& store = world().get<ProgressStore>();
   if (store.hasKey("appStartedNumber")) {
-    const int previous = store.getInt("appStartedNumber", 0);
-    // A counter at the 32-bit limit stays there instead of wrapping negative.
-    appStartedNumber = previous == INT_MAX ? INT_MAX : previous + 1;
+    appStartedNumber = saturatingAdd(store.getInt("appStartedNumber", 0), 1);
   } else {
     appStartedNumber = 1;
   }

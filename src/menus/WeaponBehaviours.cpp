@@ -1,8 +1,7 @@
 #include "menus/WeaponBehaviours.h"
 
-#include <algorithm>
 #include <charconv>
-#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "menus/ButtonPress.h"
@@ -13,6 +12,7 @@
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
+#include "services/CashMath.h"
 
 namespace rw {
 namespace {
@@ -32,6 +32,9 @@ std::string percent(float value) {
 std::string unlockKey(int gun) { return "WeaponIsUnlock" + std::to_string(gun); }
 
 bool valid(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+
+// Judged in 64 bits: a negative price from the editor must not wrap.
+bool canAfford(int coins, int price) { return std::int64_t(coins) - price >= 0; }
 
 }  // namespace
 
@@ -125,17 +128,15 @@ bool WeaponBehaviours::CheckBuyAvailability(int Price) {
   // balance after a purchase.
   UpdateCoins();
   ProgressStore& store = world().get<ProgressStore>();
-  const long long rest = static_cast<long long>(store.getInt("Coins", 0)) - Price;
-  if (rest < 0) return false;
-  store.setInt("Coins", static_cast<int>(std::min<long long>(rest, INT_MAX)));
+  const int coins = store.getInt("Coins", 0);
+  if (!canAfford(coins, Price)) return false;
+  store.setInt("Coins", saturatingSub(coins, Price));
   return true;
 }
 
 void WeaponBehaviours::BuyPopUp() {
   if (!valid(CurrentIndex, Prices.size())) return;
-  const long long rest =
-      static_cast<long long>(world().get<ProgressStore>().getInt("Coins", 0)) - Prices[static_cast<std::size_t>(CurrentIndex)];
-  if (rest < 0) {
+  if (!canAfford(world().get<ProgressStore>().getInt("Coins", 0), Prices[static_cast<std::size_t>(CurrentIndex)])) {
     setShown(NotEnough, false);
     setShown(NotEnough, true);
     return;

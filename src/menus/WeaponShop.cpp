@@ -1,7 +1,6 @@
 #include "menus/WeaponShop.h"
 
-#include <algorithm>
-#include <climits>
+#include <iterator>
 #include <string>
 
 #include "menus/UIManager.h"
@@ -10,7 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "services/Achievements.h"
-#include "services/PlayServicesManager.h"
+#include "services/CashMath.h"
 
 namespace rw {
 
@@ -119,9 +118,7 @@ void WeaponShop::purchase(int k) {
   const bool owned = store.getInt(key, 0) == 1;
   if (owned || (price && cash >= *price)) {
     if (!owned) {
-      // The balance covers the price; a negative editor price must not wrap.
-      const long long rest = static_cast<long long>(cash) - *price;
-      store.setInt("TotalCash", static_cast<int>(std::clamp<long long>(rest, INT_MIN, INT_MAX)));
+      store.setInt("TotalCash", saturatingSub(cash, *price));
       store.setInt(key, 1);
     }
     if (const auto* lock = at(WeaponLock, k)) setShown(objectOf(*lock), false);
@@ -141,14 +138,7 @@ void WeaponShop::UnlockAllWeapon() {
   DisableGunsPrice();
 }
 
-void WeaponShop::reportAchievement(const char* id) {
-  // Through the scene's game-services panel; a screen without one reports
-  // the same way directly.
-  if (PlayServicesManager* services = PlayServicesManager::Instance())
-    services->UnlockAchievement(id);
-  else
-    unlockAchievement(world(), id);
-}
+void WeaponShop::reportAchievement(const char* id) { unlockAchievement(world(), id); }
 
 void WeaponShop::showCashBalance() {
   if (UIManager* ui = UIManager::instance()) ui->showCash();

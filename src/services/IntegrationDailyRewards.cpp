@@ -7,7 +7,6 @@
 #include "platform/core/World.h"
 #include "platform/sdk/DailyRewardCalendar.h"
 #include "platform/store/ProgressStore.h"
-#include "platform/ui/Graphic.h"
 #include "services/CashMath.h"
 
 namespace rw {
@@ -41,10 +40,7 @@ void IntegrationDailyRewards::DailyCashShow() { startRoutine(dailyCashShow()); }
 
 Routine IntegrationDailyRewards::dailyCashShow() {
   co_await waitSeconds(2.5);
-  UIManager* ui = UIManager::instance();
-  if (!ui) co_return;
-  if (Text* text = ui->RewardText.get())
-    text->text = std::to_string(world().get<ProgressStore>().getInt("TotalCash", 0));
+  if (UIManager* ui = UIManager::instance()) ui->showCash();
 }
 
 }  // namespace rw

@@ -8,16 +8,6 @@
 #include "platform/render/Renderers.h"
 
 namespace rw {
-namespace {
-
-const Camera* mainCamera(const World& world) {
-  for (SceneObject* o : world.findAllWithTag("MainCamera"))
-    if (const Camera* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-  return nullptr;
-}
-
-}  // namespace
-
 const std::string& ScreenMarkerLocation::firstText() const {
   static const std::string empty;
   return displayTexts.empty() ? empty : displayTexts.front();
@@ -31,7 +21,7 @@ void ScreenMarkerLocation::setFirstText(std::string text) {
 }
 
 std::optional<ScreenMarkerLocation::Placement> ScreenMarkerLocation::place(float width, float height) const {
-  const Camera* camera = mainCamera(world());
+  const Camera* camera = Camera::main(world());
   if (!camera || width <= 0 || height <= 0) return std::nullopt;
   // Camera space: +Z ahead, +X right, +Y up.
   const Vec3 p = camera->transform().inverseTransformPoint(transform().position());

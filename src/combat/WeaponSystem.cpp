@@ -20,11 +20,14 @@ void WeaponSystem::start() {
 }
 
 void WeaponSystem::update() {
+  static const char* const kNumberButtons[] = {"Weapon 1", "Weapon 2", "Weapon 3", "Weapon 4", "Weapon 5",
+                                               "Weapon 6", "Weapon 7", "Weapon 8", "Weapon 9"};
   TouchInput& input = TouchInput::of(world());
-  for (int n = 1; n <= 9; ++n)
-    if (input.getButtonDown("Weapon " + std::to_string(n))) SetActiveWeapon(n - 1);
-  if (input.getAxis("Mouse ScrollWheel") > 0) NextWeapon();
-  if (input.getAxis("Mouse ScrollWheel") < 0) PreviousWeapon();
+  for (int n = 0; n < 9; ++n)
+    if (input.getButtonDown(kNumberButtons[n])) SetActiveWeapon(n);
+  const float scroll = input.getAxis("Mouse ScrollWheel");
+  if (scroll > 0) NextWeapon();
+  if (scroll < 0) PreviousWeapon();
 }
 
 void WeaponSystem::SetActiveWeapon(int index) {

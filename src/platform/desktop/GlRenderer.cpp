@@ -351,11 +351,12 @@ void GlRenderer::scan(World& world) {
         if (!c->alive() || !c->enabled()) continue;
         const unsigned kinds = componentKinds(*c);
         if (!kinds) continue;
-        if (auto* m = kindCast<MeshRenderer>(c, kKindMeshRenderer)) lists.meshes.push_back(m);
-        if (auto* m = kindCast<SkinnedMeshRenderer>(c, kKindSkinnedMesh)) lists.skinned.push_back(m);
-        if (auto* l = kindCast<LineRenderer>(c, kKindLineRenderer)) lists.lines.push_back(l);
-        if (auto* p = kindCast<ParticleEffect>(c, kKindParticleEffect)) lists.particles.push_back(p);
-        if (auto* l = kindCast<Light>(c, kKindLight)) lists.lights.push_back(l);
+        // The kinds are known: cast without asking again.
+        if (kinds & kKindMeshRenderer) lists.meshes.push_back(static_cast<MeshRenderer*>(c));
+        if (kinds & kKindSkinnedMesh) lists.skinned.push_back(static_cast<SkinnedMeshRenderer*>(c));
+        if (kinds & kKindLineRenderer) lists.lines.push_back(static_cast<LineRenderer*>(c));
+        if (kinds & kKindParticleEffect) lists.particles.push_back(static_cast<ParticleEffect*>(c));
+        if (kinds & kKindLight) lists.lights.push_back(static_cast<Light*>(c));
       }
       for (Transform* child : o.transform().children()) visit(child->sceneObject());
     }

@@ -211,8 +211,11 @@ bool NavCrowd::followTarget(std::uint32_t index, const glm::vec3& target) {
   if (dtStatusSucceed(query.getPolyHeight(agent->corridor.getLastPoly(), end, &height)) &&
       std::fabs(height - end[1]) > 1e-3f) {
     end[1] = height;
-    std::vector<dtPolyRef> path(agent->corridor.getPath(), agent->corridor.getPath() + agent->corridor.getPathCount());
-    agent->corridor.setCorridor(end, path.data(), static_cast<int>(path.size()));
+    // The corridor copies from the array it is given: hand it a copy of its own path.
+    dtPolyRef path[kCorridorPolys];
+    const int count = std::min(agent->corridor.getPathCount(), kCorridorPolys);
+    std::copy_n(agent->corridor.getPath(), count, path);
+    agent->corridor.setCorridor(end, path, count);
   }
   dtVcopy(agent->targetPos, end);
   agent->targetRef = agent->corridor.getLastPoly();

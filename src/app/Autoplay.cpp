@@ -89,7 +89,6 @@ void Autoplay::beginLevel(GameManager& level) {
   const GameMode mode = storedMode(world_);
   summary_.mode = modeName(mode);
   summary_.level = mode == GameMode::Mission ? level.currentlevel : 0;
-  summary_.cashBefore = world_.get<ProgressStore>().getInt("TotalCash", 0);
   levelStart_ = world_.time().time();
   if (PlayerBody* body = body_.get()) {
     // It keeps count of what it suffers, as a person watching the health would.
@@ -166,7 +165,6 @@ void Autoplay::dispatch() {
     }
     case Phase::Leaving:
       if (!gm || gm != level_.get()) {
-        summary_.cashAfter = world_.get<ProgressStore>().getInt("TotalCash", 0);
         done_ = true;
         phase_ = Phase::Left;
       }

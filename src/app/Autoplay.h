@@ -37,8 +37,6 @@ struct AutoplaySummary {
   int coins = 0;
   double seconds = 0;  // game seconds from the level's start to its end
   float damageTaken = 0;
-  int cashBefore = 0;  // "TotalCash" when the level started
-  int cashAfter = 0;   // ... and once the bot has left it
 
   // One line: mode, level, result, kills, coins, seconds, damage taken.
   std::string line() const;

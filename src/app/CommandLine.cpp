@@ -94,7 +94,6 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       long n;
       if (!value(v) || !parseLong(v, n) || n < 0) return fail("--seed needs a whole number");
       o.seed = static_cast<std::uint64_t>(n);
-      o.seedGiven = true;
     } else {
       return fail("unknown option " + a);
     }

@@ -17,7 +17,6 @@ struct Options {
   std::optional<long> frames;
   double dt = 1.0 / 60.0;  // headless real seconds per frame
   std::uint64_t seed = 1;
-  bool seedGiven = false;
   std::string storePath;  // empty: the user's data directory
   std::string logPath;
   std::string scriptPath;

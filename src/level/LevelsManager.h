@@ -29,7 +29,6 @@ class LevelsManager final : public Component {
   void WaveSpawnText();
 
   // A wave start is under way (between the threshold and the next wave).
-  bool waveStartPending() const { return pendingStarts_ > 0; }
 
   void start() override;
 

@@ -25,7 +25,6 @@ class DebugOverlay {
   void setVisible(bool on) { visible_ = on; }
   // Needs an open ImGui frame.
   void draw(const DebugInfo& info);
-  double smoothedFps() const { return fps_; }
 
  private:
   bool visible_ = false;

@@ -158,7 +158,7 @@ bool DesktopSession::frame(double realSeconds) {
   world_.step(realSeconds);
 
   DebugInfo info;
-  info.frameSeconds = lastFrameSeconds_ = realSeconds;
+  info.frameSeconds = realSeconds;
   info.objects = world_.objectCount();
   info.drawCalls = renderer_->stats().drawCalls;
   info.instances = renderer_->stats().instances;

@@ -66,7 +66,6 @@ class DesktopSession {
   bool controllers_ = false;
   bool closed_ = false;
   bool glErrorReported_ = false;
-  double lastFrameSeconds_ = 0;
   RgbaImage* capture_ = nullptr;
 };
 

@@ -32,10 +32,6 @@ Material MeshRendererAccess::sharedMaterial(const MeshRenderer* renderer) {
 Renderer* MeshRendererAccess::asRenderer(MeshRenderer* renderer) { return renderer; }
 Renderer* MeshRendererAccess::asRenderer(SkinnedMeshRenderer* renderer) { return renderer; }
 
-SkinnedMeshRenderer* MeshRendererAccess::skinned(SceneObject& object) {
-  return object.getComponent<SkinnedMeshRenderer>();
-}
-
 MeshRenderer& MeshRendererAccess::addBox(SceneObject& object, const Vec3& size, Material material) {
   return addMesh(object, RenderShape::Box, size, std::move(material));
 }

@@ -22,7 +22,6 @@ class MeshRendererAccess {
   static Material sharedMaterial(const MeshRenderer* renderer);
   static Renderer* asRenderer(MeshRenderer* renderer);
   static Renderer* asRenderer(SkinnedMeshRenderer* renderer);
-  static SkinnedMeshRenderer* skinned(SceneObject& object);
 
   // Template builders.
   static MeshRenderer& addBox(SceneObject& object, const Vec3& size, Material material);

@@ -24,7 +24,6 @@ class Renderer : public Component {
   // renderer of the shared material alone. A renderer without a material gets
   // a fresh default one.
   Material instanceMaterial();
-  bool hasInstanceMaterial() const { return instanced_; }
   std::vector<Material> materials;
 
  private:

@@ -20,8 +20,6 @@ class DeviceClock {
   void setSeconds(std::int64_t seconds) { fixed_ = seconds * 1000; }
   // Moves a set clock; a running clock is first set to its current reading.
   void advance(std::int64_t ms);
-  // Back to the system clock.
-  void useSystemClock() { fixed_.reset(); }
 
  private:
   std::optional<std::int64_t> fixed_;

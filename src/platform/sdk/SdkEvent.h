@@ -30,7 +30,6 @@ class SdkEvent {
     const auto copy = handlers_;
     for (const auto& [id, handler] : copy) handler(args...);
   }
-  std::size_t handlerCount() const { return handlers_.size(); }
 
  private:
   std::vector<std::pair<Subscription, Handler>> handlers_;

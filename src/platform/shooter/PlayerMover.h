@@ -42,7 +42,6 @@ class PlayerMover final : public Component {
   float crouchingHeight = 1.2f;
 
   bool grounded() const;
-  float verticalSpeed() const { return verticalSpeed_; }
 
   void start() override;
   void update() override;

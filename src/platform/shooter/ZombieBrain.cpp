@@ -40,8 +40,6 @@ void ZombieBrain::collectColliders() {
   for (Collider* c : sceneObject().getComponentsInChildren<Collider>(true)) colliders.emplace_back(c);
 }
 
-PlayerBody* ZombieBrain::player() const { return playerBody.get(); }
-
 bool ZombieBrain::attack() {
   if (attacking()) return false;
   attackId_ = startRoutine(attackRoutine());

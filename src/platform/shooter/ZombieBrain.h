@@ -72,8 +72,6 @@ class ZombieBrain final : public Component {
 
   // Fills the player links from the player's body and its object tree.
   void linkPlayer(PlayerBody* body);
-  // The player's body through the links (null when unlinked or gone).
-  PlayerBody* player() const;
 
   void awake() override;
   void start() override;

@@ -74,8 +74,6 @@ void ZombieHunt::onEnable() {
   lostSince_ = -1;
 }
 
-bool ZombieHunt::waiting() const { return state_ == HuntState::Chase && waitUntil_ > world().time().time(); }
-
 bool ZombieHunt::dying() const {
   const DamageReceiver* receiver = receiver_.get();
   return receiver && receiver->currentHitPoints() <= 0;
@@ -180,16 +178,6 @@ void ZombieHunt::huntPlayer(const Vec3& where) {
   brain->lastSeenTargetPosition = where;
   seesTarget_ = false;
   lostSince_ = world().time().time();
-}
-
-void ZombieHunt::huntPlayer() {
-  ZombieBrain* brain = brain_.get();
-  const PlayerBody* player = brain ? livePlayer(*brain) : nullptr;
-  if (brain && !player) {
-    brain->huntPlayer = true;
-    return;
-  }
-  if (player) huntPlayer(player->transform().position());
 }
 
 void ZombieHunt::sense(ZombieBrain& brain, double now) {

@@ -56,13 +56,10 @@ class ZombieHunt final : public Component {
   HuntState state() const { return state_; }
   // The last look found the target in plain sight.
   bool seesTarget() const { return seesTarget_; }
-  // Chasing, but waiting for room in the crowd round its target.
-  bool waiting() const;
   int attacksStarted() const { return attacksStarted_; }
 
   // After the player from now on, as if it had seen him at `where`.
   void huntPlayer(const Vec3& where);
-  void huntPlayer();
 
   void onEnable() override;
   void update() override;

@@ -15,13 +15,16 @@ void AudioSource::awake() {
 void AudioSource::onEnable() { AudioSystem::of(world()).add(this); }
 
 void AudioSource::onDisable() {
-  // A disabled source falls silent, as a muted speaker would.
+  // A disabled (or destroyed) source falls silent, as a muted speaker would:
+  // the device is told too, or its voice would sound on to the clip's end.
+  AudioSystem& system = AudioSystem::of(world());
+  if (playing_) system.backend().stopped(*this);
   playing_ = false;
+  paused_ = false;
+  position_ = 0;
   oneShots_.clear();
-  AudioSystem::of(world()).remove(this);
+  system.remove(this);
 }
-
-void AudioSource::onDestroy() { AudioSystem::of(world()).remove(this); }
 
 void AudioSource::play() {
   if (!clip || !isActiveAndEnabled()) return;

@@ -26,7 +26,6 @@ class AudioSource final : public Component {
   void awake() override;
   void onEnable() override;
   void onDisable() override;
-  void onDestroy() override;
 
  private:
   friend class AudioSystem;

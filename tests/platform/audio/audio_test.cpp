@@ -41,5 +41,34 @@ TEST(Audio, AnInactiveSourcePlaysNothing) {
   EXPECT_EQ(AudioSystem::of(world).timesPlayed("Music"), 0);
 }
 
+// The device hears of a source that falls silent by being switched off or
+// destroyed mid-clip, once; one that was not playing says nothing.
+TEST(Audio, ASourceSwitchedOffOrDestroyedWhilePlayingStopsItsVoice) {
+  struct CountingBackend final : AudioBackend {
+    int stops = 0;
+    void started(const AudioSource&, const AudioClipData&, bool) override {}
+    void stopped(const AudioSource&) override { ++stops; }
+    void pauseChanged(bool) override {}
+  } device;
+  World world;
+  AudioSystem::of(world).setBackend(&device);
+  auto& radio = world.createObject("radio").addComponent<AudioSource>();
+  radio.clip = makeClip("Music", 10);
+  radio.play();
+  radio.setEnabled(false);
+  EXPECT_EQ(device.stops, 1);
+  EXPECT_FALSE(radio.isPlaying());
+  radio.setEnabled(true);
+  radio.play();
+  world.destroy(radio.sceneObject());
+  world.step(0.02);
+  EXPECT_EQ(device.stops, 2);
+  auto& quiet = world.createObject("quiet").addComponent<AudioSource>();
+  world.destroy(quiet.sceneObject());
+  world.step(0.02);
+  EXPECT_EQ(device.stops, 2);
+  AudioSystem::of(world).setBackend(nullptr);
+}
+
 }  // namespace
 }  // namespace rw

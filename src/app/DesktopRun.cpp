@@ -10,7 +10,6 @@ namespace rw {
 
 int runDesktopGame(const Options& options) {
   GameSession session(options);
-  if (!session.loadStartScene(options.scene)) return 2;
   const GameSettings& settings = GameSettings::of(session.world());
   DesktopOptions desktop;
   desktop.fullscreen = options.fullscreen || settings.getBool("video.fullscreen");
@@ -19,6 +18,7 @@ int runDesktopGame(const Options& options) {
   desktop.invertLook = settings.getBool("controls.invert_look");
   desktop.screenshotPath = options.screenshotPath;
   desktop.maxFrames = options.frames.value_or(0);
+  desktop.start = [&session, &options] { return session.loadStartScene(options.scene); };
   const int code = runDesktop(session.world(), desktop);
   if (code == 1) std::cerr << "rotwave: to play without a window, run: rotwave --headless\n";
   return code;

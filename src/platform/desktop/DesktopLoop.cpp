@@ -20,6 +20,7 @@ int runDesktop(World& world, const DesktopOptions& options) {
     return 1;
   }
   Log::info("Desktop window open: OpenGL " + session->window().glDescription());
+  if (options.start && !options.start()) return 2;
 
   using Clock = std::chrono::steady_clock;
   const auto minFrame = options.maxFramesPerSecond > 0

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop game: a window, keyboard, mouse and gamepad, OpenGL drawing,
 // Dear ImGui widgets and SDL sound around a World.
+#include <functional>
 #include <string>
 
 namespace rw {
@@ -24,12 +25,16 @@ struct DesktopOptions {
   long maxFrames = 0;         // 0: until the window closes or the game quits
   std::string screenshotPath;  // a PNG of the last frame drawn, written on exit
   std::string fontPath;        // empty: a system sans font, else ImGui's own
+  // Runs once the window is open, before the first frame (the game loads its
+  // start scene here, so a machine without a display builds nothing and
+  // writes nothing). False ends the run with 2.
+  std::function<bool()> start;
 };
 
 // Opens the window, hands the World its desktop input, renderer, UI and
 // sound, and runs World::step with the real frame time until the window is
 // closed or the game asks to quit. Returns 0; returns 1 with the reason on
-// stderr when no window can be opened (no display).
+// stderr when no window can be opened (no display), 2 when `start` fails.
 int runDesktop(World& world, const DesktopOptions& options);
 
 }  // namespace rw

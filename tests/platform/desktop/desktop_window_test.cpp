@@ -365,11 +365,14 @@ TEST(DesktopLoop, ReturnsOneWithAReasonWhenThereIsNoDisplay) {
   DesktopOptions options;
   options.sound = false;
   options.maxFrames = 2;
+  bool started = false;
+  options.start = [&started] { return started = true; };
   testing::internal::CaptureStderr();
   const int code = runDesktop(world, options);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.find("rotwave: cannot open a display"), std::string::npos) << err;
+  EXPECT_FALSE(started) << "nothing of the game is built without a window";
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ void RecordingAudioBackend::started(const AudioSource& source, const AudioClipDa
 AudioSystem::AudioSystem() : backend_(&recorder_) {}
 
 AudioSystem& AudioSystem::of(World& world) {
-  if (auto* a = world.tryGet<AudioSystem>()) return *a;
-  return world.provide(std::make_unique<AudioSystem>());
+  return world.getOrProvide<AudioSystem>();
 }
 
 void AudioSystem::setListenerPaused(bool paused) {

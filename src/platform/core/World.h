@@ -111,6 +111,12 @@ class World {
     registerService(std::type_index(typeid(T)), &external, systemOf(&external));
     return external;
   }
+  // The service of type T, made (default-constructed) on first use.
+  template <class T>
+  T& getOrProvide() {
+    if (T* existing = tryGet<T>()) return *existing;
+    return provide(std::make_unique<T>());
+  }
   template <class T>
   T* tryGet() const {
     auto it = services_.find(std::type_index(typeid(T)));

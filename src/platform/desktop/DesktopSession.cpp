@@ -17,17 +17,6 @@
 #include "platform/ui/EventSystem.h"
 
 namespace rw {
-namespace {
-
-// The World's one service of type T: the one a previous session left, or a
-// new one.
-template <class T>
-T& serviceOf(World& world) {
-  if (T* existing = world.tryGet<T>()) return *existing;
-  return world.provide(std::make_unique<T>());
-}
-
-}  // namespace
 
 DesktopSession::DesktopSession(World& world, std::unique_ptr<DesktopWindow> window)
     : world_(world), window_(std::move(window)) {}
@@ -48,12 +37,12 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   if (!window) return nullptr;
 
   std::unique_ptr<DesktopSession> s(new DesktopSession(world, std::move(window)));
-  s->renderer_ = &serviceOf<GlRenderer>(world);
+  s->renderer_ = &world.getOrProvide<GlRenderer>();
   if (!s->renderer_->attach(*s->window_)) {
     error = "the OpenGL shaders do not build on this driver (" + s->window_->glDescription() + ")";
     return nullptr;
   }
-  s->ui_ = &serviceOf<ImGuiUi>(world);
+  s->ui_ = &world.getOrProvide<ImGuiUi>();
   if (!s->ui_->attach(*s->window_, options.fontPath)) {
     error = "Dear ImGui cannot start on this driver (" + s->window_->glDescription() + ")";
     return nullptr;
@@ -62,13 +51,13 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   world.setOverlay(&s->ui_->canvas());
 
   s->controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  s->input_ = &serviceOf<SdlInput>(world);
+  s->input_ = &world.getOrProvide<SdlInput>();
   TouchInput& touch = TouchInput::of(world);
   s->input_->attach(&touch, s->window_->sdl());
   s->input_->setLook(options.lookSensitivity, options.invertLook);
   touch.addSource(s->input_);
 
-  s->audio_ = &serviceOf<SdlAudio>(world);
+  s->audio_ = &world.getOrProvide<SdlAudio>();
   s->audio_->setVolume(options.volume);
   if (options.sound && s->audio_->open()) {
     AudioSystem& system = AudioSystem::of(world);

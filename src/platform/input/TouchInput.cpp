@@ -8,8 +8,7 @@
 namespace rw {
 
 TouchInput& TouchInput::of(World& world) {
-  if (auto* input = world.tryGet<TouchInput>()) return *input;
-  return world.provide(std::make_unique<TouchInput>());
+  return world.getOrProvide<TouchInput>();
 }
 
 void TouchInput::addSource(InputSource* source) {

@@ -12,8 +12,7 @@
 namespace rw {
 
 LevelNavigation& LevelNavigation::of(World& world) {
-  if (auto* n = world.tryGet<LevelNavigation>()) return *n;
-  return world.provide(std::make_unique<LevelNavigation>());
+  return world.getOrProvide<LevelNavigation>();
 }
 
 namespace {

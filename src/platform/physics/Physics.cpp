@@ -82,8 +82,7 @@ Physics::Physics() = default;
 Physics::~Physics() = default;
 
 Physics& Physics::of(World& world) {
-  if (auto* physics = world.tryGet<Physics>()) return *physics;
-  return world.provide(std::make_unique<Physics>());
+  return world.getOrProvide<Physics>();
 }
 
 // --- registry

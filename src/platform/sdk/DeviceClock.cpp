@@ -7,8 +7,7 @@
 namespace rw {
 
 DeviceClock& DeviceClock::of(World& world) {
-  if (auto* c = world.tryGet<DeviceClock>()) return *c;
-  return world.provide(std::make_unique<DeviceClock>());
+  return world.getOrProvide<DeviceClock>();
 }
 
 std::int64_t DeviceClock::nowMilliseconds() const {

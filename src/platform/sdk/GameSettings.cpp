@@ -53,8 +53,7 @@ std::string homeFolder() {
 }  // namespace
 
 GameSettings& GameSettings::of(World& world) {
-  if (auto* s = world.tryGet<GameSettings>()) return *s;
-  return world.provide(std::make_unique<GameSettings>());
+  return world.getOrProvide<GameSettings>();
 }
 
 std::string GameSettings::defaultPath() {

@@ -5,8 +5,7 @@
 namespace rw {
 
 NetworkReachability& NetworkReachability::of(World& world) {
-  if (auto* n = world.tryGet<NetworkReachability>()) return *n;
-  return world.provide(std::make_unique<NetworkReachability>());
+  return world.getOrProvide<NetworkReachability>();
 }
 
 }  // namespace rw

@@ -10,8 +10,7 @@
 namespace rw {
 
 Tweener& Tweener::of(World& world) {
-  if (auto* t = world.tryGet<Tweener>()) return *t;
-  return world.provide(std::make_unique<Tweener>());
+  return world.getOrProvide<Tweener>();
 }
 
 TweenHandle& TweenHandle::setEase(Ease ease) {

@@ -7,8 +7,7 @@
 namespace rw {
 
 NoiseEvents& NoiseEvents::of(World& world) {
-  if (auto* n = world.tryGet<NoiseEvents>()) return *n;
-  return world.provide(std::make_unique<NoiseEvents>());
+  return world.getOrProvide<NoiseEvents>();
 }
 
 void NoiseEvents::forget(double now) {

@@ -29,8 +29,7 @@ T* lookUp(World& world, Ref<T>& cache, std::int64_t& retryFrame, const std::func
 }  // namespace
 
 PlayerLocator& PlayerLocator::of(World& world) {
-  if (auto* l = world.tryGet<PlayerLocator>()) return *l;
-  return world.provide(std::make_unique<PlayerLocator>());
+  return world.getOrProvide<PlayerLocator>();
 }
 
 PlayerBody* PlayerLocator::player(World& world) { return lookUp(world, player_, playerRetryFrame_, locate); }

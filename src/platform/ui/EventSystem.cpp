@@ -6,13 +6,11 @@
 namespace rw {
 
 EventSystem& EventSystem::of(World& world) {
-  if (auto* e = world.tryGet<EventSystem>()) return *e;
-  return world.provide(std::make_unique<EventSystem>());
+  return world.getOrProvide<EventSystem>();
 }
 
 Screen& Screen::of(World& world) {
-  if (auto* s = world.tryGet<Screen>()) return *s;
-  return world.provide(std::make_unique<Screen>());
+  return world.getOrProvide<Screen>();
 }
 
 Button* EventSystem::findButton(World& world, std::string_view objectName) {

@@ -67,21 +67,8 @@ float signedAngle(const Vec3& a, const Vec3& b, const Vec3& axis) {
   return unsignedAngle * sign;
 }
 
-float moveTowards(float current, float target, float maxDelta) {
-  if (std::abs(target - current) <= maxDelta) return target;
-  return current + (target > current ? maxDelta : -maxDelta);
-}
-
-Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDelta) {
-  const Vec3 d = target - current;
-  const float dist = glm::length(d);
-  if (dist <= maxDelta || dist < 1e-9f) return target;
-  return current + d / dist * maxDelta;
-}
-
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
 float repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float deltaAngle(float current, float target) {

@@ -45,10 +45,7 @@ Vec3 reflect(const Vec3& direction, const Vec3& normal);
 float angle(const Vec3& a, const Vec3& b);  // degrees in [0, 180]
 // Signed angle from a to b about axis, degrees in (-180, 180].
 float signedAngle(const Vec3& a, const Vec3& b, const Vec3& axis);
-float moveTowards(float current, float target, float maxDelta);
-Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDelta);
 float lerp(float a, float b, float t);  // t clamped to [0, 1]
-float inverseLerp(float a, float b, float v);
 float clamp01(float v);
 float repeat(float t, float length);
 float deltaAngle(float current, float target);  // shortest difference, (-180, 180]

@@ -32,12 +32,6 @@ class Ref {
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-  // Cast to a derived class; empty when the object is not a U.
-  template <class U>
-  Ref<U> as() const {
-    return Ref<U>(dynamic_cast<U*>(get()));
-  }
-
  private:
   Handle handle_;
 };

@@ -21,18 +21,15 @@ class Time {
   void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
   // Seconds of game time since start.
   double time() const { return toSeconds(scaledTicks_); }
-  double unscaledTime() const { return toSeconds(realTicks_); }
   double realtimeSinceStartup() const { return toSeconds(realTicks_); }
   float fixedDeltaTime() const { return fixedDeltaTime_; }
   void setFixedDeltaTime(float seconds) { fixedDeltaTime_ = seconds > 0 ? seconds : fixedDeltaTime_; }
   // A long frame (a stall, a debugger) advances the game at most this much.
   float maximumDeltaTime() const { return maximumDeltaTime_; }
-  void setMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
   std::int64_t frameCount() const { return frameCount_; }
 
   std::int64_t scaledTicks() const { return scaledTicks_; }
   std::int64_t realTicks() const { return realTicks_; }
-  std::int64_t fixedTicks() const { return fixedTicks_; }
 
   // Driven by the World.
   void beginFrame(double realSeconds) {

@@ -82,9 +82,14 @@ void Transform::detachFromParent() {
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
-  const Vec3 p = position();
-  const Quat r = rotation();
-  const Vec3 s = lossyScale();
+  // The world pose to keep is only worked out when it is kept.
+  Vec3 p(0.0f), s(1.0f);
+  Quat r(1.0f, 0.0f, 0.0f, 0.0f);
+  if (worldPositionStays) {
+    p = position();
+    r = rotation();
+    s = lossyScale();
+  }
   detachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
@@ -118,12 +123,6 @@ bool Transform::isChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent_)
     if (t == &other) return true;
   return false;
-}
-
-int Transform::siblingIndex() const {
-  if (!parent_) return 0;
-  const auto& s = parent_->children_;
-  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
 }  // namespace rw

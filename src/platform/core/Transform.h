@@ -64,7 +64,6 @@ class Transform final : public Component {
   Transform* find(std::string_view path) const;
   Transform& root();
   bool isChildOf(const Transform& other) const;
-  int siblingIndex() const;
 
  private:
   friend class SceneObject;

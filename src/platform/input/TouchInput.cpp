@@ -75,7 +75,6 @@ void TouchInput::sampleInput(World& world) {
   edges(held_.buttons, next.buttons, buttonsDown_, buttonsUp_);
   edges(held_.keys, next.keys, keysDown_, keysUp_);
   held_ = std::move(next);
-  lastRealSeconds_ = now;
 }
 
 }  // namespace rw

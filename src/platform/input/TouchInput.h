@@ -70,7 +70,6 @@ class TouchInput final : public FrameSystem {
   InputState held_;
   std::set<std::string, std::less<>> buttonsDown_, buttonsUp_, keysDown_, keysUp_;
   bool cursorLocked_ = false;
-  double lastRealSeconds_ = 0;
 };
 
 }  // namespace rw

@@ -1,12 +1,9 @@
 #include "combat/Projectile.h"
 
-#include "combat/CharacterDamage.h"
-#include "platform/core/Log.h"
+#include "combat/DirectHit.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/shooter/ExplosiveProp.h"
-#include "platform/shooter/HitZone.h"
 
 namespace rw {
 
@@ -90,15 +87,8 @@ void Projectile::Hit(const Collision& collision) {
 
   SceneObject& struck = *collision.sceneObject;
   sendMessageUpwards(struck, "ChangeHealth", -damage);
-  if (ExplosiveProp* prop = struck.getComponent<ExplosiveProp>()) prop->applyDamage(kExplosivePropDamage);
-  if (CharacterDamage* zombie = struck.getComponent<CharacterDamage>()) {
-    Log::info("Character Damage");
-    zombie->ApplyDamage(damage, flight, position, &transform(), true, false, nullptr, 0);
-  }
-  if (HitZone* zone = struck.getComponent<HitZone>()) {
-    Log::info("Location Damage");
-    zone->ApplyDamage(damage, flight, position, &transform(), true, false);
-  }
+  hurtExplosiveProp(struck);
+  hurtZombieStruck(struck, damage, flight, position, transform());
 }
 
 }  // namespace rw

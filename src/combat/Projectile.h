@@ -23,7 +23,6 @@ enum class DamageType { Direct = 0, Explosion = 1 };
 
 class Projectile final : public Component {
  public:
-  static constexpr float kExplosivePropDamage = 100;
   // How far ahead a seeker aims when nothing is in sight.
   static constexpr float kNoTargetAimDistance = 1000;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/BulletHolePool.h"
-#include "combat/CharacterDamage.h"
+#include "combat/DirectHit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/OverlayCanvas.h"
@@ -16,8 +16,6 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRendererAccess.h"
 #include "platform/shooter/NoiseEvents.h"
-#include "platform/shooter/ExplosiveProp.h"
-#include "platform/shooter/HitZone.h"
 #include "platform/shooter/SurfaceRotation.h"
 
 namespace rw {
@@ -192,17 +190,8 @@ void Weapon::hurtHitObject(const PhysicsHit& hit, float damage, const Vec3& atta
   SceneObject& target = hit.collider->sceneObject();
   const Vec3 gunPosition = transform().position();
   sendMessageUpwards(target, "ChangeHealth", -(beamHit ? beamPower : damage));
-  if (!beamHit)
-    if (ExplosiveProp* prop = target.getComponent<ExplosiveProp>()) prop->applyDamage(kExplosivePropDamage);
-  const float zombieDamage = beamHit ? kBeamZombieDamage : damage;
-  if (CharacterDamage* zombie = target.getComponent<CharacterDamage>()) {
-    Log::info("Character Damage");
-    zombie->ApplyDamage(zombieDamage, attackDir, gunPosition, &transform(), true, false, nullptr, 0);
-  }
-  if (HitZone* zone = target.getComponent<HitZone>()) {
-    Log::info("Location Damage");
-    zone->ApplyDamage(zombieDamage, attackDir, gunPosition, &transform(), true, false);
-  }
+  if (!beamHit) hurtExplosiveProp(target);
+  hurtZombieStruck(target, beamHit ? kBeamZombieDamage : damage, attackDir, gunPosition, transform());
   if (shooterAIEnabled && hit.transform)
     sendMessageUpwards(hit.transform->sceneObject(), "Damage", (beamHit ? beamPower : damage) / 100);
 }

@@ -39,8 +39,6 @@ class Weapon final : public Component {
  public:
   // Damage a beam hit deals to a zombie, whatever beamPower is.
   static constexpr float kBeamZombieDamage = 100;
-  // Damage every hit deals to an explosive prop.
-  static constexpr float kExplosivePropDamage = 100;
 
   static Ref<Weapon> GlobalRefrence;
   static Weapon* instance();

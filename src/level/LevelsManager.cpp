@@ -14,9 +14,6 @@ Ref<LevelsManager> LevelsManager::GlobalRefrence;
 LevelsManager* LevelsManager::instance() { return findCached(GlobalRefrence); }
 
 namespace {
-void show(const Ref<SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
 void setWaveText(GameManager& gm, int wave) {
   if (gm._WaveCounter) gm._WaveCounter->text = std::to_string(wave);
 }
@@ -24,7 +21,7 @@ void setWaveText(GameManager& gm, int wave) {
 
 void LevelsManager::activateWave(int index) {
   if (index >= 0 && index < static_cast<int>(EnemyWaves.size())) {
-    show(EnemyWaves[static_cast<std::size_t>(index)], true);
+    showObject(EnemyWaves[static_cast<std::size_t>(index)], true);
   } else {
     Log::warning("Wave " + std::to_string(index + 1) + " has no content in this level");
   }
@@ -51,7 +48,7 @@ void LevelsManager::thresholdReached() {
     if (!GameManager::isLevel) WaveGanerator();
     gm.WavesSound();
   } else {
-    show(gm.WaveImg, false);
+    showObject(gm.WaveImg, false);
     if (gm._AlertSign) gm._AlertSign->sceneObject().setActive(false);
     Log::info("WaveComplete");
   }
@@ -89,21 +86,21 @@ Routine LevelsManager::waveGaneratorSteps() {
 Routine LevelsManager::alertExitTimeSteps() {
   co_await waitSeconds(0);
   GameManager* gm = GameManager::instance();
-  if (gm) show(gm->WaveImg, true);
+  if (gm) showObject(gm->WaveImg, true);
   co_await waitSeconds(3);
   gm = GameManager::instance();
   if (!gm) co_return;
-  show(gm->WaveImg, false);
+  showObject(gm->WaveImg, false);
   if (gm->_AlertSign) gm->_AlertSign->sceneObject().setActive(false);
 }
 
 Routine LevelsManager::waveSpawnTextSteps() {
   co_await waitSeconds(1);
   GameManager* gm = GameManager::instance();
-  if (gm) show(gm->WaveImg, true);
+  if (gm) showObject(gm->WaveImg, true);
   co_await waitSeconds(3);
   gm = GameManager::instance();
-  if (gm) show(gm->WaveImg, false);
+  if (gm) showObject(gm->WaveImg, false);
 }
 
 }  // namespace rw

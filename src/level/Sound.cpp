@@ -5,24 +5,19 @@
 #include "platform/store/ProgressStore.h"
 
 namespace rw {
-namespace {
-void show(const Ref<SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
 
 void Sound::audioStatus() {
   const bool on = world().get<ProgressStore>().getInt("audio", 1) == 1;
   AudioSystem::of(world()).setListenerPaused(!on);
-  show(SoundOn, on);
-  show(SoundOff, !on);
+  showObject(SoundOn, on);
+  showObject(SoundOff, !on);
 }
 
 void Sound::AudioController(bool _isOn) {
   AudioSystem::of(world()).setListenerPaused(_isOn);
   world().get<ProgressStore>().setInt("audio", _isOn ? 0 : 1);
-  show(SoundOn, !_isOn);
-  show(SoundOff, _isOn);
+  showObject(SoundOn, !_isOn);
+  showObject(SoundOff, _isOn);
 }
 
 }  // namespace rw

@@ -17,9 +17,6 @@ Ref<UIManager> UIManager::GlobalRefrence;
 UIManager* UIManager::instance() { return findCached(GlobalRefrence); }
 
 namespace {
-void setShown(const Ref<SceneObject>& object, bool on) {
-  if (object) object->setActive(on);
-}
 void setInteractable(const Ref<SceneObject>& object, bool on) {
   if (!object) return;
   if (Button* b = object->getComponent<Button>()) b->interactable = on;
@@ -59,8 +56,8 @@ void UIManager::EnablePanels(int index) {
     Log::warning("UIManager: there is no panel " + std::to_string(index));
     return;
   }
-  for (const auto& panel : Refrences) setShown(panel, false);
-  setShown(Refrences[static_cast<std::size_t>(index)], true);
+  for (const auto& panel : Refrences) showObject(panel, false);
+  showObject(Refrences[static_cast<std::size_t>(index)], true);
 }
 
 void UIManager::PanelIncreament() { ++CurrentActivePanel; }
@@ -86,7 +83,7 @@ void UIManager::CheckValuess() {
 }
 
 void UIManager::EnableLevelsText(int) {
-  for (const auto& label : LevelsText) setShown(label, false);
+  for (const auto& label : LevelsText) showObject(label, false);
 }
 
 void UIManager::EnableLevelsButton(int) {
@@ -94,7 +91,7 @@ void UIManager::EnableLevelsButton(int) {
 }
 
 void UIManager::openEntry(std::size_t j) {
-  if (j < LevelsText.size()) setShown(LevelsText[j], true);
+  if (j < LevelsText.size()) showObject(LevelsText[j], true);
   if (j < LevelsLock.size()) setInteractable(LevelsLock[j], true);
 }
 
@@ -114,7 +111,7 @@ void UIManager::lockLevels() {
 
 void UIManager::UnlockAllLevels() {
   world().get<ProgressStore>().setString("LevelUnlock", "Unlock");
-  for (const auto& label : LevelsText) setShown(label, true);
+  for (const auto& label : LevelsText) showObject(label, true);
   for (const auto& lock : LevelsLock) setInteractable(lock, true);
 }
 

@@ -17,10 +17,6 @@
 namespace rw {
 namespace {
 
-void setShown(const Ref<SceneObject>& object, bool on) {
-  if (object) object->setActive(on);
-}
-
 // The shortest decimal that reads back as the same float: 75 as "75",
 // 7.5 as "7.5".
 std::string percent(float value) {
@@ -50,9 +46,9 @@ bool WeaponBehaviours::owned(int gun) const { return world().get<ProgressStore>(
 void WeaponBehaviours::UpdateStatus() {
   // A gun index outside the editor's tables stops the update where it
   // would read past them.
-  for (const auto& gun : WeaponArray) setShown(gun, false);
+  for (const auto& gun : WeaponArray) showObject(gun, false);
   if (!valid(CurrentIndex, WeaponArray.size())) return;
-  setShown(WeaponArray[static_cast<std::size_t>(CurrentIndex)], true);
+  showObject(WeaponArray[static_cast<std::size_t>(CurrentIndex)], true);
   if (!valid(CurrentIndex, Specs.size())) return;
   const Spec& figures = Specs[static_cast<std::size_t>(CurrentIndex)];
   if (Power) Power->setFillAmount(figures.Fill);
@@ -61,9 +57,9 @@ void WeaponBehaviours::UpdateStatus() {
   if (_Magazine) _Magazine->text = percent(figures.Magazine);
   if (_Reload) _Reload->text = percent(figures.Reload);
   if (owned(CurrentIndex)) {
-    setShown(SelectButton, true);
-    setShown(BuyButton, false);
-    setShown(BuyNotAvailableYet, false);
+    showObject(SelectButton, true);
+    showObject(BuyButton, false);
+    showObject(BuyNotAvailableYet, false);
   } else {
     CheckBuyAvailbility();
   }
@@ -89,23 +85,23 @@ void WeaponBehaviours::Previous() {
 void WeaponBehaviours::CheckBuyAvailbility() {
   ProgressStore& store = world().get<ProgressStore>();
   if (store.hasKey("CanBuyGuns")) {
-    setShown(SelectButton, false);
-    setShown(BuyButton, true);
+    showObject(SelectButton, false);
+    showObject(BuyButton, true);
   } else {
     // Shown afresh, so whatever the sign plays when it appears restarts.
-    setShown(BuyNotAvailableYet, false);
-    setShown(BuyNotAvailableYet, true);
+    showObject(BuyNotAvailableYet, false);
+    showObject(BuyNotAvailableYet, true);
   }
   // While the trainer's buying steps are pending, any locked gun may be bought.
   if (!store.hasKey("SecondTimeDone")) {
-    setShown(BuyNotAvailableYet, false);
-    setShown(SelectButton, false);
-    setShown(BuyButton, true);
+    showObject(BuyNotAvailableYet, false);
+    showObject(SelectButton, false);
+    showObject(BuyButton, true);
   }
   if (store.hasKey("BuySniper")) {
-    setShown(BuyNotAvailableYet, false);
-    setShown(SelectButton, false);
-    setShown(BuyButton, true);
+    showObject(BuyNotAvailableYet, false);
+    showObject(SelectButton, false);
+    showObject(BuyButton, true);
   }
 }
 
@@ -137,13 +133,13 @@ bool WeaponBehaviours::CheckBuyAvailability(int Price) {
 void WeaponBehaviours::BuyPopUp() {
   if (!valid(CurrentIndex, Prices.size())) return;
   if (!canAfford(world().get<ProgressStore>().getInt("Coins", 0), Prices[static_cast<std::size_t>(CurrentIndex)])) {
-    setShown(NotEnough, false);
-    setShown(NotEnough, true);
+    showObject(NotEnough, false);
+    showObject(NotEnough, true);
     return;
   }
   DisplayGunPrice();
-  setShown(PopUp, true);
-  setShown(WeaponParent, false);
+  showObject(PopUp, true);
+  showObject(WeaponParent, false);
 }
 
 void WeaponBehaviours::BuyGun() {
@@ -151,13 +147,13 @@ void WeaponBehaviours::BuyGun() {
   // A gun already owned costs nothing more: confirming it again only repeats
   // what the purchase does.
   if (!owned(CurrentIndex) && !CheckBuyAvailability(Prices[static_cast<std::size_t>(CurrentIndex)])) {
-    setShown(NotEnough, true);
+    showObject(NotEnough, true);
     return;
   }
   world().get<ProgressStore>().setString(unlockKey(CurrentIndex), "UnLocked");
   UpdateStatus();
-  setShown(WeaponParent, true);
-  setShown(PopUp, false);
+  showObject(WeaponParent, true);
+  showObject(PopUp, false);
   if (CurrentIndex == 4) {
     if (TrainerMainMenu* trainer = TrainerMainMenu::Instance()) trainer->GunBought();
     SaveGun();

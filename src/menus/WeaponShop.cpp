@@ -28,9 +28,6 @@ const std::vector<ShopGun>& WeaponShop::catalogue() {
 }
 
 namespace {
-void setShown(SceneObject* object, bool on) {
-  if (object) object->setActive(on);
-}
 template <class T>
 SceneObject* objectOf(const Ref<T>& r) {
   return r ? &r->sceneObject() : nullptr;
@@ -48,12 +45,12 @@ Button* WeaponShop::gunButton(int k) const {
 
 void WeaponShop::awake() {
   EnableGunsImage(currentgun);
-  for (const auto& b : Purchase) setShown(objectOf(b), false);
+  for (const auto& b : Purchase) showObject(objectOf(b), false);
 }
 
 void WeaponShop::EnableGunsImage(int index) {
-  for (const auto& picture : GunsImage) setShown(picture.get(), false);
-  if (const auto* picture = at(GunsImage, index)) setShown(picture->get(), true);
+  for (const auto& picture : GunsImage) showObject(picture.get(), false);
+  if (const auto* picture = at(GunsImage, index)) showObject(picture->get(), true);
   PropertiesValue(index);
 }
 
@@ -73,7 +70,7 @@ void WeaponShop::CheckWeapon() {
     Button* button = gunButton(k);
     // Only 0 and 1 mean anything; another value leaves the scene as it is.
     if (owned != 0 && owned != 1) continue;
-    if (lock) setShown(objectOf(*lock), owned == 0);
+    if (lock) showObject(objectOf(*lock), owned == 0);
     if (button) button->interactable = owned == 1;
   }
 }
@@ -87,25 +84,25 @@ void WeaponShop::_WeaponSelection(int WeaponIndex) {
     selectionStored(WeaponIndex);
   }
   selectionApplied();
-  setShown(objectOf(WeaponPriceText), false);
-  for (const auto& b : Purchase) setShown(objectOf(b), false);
+  showObject(objectOf(WeaponPriceText), false);
+  for (const auto& b : Purchase) showObject(objectOf(b), false);
 }
 
 void WeaponShop::GunsPrice(int index) {
   const int* price = at(WeaponPrice, index);
   if (WeaponPriceText) {
     WeaponPriceText->text = "Price: " + (price ? std::to_string(*price) : std::string());
-    setShown(objectOf(WeaponPriceText), true);
+    showObject(objectOf(WeaponPriceText), true);
   }
-  for (const auto& b : Purchase) setShown(objectOf(b), false);
-  if (const auto* b = at(Purchase, index)) setShown(objectOf(*b), true);
+  for (const auto& b : Purchase) showObject(objectOf(b), false);
+  if (const auto* b = at(Purchase, index)) showObject(objectOf(*b), true);
   pricesShown();
 }
 
 void WeaponShop::DisableGunsPrice() {
-  for (const auto& b : Purchase) setShown(objectOf(b), false);
+  for (const auto& b : Purchase) showObject(objectOf(b), false);
   pricesHidden();
-  setShown(objectOf(WeaponPriceText), false);
+  showObject(objectOf(WeaponPriceText), false);
 }
 
 void WeaponShop::purchase(int k) {
@@ -121,10 +118,10 @@ void WeaponShop::purchase(int k) {
       store.setInt("TotalCash", saturatingSub(cash, *price));
       store.setInt(key, 1);
     }
-    if (const auto* lock = at(WeaponLock, k)) setShown(objectOf(*lock), false);
+    if (const auto* lock = at(WeaponLock, k)) showObject(objectOf(*lock), false);
     bought(k);
   } else {
-    setShown(NotEnoughCash.get(), true);
+    showObject(NotEnoughCash.get(), true);
   }
   CheckWeapon();
   showCashBalance();

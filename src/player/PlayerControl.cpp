@@ -12,26 +12,18 @@ namespace rw {
 Ref<PlayerControl> PlayerControl::playerController;
 bool PlayerControl::isController = false;
 
-namespace {
-
-void show(SceneObject* object, bool on) {
-  if (object) object->setActive(on);
-}
-
-}  // namespace
-
 void PlayerControl::Controller1() {
-  show(HarrowControl ? &HarrowControl->sceneObject() : nullptr, true);
-  show(KestrelControl.get(), false);
-  show(HarrowControlUI.get(), true);
-  show(KestrelControlUI.get(), false);
+  showObject(HarrowControl ? &HarrowControl->sceneObject() : nullptr, true);
+  showObject(KestrelControl.get(), false);
+  showObject(HarrowControlUI.get(), true);
+  showObject(KestrelControlUI.get(), false);
 }
 
 void PlayerControl::Controller2() {
-  show(KestrelControl.get(), true);
-  show(HarrowControl ? &HarrowControl->sceneObject() : nullptr, false);
-  show(KestrelControlUI.get(), true);
-  show(HarrowControlUI.get(), false);
+  showObject(KestrelControl.get(), true);
+  showObject(HarrowControl ? &HarrowControl->sceneObject() : nullptr, false);
+  showObject(KestrelControlUI.get(), true);
+  showObject(HarrowControlUI.get(), false);
 }
 
 void PlayerControl::ActiveControl() { startRoutine(activeControlSteps()); }

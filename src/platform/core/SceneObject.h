@@ -116,4 +116,10 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object, when there is one (a link may be unset or gone).
+inline void showObject(SceneObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+inline void showObject(const Ref<SceneObject>& object, bool shown) { showObject(object.get(), shown); }
+
 }  // namespace rw

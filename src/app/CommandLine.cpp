@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/NumberText.h"
+
 namespace rw {
 
 std::string usage() {
@@ -30,12 +32,6 @@ std::string usage() {
 }
 
 namespace {
-bool parseDouble(const std::string& s, double& out) {
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end && *end == 0 && errno == 0 && std::isfinite(out);
-}
 bool parseLong(const std::string& s, long& out) {
   char* end = nullptr;
   errno = 0;
@@ -80,7 +76,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                           : o.screenshotPath) = v;
     } else if (a == "--seconds") {
       double d;
-      if (!value(v) || !parseDouble(v, d) || d < 0) return fail("--seconds needs a number of seconds (0 or more)");
+      if (!value(v) || !parseFiniteNumber(v, d) || d < 0) return fail("--seconds needs a number of seconds (0 or more)");
       o.seconds = d;
     } else if (a == "--frames") {
       long n;
@@ -88,7 +84,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.frames = n;
     } else if (a == "--dt") {
       double d;
-      if (!value(v) || !parseDouble(v, d) || d <= 0 || d > 1) return fail("--dt needs seconds per frame, above 0 and at most 1");
+      if (!value(v) || !parseFiniteNumber(v, d) || d <= 0 || d > 1) return fail("--dt needs seconds per frame, above 0 and at most 1");
       o.dt = d;
     } else if (a == "--seed") {
       long n;

@@ -8,19 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include "app/NumberText.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
 
 namespace rw {
 namespace {
-
-bool number(const std::string& s, double& out) {
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && *end == 0 && errno == 0 && std::isfinite(out);
-}
 
 // Words split at blanks; a name with a blank in it ("Mouse X") is quoted.
 std::vector<std::string> words(const std::string& line) {
@@ -64,7 +58,7 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
     if (w.empty()) continue;
     ScriptEvent e;
     e.line = lineNo;
-    if (!number(w[0], e.at) || e.at < 0) return fail("'" + w[0] + "' is not a time in seconds");
+    if (!parseFiniteNumber(w[0], e.at) || e.at < 0) return fail("'" + w[0] + "' is not a time in seconds");
     if (w.size() < 2) return fail("a verb must follow the time");
     const std::string& verb = w[1];
     const std::size_t argc = w.size() - 2;
@@ -78,20 +72,20 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
       e.verb = ScriptEvent::Verb::Press;
       e.name = w[2];
     } else if (verb == "hold") {
-      if (argc != 2 || !number(w[3], d) || d <= 0) return fail("hold takes an input name and a number of seconds");
+      if (argc != 2 || !parseFiniteNumber(w[3], d) || d <= 0) return fail("hold takes an input name and a number of seconds");
       e.verb = ScriptEvent::Verb::Hold;
       e.name = w[2];
       e.seconds = d;
     } else if (verb == "axis") {
       double v = 0;
-      if (argc != 3 || !number(w[3], v) || !number(w[4], d) || d <= 0)
+      if (argc != 3 || !parseFiniteNumber(w[3], v) || !parseFiniteNumber(w[4], d) || d <= 0)
         return fail("axis takes an axis name, a value and a number of seconds");
       e.verb = ScriptEvent::Verb::Axis;
       e.name = w[2];
       e.value = static_cast<float>(v);
       e.seconds = d;
     } else if (verb == "kill") {
-      if (argc > 1 || (argc == 1 && (!number(w[2], d) || d < 1 || d != std::floor(d))))
+      if (argc > 1 || (argc == 1 && (!parseFiniteNumber(w[2], d) || d < 1 || d != std::floor(d))))
         return fail("kill takes an optional whole number of zombies");
       e.verb = ScriptEvent::Verb::Kill;
       e.count = argc == 1 ? static_cast<int>(d) : 1;

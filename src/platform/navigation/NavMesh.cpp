@@ -21,13 +21,6 @@ constexpr int kMaxCorners = 256;
 
 static_assert(sizeof(dtPolyRef) == sizeof(unsigned int), "NavMesh keeps polygon refs as unsigned int");
 
-float unitInterval(const std::function<float()>& random) {
-  const float value = random();
-  // A source that strays outside [0, 1) must not index past the area table.
-  if (!(value >= 0.0f)) return 0.0f;
-  return std::min(value, std::nextafter(1.0f, 0.0f));
-}
-
 }  // namespace
 
 void NavMesh::MeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }

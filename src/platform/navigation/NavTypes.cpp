@@ -1,8 +1,17 @@
 #include "platform/navigation/NavTypes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 namespace rw {
+
+float unitInterval(const std::function<float()>& random) {
+  const float value = random();
+  if (!(value >= 0.0f)) return 0.0f;
+  return std::min(value, std::nextafter(1.0f, 0.0f));
+}
 
 float NavPath::length() const {
   float total = 0.0f;

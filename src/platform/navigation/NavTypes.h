@@ -2,6 +2,7 @@
 // Small value types shared by the navmesh, the crowd and the Navigation
 // interface, so callers can hold them without pulling in Detour.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -35,5 +36,9 @@ struct NavPath {
 
   float length() const;
 };
+
+// A draw of a caller's random source kept inside [0, 1): a source that
+// strays must not index past an area table or leave a box.
+float unitInterval(const std::function<float()>& random);
 
 }  // namespace rw

@@ -7,16 +7,6 @@
 #include <glm/geometric.hpp>
 
 namespace rw {
-namespace {
-
-float unitInterval(const std::function<float()>& random) {
-  const float value = random();
-  if (!(value >= 0.0f)) return 0.0f;
-  return std::min(value, std::nextafter(1.0f, 0.0f));
-}
-
-}  // namespace
-
 StubNavigation::StubNavigation(const glm::vec3& boundsMin, const glm::vec3& boundsMax)
     : min_(glm::min(boundsMin, boundsMax)), max_(glm::max(boundsMin, boundsMax)) {}
 

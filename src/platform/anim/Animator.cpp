@@ -4,21 +4,7 @@
 
 namespace rw {
 
-void Animator::setTrigger(std::string_view name) {
-  triggers_[std::string(name)] = 1;
-  ++triggerCounts_[std::string(name)];
-}
-
-void Animator::resetTrigger(std::string_view name) { triggers_.erase(std::string(name)); }
-
-bool Animator::consumeTrigger(std::string_view name) {
-  auto it = triggers_.find(name);
-  if (it == triggers_.end()) return false;
-  triggers_.erase(it);
-  return true;
-}
-
-bool Animator::triggerSet(std::string_view name) const { return triggers_.count(name) != 0; }
+void Animator::setTrigger(std::string_view name) { ++triggerCounts_[std::string(name)]; }
 
 int Animator::triggerCount(std::string_view name) const {
   auto it = triggerCounts_.find(name);
@@ -40,11 +26,6 @@ void Animator::setFloat(std::string_view name, float value, float dampTime, floa
 float Animator::getFloat(std::string_view name) const {
   auto it = floats_.find(name);
   return it == floats_.end() ? 0.0f : it->second;
-}
-
-int Animator::getInteger(std::string_view name) const {
-  auto it = ints_.find(name);
-  return it == ints_.end() ? 0 : it->second;
 }
 
 }  // namespace rw

@@ -1,6 +1,6 @@
 #pragma once
-// Animator parameters: triggers (set until consumed), bools and floats that
-// can be damped towards a target. The animation itself is the backend's; the
+// Animator parameters: triggers (counted each time they are set), bools and
+// floats that can be damped towards a target. The animation itself is the backend's; the
 // game only drives parameters, and tests read them.
 #include <map>
 #include <string>
@@ -13,10 +13,6 @@ namespace rw {
 class Animator final : public Component {
  public:
   void setTrigger(std::string_view name);
-  void resetTrigger(std::string_view name);
-  // True once per setTrigger: reading consumes it, as a state transition would.
-  bool consumeTrigger(std::string_view name);
-  bool triggerSet(std::string_view name) const;
   int triggerCount(std::string_view name) const;
 
   void setBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
@@ -27,18 +23,13 @@ class Animator final : public Component {
   void setFloat(std::string_view name, float value, float dampTime, float deltaTime);
   float getFloat(std::string_view name) const;
 
-  void setInteger(std::string_view name, int value) { ints_[std::string(name)] = value; }
-  int getInteger(std::string_view name) const;
-
   float speed = 1;
 
  private:
-  std::map<std::string, int, std::less<>> triggers_;      // pending
-  std::map<std::string, int, std::less<>> triggerCounts_;  // ever set
+  std::map<std::string, int, std::less<>> triggerCounts_;
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, float, std::less<>> velocities_;
-  std::map<std::string, int, std::less<>> ints_;
 };
 
 }  // namespace rw

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <utility>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -147,15 +148,17 @@ bool DesktopSession::frame(double realSeconds) {
   world_.step(realSeconds);
 
   DebugInfo info;
-  info.frameSeconds = realSeconds;
-  info.objects = world_.objectCount();
-  info.drawCalls = renderer_->stats().drawCalls;
-  info.instances = renderer_->stats().instances;
-  info.lights = renderer_->stats().lights;
-  info.cursorLocked = input_->relativeMode();
-  info.scene = world_.scenes().activeSceneName();
-  info.gl = window_->glDescription();
-  ui_->finishFrame(info);
+  info.frameSeconds = realSeconds;  // the frame rate is smoothed even while the overlay is hidden
+  if (ui_->debugOverlay().visible()) {
+    info.objects = world_.objectCount();
+    info.drawCalls = renderer_->stats().drawCalls;
+    info.instances = renderer_->stats().instances;
+    info.lights = renderer_->stats().lights;
+    info.cursorLocked = input_->relativeMode();
+    info.scene = world_.scenes().activeSceneName();
+    info.gl = window_->glDescription();
+  }
+  ui_->finishFrame(std::move(info));
 
   if (!glErrorReported_) {
     if (const GLenum err = glGetError(); err != GL_NO_ERROR) {

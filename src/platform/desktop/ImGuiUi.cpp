@@ -174,11 +174,10 @@ void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {
   }
 }
 
-void ImGuiUi::finishFrame(const DebugInfo& info) {
+void ImGuiUi::finishFrame(DebugInfo info) {
   if (!window_ || !backend_.frameOpen()) return;
-  DebugInfo withWidgets = info;
-  withWidgets.widgets = widgetsDrawn_;
-  debug_.draw(withWidgets);
+  info.widgets = widgetsDrawn_;
+  debug_.draw(info);
   backend_.render();
 }
 

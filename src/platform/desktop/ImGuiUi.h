@@ -54,7 +54,7 @@ class ImGuiUi final : public FrameSystem {
   void sampleInput(World& world) override;
   void present(World& world) override;
   // After World::step: the debug overlay, then ImGui's frame to the screen.
-  void finishFrame(const DebugInfo& info);
+  void finishFrame(DebugInfo info);
 
   ImGuiCanvas& canvas() { return canvas_; }
   DebugOverlay& debugOverlay() { return debug_; }

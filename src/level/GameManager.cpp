@@ -293,6 +293,10 @@ void GameManager::levelSuccess() {
   MissionCompleted();
   RewardedCash();
   isLevel = true;
+  hideWaveAlert();
+}
+
+void GameManager::hideWaveAlert() {
   show(WaveImg, false);
   showGraphic(_AlertSign, false);
 }

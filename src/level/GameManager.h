@@ -86,6 +86,9 @@ class GameManager final : public Component {
   void start() override;
   const MessageTable* messages() const override;
 
+  // Takes the wave banner and the alert sign off the screen.
+  void hideWaveAlert();
+
  private:
   Routine HealthAdd();
   Routine missionCompletedSteps();

@@ -48,8 +48,7 @@ void LevelsManager::thresholdReached() {
     if (!GameManager::isLevel) WaveGanerator();
     gm.WavesSound();
   } else {
-    showObject(gm.WaveImg, false);
-    if (gm._AlertSign) gm._AlertSign->sceneObject().setActive(false);
+    gm.hideWaveAlert();
     Log::info("WaveComplete");
   }
 }
@@ -90,8 +89,7 @@ Routine LevelsManager::alertExitTimeSteps() {
   co_await waitSeconds(3);
   gm = GameManager::instance();
   if (!gm) co_return;
-  showObject(gm->WaveImg, false);
-  if (gm->_AlertSign) gm->_AlertSign->sceneObject().setActive(false);
+  gm->hideWaveAlert();
 }
 
 Routine LevelsManager::waveSpawnTextSteps() {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/scene/SpawnTemplate.h"
+#include "platform/shooter/PlayClipAt.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -64,6 +66,16 @@ void Blast::detonate(World& world, const Vec3& centre, const BlastSettings& blas
     Rigidbody* body = collider ? collider->attachedRigidbody() : nullptr;
     if (once(pushed, body)) body->addExplosionForce(blast.force, centre, blast.radius, 1, ForceMode::Impulse);
   }
+}
+
+void Blast::explodeAndRemove(SceneObject& explosive, const SpawnTemplate& effect, const AudioClip& sound,
+                             const BlastSettings& blast, Transform* attacker) {
+  World& world = explosive.world();
+  const Vec3 centre = explosive.transform().position();
+  if (effect) effect.instantiate(world, centre, math::identity());
+  playClipAt(world, sound, centre);
+  detonate(world, centre, blast, attacker, &explosive);
+  world.destroy(explosive);
 }
 
 }  // namespace rw

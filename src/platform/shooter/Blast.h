@@ -2,11 +2,13 @@
 // The blast of a framework explosive (a barrel, a mine): everything within
 // the radius takes damage falling off linearly to nothing at the edge, each
 // zombie, player and prop once; every body is thrown by an explosion force.
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Math.h"
 
 namespace rw {
 
 class SceneObject;
+class SpawnTemplate;
 class Transform;
 class World;
 
@@ -22,6 +24,10 @@ class Blast {
   static void detonate(World& world, const Vec3& centre, const BlastSettings& blast, Transform* attacker,
                        const SceneObject* source);
   static float damageAt(const BlastSettings& blast, float distance);
+  // An explosive going off where it stands: its effect and sound there, the
+  // blast, and the explosive gone.
+  static void explodeAndRemove(SceneObject& explosive, const SpawnTemplate& effect, const AudioClip& sound,
+                               const BlastSettings& blast, Transform* attacker);
 };
 
 }  // namespace rw

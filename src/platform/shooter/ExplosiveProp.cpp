@@ -1,7 +1,6 @@
 #include "platform/shooter/ExplosiveProp.h"
 
 #include "platform/core/World.h"
-#include "platform/shooter/PlayClipAt.h"
 
 namespace rw {
 
@@ -14,11 +13,7 @@ void ExplosiveProp::applyDamage(float damage) {
 void ExplosiveProp::detonate() {
   if (exploded_) return;
   exploded_ = true;  // before the blast: a chain reaction never comes back here
-  const Vec3 centre = transform().position();
-  if (explosionEffect) explosionEffect.instantiate(world(), centre, math::identity());
-  playClipAt(world(), explosionSound, centre);
-  Blast::detonate(world(), centre, blast, &transform(), &sceneObject());
-  world().destroy(sceneObject());
+  Blast::explodeAndRemove(sceneObject(), explosionEffect, explosionSound, blast, &transform());
 }
 
 }  // namespace rw

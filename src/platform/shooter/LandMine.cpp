@@ -3,7 +3,6 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/shooter/DamageReceiver.h"
-#include "platform/shooter/PlayClipAt.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/ZombieBrain.h"
 
@@ -21,11 +20,7 @@ void LandMine::onTriggerEnter(Collider& other) {
 void LandMine::detonate() {
   if (detonated_) return;
   detonated_ = true;
-  const Vec3 centre = transform().position();
-  if (explosionEffect) explosionEffect.instantiate(world(), centre, math::identity());
-  playClipAt(world(), explosionSound, centre);
-  Blast::detonate(world(), centre, blast, nullptr, &sceneObject());
-  world().destroy(sceneObject());
+  Blast::explodeAndRemove(sceneObject(), explosionEffect, explosionSound, blast, nullptr);
 }
 
 }  // namespace rw

@@ -262,15 +262,15 @@ void Weapon::placeBulletHole(const PhysicsHit& hit) {
   for (const SmartBulletHoleGroup& group : bulletHoleGroups)
     if (groupMatches(group, hit)) matched.push_back(&group);
   Random& random = world().random();
+  auto pick = [&random](const auto& list) {
+    return list[static_cast<std::size_t>(random.range(0, static_cast<int>(list.size())))];
+  };
   Ref<BulletHolePool> pool;
   if (!matched.empty()) {
-    pool = matched[static_cast<std::size_t>(random.range(0, static_cast<int>(matched.size())))]->bulletHole;
+    pool = pick(matched)->bulletHole;
   } else {
     if (defaultBulletHoles.empty()) return;
-    const SmartBulletHoleGroup fallback(
-        "Default", nullptr, nullptr,
-        defaultBulletHoles[static_cast<std::size_t>(random.range(0, static_cast<int>(defaultBulletHoles.size())))]);
-    pool = fallback.bulletHole;
+    pool = pick(defaultBulletHoles);  // no group matched: one of the default pools
   }
   if (BulletHolePool* p = pool.get()) p->PlaceBulletHole(hit.point, surfaceRotation(hit.normal));
 }

@@ -19,14 +19,6 @@ Ref<MainMenu> MainMenu::GlobalRefrence;
 
 MainMenu* MainMenu::instance() { return findCached(GlobalRefrence); }
 
-namespace {
-template <class T>
-const T* entry(const std::vector<T>& table, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? &table[static_cast<std::size_t>(index)]
-                                                                       : nullptr;
-}
-}  // namespace
-
 void MainMenu::start() { TouchInput::of(world()).setCursorLocked(false); }
 
 void MainMenu::offerInterstitial() {
@@ -45,14 +37,8 @@ void MainMenu::SelectMode() {
 
 void MainMenu::levels(int index) {
   world().get<ProgressStore>().setInt("level", index);
-  UIManager* ui = UIManager::instance();
-  if (!ui) return;  // a menu without the main panels (the trainer's) has no level texts
-  const std::string* grenades = entry(ui->Grenadetext, index);
-  if (!grenades) return;
-  if (ui->Grenade) ui->Grenade->text = *grenades;
-  const std::string* cash = entry(ui->Cashtext, index);
-  if (!cash) return;
-  if (ui->Cash) ui->Cash->text = *cash;
+  // A menu without the main panels (the trainer's) has no level texts.
+  if (UIManager* ui = UIManager::instance()) ui->showLevelTexts(index);
 }
 
 void MainMenu::SetSceneLoad(int index) {

@@ -115,9 +115,11 @@ void UIManager::UnlockAllLevels() {
   for (const auto& lock : LevelsLock) setInteractable(lock, true);
 }
 
-void UIManager::textChange() {
-  const auto i = static_cast<std::size_t>(levelIndex);
-  if (levelIndex < 0 || i >= Grenadetext.size()) return;
+void UIManager::textChange() { showLevelTexts(levelIndex); }
+
+void UIManager::showLevelTexts(int level) {
+  const auto i = static_cast<std::size_t>(level);
+  if (level < 0 || i >= Grenadetext.size()) return;
   if (Grenade) Grenade->text = Grenadetext[i];
   if (i >= Cashtext.size()) return;
   if (Cash) Cash->text = Cashtext[i];

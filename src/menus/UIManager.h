@@ -58,6 +58,9 @@ class UIManager final : public Component {
   void lockLevels();
   void UnlockAllLevels();
   void textChange();
+  // The grenade and cash texts of a level (stopping at the first table that
+  // has no entry for it).
+  void showLevelTexts(int level);
   void OnClick();
   void OnClick2();
   void DisableLevelsBtn();

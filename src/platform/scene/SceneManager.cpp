@@ -28,66 +28,52 @@ const SceneEntry* SceneManager::byName(std::string_view name) const {
   return nullptr;
 }
 
-bool SceneManager::loadScene(int buildIndex) {
-  if (!byIndex(buildIndex)) {
-    Log::error("Scene with build index " + std::to_string(buildIndex) + " is not in the build table");
-    return false;
-  }
-  pending_ = buildIndex;
-  return true;
+// The scene a load asks for, or null with the reason in the log.
+const SceneEntry* SceneManager::require(int buildIndex) const {
+  const SceneEntry* e = byIndex(buildIndex);
+  if (!e) Log::error("Scene with build index " + std::to_string(buildIndex) + " is not in the build table");
+  return e;
 }
 
-bool SceneManager::loadScene(std::string_view name) {
+const SceneEntry* SceneManager::require(std::string_view name) const {
   const SceneEntry* e = byName(name);
-  if (!e) {
-    Log::error("Scene '" + std::string(name) + "' is not in the build table");
-    return false;
-  }
-  pending_ = e->buildIndex;
+  if (!e) Log::error("Scene '" + std::string(name) + "' is not in the build table");
+  return e;
+}
+
+bool SceneManager::loadScene(int buildIndex) { return request(require(buildIndex)); }
+
+bool SceneManager::loadScene(std::string_view name) { return request(require(name)); }
+
+bool SceneManager::request(const SceneEntry* entry) {
+  if (!entry) return false;
+  pending_ = entry->buildIndex;
   return true;
 }
 
-std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int buildIndex) {
+std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int buildIndex) { return startAsync(require(buildIndex)); }
+
+std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name) { return startAsync(require(name)); }
+
+std::shared_ptr<AsyncLoad> SceneManager::startAsync(const SceneEntry* entry) {
   auto op = std::make_shared<AsyncLoad>();
-  if (!byIndex(buildIndex)) {
-    Log::error("Scene with build index " + std::to_string(buildIndex) + " is not in the build table");
-    return op;
-  }
-  op->buildIndex_ = buildIndex;
+  if (!entry) return op;
+  op->buildIndex_ = entry->buildIndex;
   async_.push_back(op);
   return op;
-}
-
-std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name) {
-  const SceneEntry* e = byName(name);
-  if (!e) {
-    Log::error("Scene '" + std::string(name) + "' is not in the build table");
-    return std::make_shared<AsyncLoad>();
-  }
-  return loadSceneAsync(e->buildIndex);
 }
 
 void SceneManager::reloadCurrent() {
   if (activeIndex_ >= 0) pending_ = activeIndex_;
 }
 
-bool SceneManager::loadNow(int buildIndex) {
-  const SceneEntry* e = byIndex(buildIndex);
-  if (!e) {
-    Log::error("Scene with build index " + std::to_string(buildIndex) + " is not in the build table");
-    return false;
-  }
-  switchTo(*e);
-  return true;
-}
+bool SceneManager::loadNow(int buildIndex) { return switchTo(require(buildIndex)); }
 
-bool SceneManager::loadNow(std::string_view name) {
-  const SceneEntry* e = byName(name);
-  if (!e) {
-    Log::error("Scene '" + std::string(name) + "' is not in the build table");
-    return false;
-  }
-  switchTo(*e);
+bool SceneManager::loadNow(std::string_view name) { return switchTo(require(name)); }
+
+bool SceneManager::switchTo(const SceneEntry* entry) {
+  if (!entry) return false;
+  switchTo(*entry);
   return true;
 }
 
@@ -96,7 +82,6 @@ void SceneManager::switchTo(const SceneEntry& entry) {
   world_.unloadSceneObjects();
   activeName_ = copy.name;
   activeIndex_ = copy.buildIndex;
-  ++loads_;
   World::BuildScope scope(world_);
   copy.build(world_);
 }

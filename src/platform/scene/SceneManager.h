@@ -44,7 +44,6 @@ class SceneManager {
   void add(int buildIndex, std::string name, SceneBuilder build);
   const SceneEntry* byIndex(int buildIndex) const;
   const SceneEntry* byName(std::string_view name) const;
-  int sceneCount() const { return static_cast<int>(entries_.size()); }
   const std::vector<SceneEntry>& entries() const { return entries_; }
 
   // Requests; false (and a logged error) for a scene not in the build table.
@@ -60,13 +59,17 @@ class SceneManager {
   const std::string& activeSceneName() const { return activeName_; }
   int activeSceneIndex() const { return activeIndex_; }
   bool loadPending() const { return pending_.has_value(); }
-  int scenesLoaded() const { return loads_; }
 
   // Called by World::step.
   void applyPending();
   void advanceAsync();
 
  private:
+  const SceneEntry* require(int buildIndex) const;
+  const SceneEntry* require(std::string_view name) const;
+  bool request(const SceneEntry* entry);
+  std::shared_ptr<AsyncLoad> startAsync(const SceneEntry* entry);
+  bool switchTo(const SceneEntry* entry);
   void switchTo(const SceneEntry& entry);
   World& world_;
   std::vector<SceneEntry> entries_;
@@ -74,7 +77,6 @@ class SceneManager {
   std::vector<std::shared_ptr<AsyncLoad>> async_;
   std::string activeName_;
   int activeIndex_ = -1;
-  int loads_ = 0;
 };
 
 }  // namespace rw

@@ -74,12 +74,14 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class World;
+  friend class RoutineScheduler;
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable delivered and not yet undone
   bool ownerActive_ = true;     // the owner's activeInHierarchy, kept here for the hot passes
+  bool scheduled_ = false;      // has had a routine or a delayed call: its death must cancel them
   unsigned hooks_ = 0;          // which hooks the class overrides
 };
 

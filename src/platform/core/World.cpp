@@ -100,7 +100,8 @@ void World::endBuild() {
 void World::killComponent(Component& c) {
   if (!c.alive()) return;
   deactivateComponent(c);
-  routines_.dropOwner(c);
+  // Most components never schedule anything; only those that did are looked for.
+  if (c.scheduled_) routines_.dropOwner(c);
   c.markDead();
   destroyedPending_ = true;
 }

@@ -17,6 +17,7 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineId RoutineScheduler::start(Component& owner, Routine routine) {
   Routine::Handle h = routine.release();
   if (!h) return 0;
+  owner.scheduled_ = true;
   const RoutineId id = nextId_++;
   h.promise().scheduler = this;
   h.promise().id = id;
@@ -93,6 +94,7 @@ void RoutineScheduler::schedule(RoutineId id, WaitClock clock, double seconds) {
 }
 
 void RoutineScheduler::invoke(Component& owner, std::string method, double delay, double repeat) {
+  owner.scheduled_ = true;
   const std::uint64_t callId = nextId_++;
   calls_.emplace(callId, Call{owner.id(), Ref<Object>(&owner), std::move(method), nullptr, repeat});
   push(scaled_, time_.scaledTicks() + Time::toTicks(delay > 0 ? delay : 0), callId, true);

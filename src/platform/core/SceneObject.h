@@ -2,6 +2,7 @@
 // SceneObject: a node of the scene graph with a name, a tag, a layer, an
 // active flag, a Transform and the components attached to it. The World owns
 // every SceneObject; a SceneObject owns its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,8 @@ class SceneObject final : public Object {
   bool persistent_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t serial_ = 0;  // creation order in its World
+  bool flushQueued_ = false;  // waits in the World's end-of-frame flush
 };
 
 // Shows or hides an object, when there is one (a link may be unset or gone).

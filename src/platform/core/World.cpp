@@ -53,6 +53,7 @@ void World::missingService(const char* name) {
 SceneObject& World::createObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& o = *objects_.back();
+  o.serial_ = nextSerial_++;
   if (parent) {
     o.transform().setParent(parent, false);
   }
@@ -103,7 +104,16 @@ void World::killComponent(Component& c) {
   // Most components never schedule anything; only those that did are looked for.
   if (c.scheduled_) routines_.dropOwner(c);
   c.markDead();
-  destroyedPending_ = true;
+  queueFlush(c.sceneObject());
+}
+
+bool World::madeLater(const SceneObject* a, const SceneObject* b) { return a->serial_ > b->serial_; }
+
+void World::queueFlush(SceneObject& o) {
+  if (o.flushQueued_) return;
+  o.flushQueued_ = true;
+  flushQueue_.push_back(&o);
+  std::push_heap(flushQueue_.begin(), flushQueue_.end(), madeLater);
 }
 
 void World::killObject(SceneObject& o) {
@@ -112,7 +122,8 @@ void World::killObject(SceneObject& o) {
   for (Transform* child : children) killObject(child->sceneObject());
   for (std::size_t i = 0; i < o.components_.size(); ++i) killComponent(*o.components_[i]);
   o.markDead();
-  destroyedPending_ = true;
+  objectDied_ = true;
+  queueFlush(o);
 }
 
 void World::destroy(SceneObject& object) {
@@ -137,29 +148,34 @@ void World::destroyAfter(SceneObject& object, float seconds) {
 }
 
 void World::flushDestroyed() {
-  if (!destroyedPending_) return;
-  // onDestroy may destroy more, so repeat until nothing new was queued.
-  while (destroyedPending_) {
-    destroyedPending_ = false;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-      SceneObject& o = *objects_[i];
-      for (std::size_t k = 0; k < o.components_.size(); ++k) {
-        Component& c = *o.components_[k];
-        if (!c.alive() && c.awoken_ && &c != o.transform_) {
-          c.awoken_ = false;  // onDestroy once
-          c.onDestroy();
-        }
+  if (flushQueue_.empty()) return;
+  // Only objects with something dead in them are visited, oldest first;
+  // one that onDestroy kills joins the queue in its place.
+  std::vector<SceneObject*> visited;
+  while (!flushQueue_.empty()) {
+    std::pop_heap(flushQueue_.begin(), flushQueue_.end(), madeLater);
+    SceneObject& o = *flushQueue_.back();
+    flushQueue_.pop_back();
+    o.flushQueued_ = false;  // later deaths in it queue it again
+    visited.push_back(&o);
+    for (std::size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (!c.alive() && c.awoken_ && &c != o.transform_) {
+        c.awoken_ = false;  // onDestroy once
+        c.onDestroy();
       }
     }
   }
   auto dead = [](const Component* c) { return !c->alive(); };
   for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &guiDrawers_, &pendingStart_, &awakeQueue_})
     list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
-  for (auto& o : objects_) {
-    if (!o->alive()) continue;
+  for (SceneObject* o : visited) {
+    if (!o->alive()) continue;  // goes whole below
     auto& cs = o->components_;
     cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->alive(); }), cs.end());
   }
+  if (!objectDied_) return;
+  objectDied_ = false;
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
                  objects_.end());
 }

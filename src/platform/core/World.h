@@ -145,6 +145,8 @@ class World {
   void deactivateComponent(Component& c);
   void killObject(SceneObject& o);
   void killComponent(Component& c);
+  void queueFlush(SceneObject& o);
+  static bool madeLater(const SceneObject* a, const SceneObject* b);
   void runStarts();
   template <class Fn>
   void runPass(const std::vector<Component*>& list, Fn&& call);
@@ -159,7 +161,11 @@ class World {
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_, pendingStart_;
   std::vector<Component*> awakeQueue_;
   std::vector<Component*> scratch_;
-  bool destroyedPending_ = false;
+  // Objects with something dead in them, a heap by creation order: the
+  // end-of-frame flush visits only these, in the order they were made.
+  std::vector<SceneObject*> flushQueue_;
+  bool objectDied_ = false;
+  std::uint64_t nextSerial_ = 0;
   int building_ = 0;
   OverlayCanvas* overlay_ = nullptr;
   int overlayPasses_ = 1;

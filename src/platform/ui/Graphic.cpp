@@ -1,33 +1,32 @@
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 
 namespace rw {
 
-void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-  if (duration <= 0) {
-    fadeAlpha_ = alpha;
-    fading_ = false;
-    return;
-  }
-  fadeFrom_ = fadeAlpha_;
-  fadeTo_ = alpha;
-  fadeDuration_ = duration;
-  fadeElapsed_ = 0;
-  fadeUnscaled_ = ignoreTimeScale;
-  fading_ = true;
+double Graphic::clockNow() const {
+  const Time& time = world().time();
+  return fadeUnscaled_ ? time.realtimeSinceStartup() : time.time();
 }
 
-void Graphic::update() {
+float Graphic::fadeAlpha() const {
+  if (!fading_) return fadeTo_;
+  const double t = (clockNow() - fadeStart_) / fadeDuration_;
+  if (t >= 1) return fadeTo_;
+  return fadeFrom_ + (fadeTo_ - fadeFrom_) * static_cast<float>(std::max(t, 0.0));
+}
+
+void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  const float now = fadeAlpha();
+  fadeTo_ = alpha;
+  fading_ = duration > 0;
   if (!fading_) return;
-  fadeElapsed_ += fadeUnscaled_ ? world().time().unscaledDeltaTime() : world().time().deltaTime();
-  const float t = fadeElapsed_ / fadeDuration_;
-  if (t >= 1) {
-    fadeAlpha_ = fadeTo_;
-    fading_ = false;
-  } else {
-    fadeAlpha_ = fadeFrom_ + (fadeTo_ - fadeFrom_) * t;
-  }
+  fadeFrom_ = now;
+  fadeDuration_ = duration;
+  fadeUnscaled_ = ignoreTimeScale;
+  fadeStart_ = clockNow();
 }
 
 }  // namespace rw

@@ -11,15 +11,16 @@ class Graphic : public Component {
  public:
   Color color = Color::white();
   // The drawn alpha is color.a x fadeAlpha().
-  float fadeAlpha() const { return fadeAlpha_; }
+  float fadeAlpha() const;
   // Fades the alpha multiplier to `alpha` over `duration` seconds, of game time
-  // unless `ignoreTimeScale`.
+  // unless `ignoreTimeScale`. The fade is read off the clock when asked, so a
+  // widget costs nothing per frame.
   void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
-  void update() override;
 
  private:
-  float fadeAlpha_ = 1;
-  float fadeFrom_ = 1, fadeTo_ = 1, fadeDuration_ = 0, fadeElapsed_ = 0;
+  double clockNow() const;
+  float fadeFrom_ = 1, fadeTo_ = 1, fadeDuration_ = 0;
+  double fadeStart_ = 0;
   bool fadeUnscaled_ = false;
   bool fading_ = false;
 };

@@ -1,6 +1,8 @@
 #include "menus/ShopMenu.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -30,14 +32,15 @@ void ShopMenu::EnableLevelsGuns(int index) {
 
 void ShopMenu::CurrentSelectedGun() {
   ProgressStore& store = world().get<ProgressStore>();
-  // "Weapon" first, whatever the family: after any Assault selection the
-  // display shows the last Assault gun.
-  static constexpr int kAssault[] = {4, 5, 3, 6, 15};
-  const int weapon = store.getInt("Weapon", 0);
-  for (int i = 0; i < 5; ++i)
-    if (weapon == kAssault[i]) return EnableLevelsGuns(i);
-  const int exective = store.getInt("AssaultWeapon", 0);
-  if (exective >= 0 && exective <= 2) EnableLevelsGuns(5 + exective);
+  // The catalogue's "Weapon" slots first, whatever the family: after any
+  // Assault selection the display shows the last Assault gun.
+  const std::vector<ShopGun>& guns = catalogue();
+  for (const char* slotKey : {"Weapon", "AssaultWeapon"}) {
+    const int stored = store.getInt(slotKey, 0);
+    for (std::size_t i = 0; i < guns.size(); ++i)
+      if (std::string_view(guns[i].slotKey) == slotKey && guns[i].slot == stored)
+        return EnableLevelsGuns(static_cast<int>(i));
+  }
 }
 
 void ShopMenu::RemainingCash() { showCashBalance(); }

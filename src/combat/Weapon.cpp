@@ -108,21 +108,8 @@ void Weapon::CheckForUserInput() {
     }
   }
 
-  if (burstCounter >= burstRate) {
-    burstTimer += dt;
-    if (burstTimer >= burstPause) {
-      burstCounter = 0;
-      burstTimer = 0;
-    }
-  }
-
-  if (type == WeaponType::Beam) {
-    if (input.getButton("Fire1") && beamHeat <= maxBeamHeat && !coolingDown)
-      Beam();
-    else
-      StopBeam();
-    updateCoolDown();
-  }
+  restAfterBurst(dt);
+  if (type == WeaponType::Beam) beamStep(input.getButton("Fire1"));
 
   if (input.getButtonDown("Reload")) Reload();
   if (input.getButtonUp("Fire1")) canFire = true;
@@ -427,20 +414,27 @@ void Weapon::AIFiring() {
   if (type == WeaponType::Raycast && fireGateOpen()) startRoutine(DelayFire());
   // No burst limit for projectiles here.
   if (type == WeaponType::Projectile && fireTimer >= actualROF && canFire) startRoutine(DelayLaunch());
-  if (burstCounter >= burstRate) {
-    burstTimer += world().time().deltaTime();
-    if (burstTimer >= burstPause) {
-      burstCounter = 0;
-      burstTimer = 0;
-    }
+  restAfterBurst(world().time().deltaTime());
+  if (type == WeaponType::Beam) beamStep(true);
+}
+
+// A full burst rests for burstPause before the next one may start.
+void Weapon::restAfterBurst(float dt) {
+  if (burstCounter < burstRate) return;
+  burstTimer += dt;
+  if (burstTimer >= burstPause) {
+    burstCounter = 0;
+    burstTimer = 0;
   }
-  if (type == WeaponType::Beam) {
-    if (beamHeat <= maxBeamHeat && !coolingDown)
-      Beam();
-    else
-      StopBeam();
-    updateCoolDown();
-  }
+}
+
+// The beam burns while it is wanted and not too hot, and cools otherwise.
+void Weapon::beamStep(bool wanted) {
+  if (wanted && beamHeat <= maxBeamHeat && !coolingDown)
+    Beam();
+  else
+    StopBeam();
+  updateCoolDown();
 }
 
 Routine Weapon::DelayFire() {

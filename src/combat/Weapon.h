@@ -161,6 +161,8 @@ class Weapon final : public Component {
   void reportGunfire();
   bool fireGateOpen() const;
   void countShot();
+  void restAfterBurst(float dt);
+  void beamStep(bool wanted);
   // Counts the shot and spends a round: false, with the dry click, when the
   // magazine is empty.
   bool takeRound();

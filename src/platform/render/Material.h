@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
+#include "platform/render/Texture.h"
 
 namespace rw {
 
@@ -18,6 +19,18 @@ class MaterialData {
   std::string name;
   Color color;
   std::string texture;
+
+  // How it is drawn. A texture tiles every `textureScale` scene units; with
+  // `triplanar` it is projected along the surface's axes in world space, so
+  // a stretched box does not stretch its bricks.
+  enum class Blend { Opaque, Alpha, Additive };
+  Blend blend = Blend::Opaque;
+  TextureHandle mainTexture;
+  TextureHandle normalMap;
+  bool triplanar = false;
+  float textureScale = 1;
+  Color emission = Color::clear();  // added after lighting (lamps, screens, glowing rails)
+  bool unlit = false;
 
   float getFloat(std::string_view property, float fallback = 0) const;
   void setFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RigidModel.h"
 
 namespace rw {
 
@@ -21,12 +23,24 @@ class MeshRenderer final : public Renderer {
   RenderShape shape = RenderShape::Box;
   Vec3 size{1, 1, 1};  // the shape's extents in local units
   MeshData mesh;       // for Custom
+  // A shared generated mesh; when set it is drawn in place of `shape`, in
+  // the object's local units (`size` does not apply).
+  MeshHandle asset;
 };
 
 class SkinnedMeshRenderer final : public Renderer {
  public:
+  // Without a model: a stand-in shape of `size`, standing on the origin.
   RenderShape shape = RenderShape::Capsule;
   Vec3 size{0.6f, 1.8f, 0.6f};
+
+  // With a model: its parts ride `bonePose`, one matrix per bone in the
+  // object's local frame, written by the animation every frame (missing
+  // entries draw at the rest frame, identity). A bone whose bit is set in
+  // `hiddenBones` is not drawn, nor anything on it (a head shot off).
+  RigidModelHandle model;
+  std::vector<glm::mat4> bonePose;
+  std::uint64_t hiddenBones = 0;
 };
 
 }  // namespace rw

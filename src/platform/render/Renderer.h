@@ -26,6 +26,14 @@ class Renderer : public Component {
   Material instanceMaterial();
   std::vector<Material> materials;
 
+  // A colour factor of this renderer alone, applied per instance: variety
+  // (skin tones, paint) without a material per object, so batches stay whole.
+  Color tint = Color::white();
+  bool castShadows = true;
+  // Drawn after the world with its own depth, as the held gun and hands are,
+  // so they never sink into a wall the player stands against.
+  bool firstPerson = false;
+
  private:
   bool instanced_ = false;
 };

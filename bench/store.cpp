@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/sdk/GameSettings.h"
+#include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/LocalGameServices.h"
 #include "platform/store/ProgressStore.h"
 
 namespace {
@@ -25,7 +28,7 @@ class BenchFolder {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
-  std::string file() const { return path_ + "/progress.db"; }
+  std::string file(const char* name = "progress.db") const { return path_ + "/" + name; }
 
  private:
   std::string path_;
@@ -113,6 +116,28 @@ void BM_OpenExistingFile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ProgressStore::openFile(folder.file()));
 }
 BENCHMARK(BM_OpenExistingFile)->Unit(benchmark::kMicrosecond);
+
+// A first run: the progress store, the game-services profile and the
+// analytics queue are all new. Timed is what the game thread spends before
+// it can build the first scene.
+void BM_CreateFreshFiles(benchmark::State& state) {
+  const rw::GameSettings settings;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto folder = std::make_unique<BenchFolder>();
+    state.ResumeTiming();
+    auto store = ProgressStore::openFile(folder->file());
+    auto services = rw::LocalGameServices::openFile(folder->file("services.db"), settings);
+    auto analytics = rw::LocalAnalytics::openFile(folder->file("analytics.db"), [] { return std::int64_t(0); });
+    state.PauseTiming();
+    store.reset();
+    services.reset();
+    analytics.reset();
+    folder.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CreateFreshFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

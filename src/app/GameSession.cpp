@@ -16,6 +16,7 @@ GameSession::GameSession(const Options& options) {
   store_ = ProgressStore::openFile(options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);
+  if (store_->lockHolder() != 0) return;  // not to be played: see ready()
   NetworkReachability::of(*world_).setReachable(!options.offline);
   // A run on its own progress file (tests, experiments) keeps its
   // game-services profile and analytics queue beside it, not in the user's.
@@ -26,6 +27,14 @@ GameSession::GameSession(const Options& options) {
   }
   provideDeviceServices(*world_, files);
   content::registerBuildTable(world_->scenes());
+}
+
+bool GameSession::ready() const {
+  // Two copies on one store would each overwrite the other's progress.
+  if (store_->lockHolder() == 0) return true;
+  std::cerr << "rotwave: " << store_->lastError() << "\nrotwave: close the other copy first, or play this one on its own "
+            << "store with --store PATH\n";
+  return false;
 }
 
 GameSession::~GameSession() {

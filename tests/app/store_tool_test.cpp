@@ -2,7 +2,11 @@
 // that starts with a cash balance and a mode.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sqlite3.h>
+
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -14,6 +18,7 @@
 namespace rw {
 namespace {
 
+using test::readBytes;
 using test::TempDir;
 
 struct ToolCase {
@@ -157,6 +162,62 @@ TEST(StoreToolListing, WithoutStoreOptionUsesTheDefaultStore) {
   EXPECT_EQ(out.str(), "3\n");
   if (saved) ::setenv("XDG_DATA_HOME", saved->c_str(), 1);
   else ::unsetenv("XDG_DATA_HOME");
+}
+
+// Every file in a folder with its bytes, to show that a command changed none.
+std::map<std::string, std::string> folderBytes(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& item : std::filesystem::directory_iterator(dir.path()))
+    files[item.path().filename().string()] = readBytes(item.path().string());
+  return files;
+}
+
+TEST(StoreToolReading, ADamagedStoreIsReportedAndLeftAsItIs) {
+  Log::setEcho(false);
+  TempDir dir;
+  const std::string path = dir.file("progress.db");
+  test::writeBytes(path, "TotalCash=100\n");
+  const auto before = folderBytes(dir);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"list", "--store", path},
+                                               std::vector<std::string>{"get", "TotalCash", "--store", path}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runStoreTool(args, out, err), 1) << args[0];
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(path + " is damaged; the game will move it aside when it next starts"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(folderBytes(dir), before) << args[0] << " changed the folder";
+  }
+}
+
+TEST(StoreToolReading, AStoreLeftMidTransactionIsListedAsItWillRecoverWithoutTouchingIt) {
+  Log::setEcho(false);
+  TempDir dir;
+  const std::string path = dir.file("progress.db");
+  {
+    auto store = ProgressStore::openFile(path);
+    store->setInt("TotalCash", 1250);
+  }
+  // A child switches the file to a rollback journal and dies inside a large
+  // transaction, so the journal stays beside a file that holds half of it.
+  const int result = test::runInChild([&] {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return 1;
+    const char* work =
+        "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN;"
+        " UPDATE progress SET value = 5 WHERE key = 'TotalCash'; CREATE TABLE filler (x);"
+        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+        " INSERT INTO filler SELECT randomblob(2000) FROM n;";
+    if (sqlite3_exec(db, work, nullptr, nullptr, nullptr) != SQLITE_OK) return 2;
+    ::raise(SIGKILL);
+    return 3;
+  });
+  ASSERT_EQ(result, 128 + SIGKILL);
+  ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
+  const auto before = folderBytes(dir);
+  std::ostringstream out, err;
+  EXPECT_EQ(runStoreTool({"list", "--store", path}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "TotalCash\tint\t1250\n");
+  EXPECT_EQ(folderBytes(dir), before) << "list changed the folder";
 }
 
 }  // namespace

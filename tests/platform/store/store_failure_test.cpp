@@ -119,6 +119,7 @@ TEST(UnwritableStore, FullDiskKeepsTheFileConsistent) {
     auto store = ProgressStore::openFile(path);
     RW_CHILD_CHECK(store->persistent());
     store->setInt("Coins", 1);  // lands before the disk "fills up"
+    store->flush();
     // Files may not grow past what they hold now: writes fail as on a full disk.
     ::signal(SIGXFSZ, SIG_IGN);
     const auto size = std::filesystem::file_size(path) + std::filesystem::file_size(path + "-wal");
@@ -127,6 +128,7 @@ TEST(UnwritableStore, FullDiskKeepsTheFileConsistent) {
     const std::string big(64 * 1024, 'z');
     for (int i = 0; i < 10; ++i) store->setString("Big" + std::to_string(i), big);
     store->setInt("TotalCash", 999);
+    store->flush();
     RW_CHILD_CHECK(!store->persistent());
     RW_CHILD_CHECK(store->getString("Big9") == big);
     RW_CHILD_CHECK(store->getInt("TotalCash") == 999);

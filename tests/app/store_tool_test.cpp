@@ -220,5 +220,45 @@ TEST(StoreToolReading, AStoreLeftMidTransactionIsListedAsItWillRecoverWithoutTou
   EXPECT_EQ(folderBytes(dir), before) << "list changed the folder";
 }
 
+TEST(SecondCopy, AStoreInUseIsNeitherPlayedNorChangedButCanBeRead) {
+  Log::setEcho(false);
+  TempDir dir;
+  const std::string path = dir.file("progress.db");
+  ProgressStore::openFile(path)->setInt("TotalCash", 1250);
+  // The first copy of the game: a child that holds the store until killed.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t first = ::fork();
+  if (first == 0) {
+    ::close(fds[0]);
+    auto store = ProgressStore::openFile(path);
+    const char ready = store->persistent() ? 'y' : 'n';
+    if (::write(fds[1], &ready, 1) == 1) ::pause();
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  char ready = 0;
+  ASSERT_EQ(::read(fds[0], &ready, 1), 1);
+  ::close(fds[0]);
+  ASSERT_EQ(ready, 'y');
+  const std::string holder = "process " + std::to_string(first);
+
+  const std::string errFile = dir.file("game.err");
+  const int status =
+      std::system((std::string(ROTWAVE_BINARY) + " --headless --frames 1 --store " + path + " 2>" + errFile).c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_NE(readBytes(errFile).find(holder), std::string::npos) << readBytes(errFile);
+
+  std::ostringstream out, err;
+  EXPECT_EQ(runStoreTool({"set", "TotalCash", "int", "1", "--store", path}, out, err), 1);
+  EXPECT_NE(err.str().find(holder), std::string::npos) << err.str();
+  EXPECT_EQ(runStoreTool({"list", "--store", path}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "TotalCash\tint\t1250\n");
+
+  ::kill(first, SIGKILL);
+  ::waitpid(first, nullptr, 0);
+  EXPECT_EQ(runStoreTool({"set", "TotalCash", "int", "1", "--store", path}, out, err), 0) << err.str();
+}
+
 }  // namespace
 }  // namespace rw

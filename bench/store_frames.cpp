@@ -3,11 +3,10 @@
 // the window's vsync paces it, with the store in a file on the disk under
 // the temporary folder and, for comparison, in memory. Only the work of each
 // frame is timed, not the wait for the next one. The counters give the 99th
-// percentile and the worst frame of each run and the ratio of the two 99th
-// percentiles (goal: at most 1.2). The runs alternate so that both see the
+// percentile, the worst frame and the frames over 16 ms of each run and the
+// ratio of the two 99th percentiles (goal: at most 1.2). The runs alternate so that both see the
 // same machine.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "content/levels/LevelScenes.h"
 #include "content/levels/ZombieKills.h"
 #include "level/GameManager.h"
@@ -34,25 +34,10 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 120;
 
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rotwave-frames-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string file() const { return path_ + "/progress.db"; }
-
- private:
-  std::string path_;
-};
-
 struct FrameTimes {
   double p99Ms = 0;
   double worstMs = 0;
+  int overAFrame = 0;  // frames whose work took longer than a frame's time
 };
 
 // Plays `seconds` of Survival and returns the frame figures.
@@ -85,6 +70,7 @@ FrameTimes playSurvival(ProgressStore& store, int seconds) {
   FrameTimes result;
   result.p99Ms = times[static_cast<std::size_t>(0.99 * static_cast<double>(times.size() - 1))];
   result.worstMs = times.back();
+  result.overAFrame = static_cast<int>(std::count_if(times.begin(), times.end(), [](double ms) { return ms > kFrame * 1000; }));
   return result;
 }
 
@@ -102,6 +88,7 @@ void BM_SurvivalKillEverySecond(benchmark::State& state) {
         FrameTimes& slot = onDisk ? disk : memory;
         slot.p99Ms += t.p99Ms / 2;
         slot.worstMs = std::max(slot.worstMs, t.worstMs);
+        slot.overAFrame += t.overAFrame;
       }
     }
   }
@@ -109,6 +96,8 @@ void BM_SurvivalKillEverySecond(benchmark::State& state) {
   state.counters["disk_p99_ms"] = disk.p99Ms;
   state.counters["memory_worst_ms"] = memory.worstMs;
   state.counters["disk_worst_ms"] = disk.worstMs;
+  state.counters["memory_frames_over_16ms"] = memory.overAFrame;
+  state.counters["disk_frames_over_16ms"] = disk.overAFrame;
   state.counters["p99_ratio"] = disk.p99Ms / memory.p99Ms;
 }
 BENCHMARK(BM_SurvivalKillEverySecond)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);

@@ -19,7 +19,9 @@ constexpr const char* kUsage =
     "--store may stand anywhere; without it the store is\n"
     "$XDG_DATA_HOME/rotwave/progress.db (or ~/.local/share/rotwave/progress.db).\n"
     "list prints KEY<TAB>KIND<TAB>VALUE lines, with tab, newline, carriage return\n"
-    "and backslash written as \\t \\n \\r \\\\. Words after -- are never options.\n";
+    "and backslash written as \\t \\n \\r \\\\. Words after -- are never options.\n"
+    "list and get only read: they never change, move or make a file. set and\n"
+    "delete refuse a store that a running game holds.\n";
 
 struct Invocation {
   std::optional<std::string> storePath;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <map>
@@ -81,6 +80,8 @@ const ToolCase kCases[] = {
     {"HelpAfterCommand", {"get", "--help"}, 0, std::nullopt, ""},
     {"SetOnAnUnusableStore", {"set", "Coins", "int", "1", "--store", "{dir}"}, 1, "", "not saved"},
 };
+
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
 
 class StoreTool : public ::testing::TestWithParam<ToolCase> {
  protected:
@@ -197,22 +198,7 @@ TEST(StoreToolReading, AStoreLeftMidTransactionIsListedAsItWillRecoverWithoutTou
     auto store = ProgressStore::openFile(path);
     store->setInt("TotalCash", 1250);
   }
-  // A child switches the file to a rollback journal and dies inside a large
-  // transaction, so the journal stays beside a file that holds half of it.
-  const int result = test::runInChild([&] {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return 1;
-    const char* work =
-        "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN;"
-        " UPDATE progress SET value = 5 WHERE key = 'TotalCash'; CREATE TABLE filler (x);"
-        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
-        " INSERT INTO filler SELECT randomblob(2000) FROM n;";
-    if (sqlite3_exec(db, work, nullptr, nullptr, nullptr) != SQLITE_OK) return 2;
-    ::raise(SIGKILL);
-    return 3;
-  });
-  ASSERT_EQ(result, 128 + SIGKILL);
-  ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
+  ASSERT_TRUE(test::dieInsideATransaction(path, "UPDATE progress SET value = 5 WHERE key = 'TotalCash'"));
   const auto before = folderBytes(dir);
   std::ostringstream out, err;
   EXPECT_EQ(runStoreTool({"list", "--store", path}, out, err), 0) << err.str();

@@ -13,10 +13,9 @@ namespace {
 constexpr const char* kSetUp = "setting it up";
 
 bool setUpQueue(SqliteDatabase& db) {
-  return db.execute("PRAGMA journal_mode = WAL") && db.execute("PRAGMA synchronous = NORMAL") &&
-         db.execute(
-             "CREATE TABLE IF NOT EXISTS events("
-             " id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, time_ms INTEGER NOT NULL)");
+  return db.useWriteAheadLog(/*syncEachCommit=*/false) &&
+         db.execute("CREATE TABLE IF NOT EXISTS events("
+                    " id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, time_ms INTEGER NOT NULL)");
 }
 
 bool appendEvents(SqliteDatabase& db, const std::vector<AnalyticsRecord>& batch) {

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kSetUp = "setting it up";
 
 bool setUpProfile(SqliteDatabase& db) {
-  return db.execute("PRAGMA journal_mode = WAL") && db.execute("PRAGMA synchronous = NORMAL") &&
+  return db.useWriteAheadLog(/*syncEachCommit=*/false) &&
          db.execute(
              "CREATE TABLE IF NOT EXISTS profile("
              " id INTEGER PRIMARY KEY CHECK (id = 1), name TEXT NOT NULL, signed_in INTEGER NOT NULL);"

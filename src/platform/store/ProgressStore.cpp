@@ -194,9 +194,7 @@ Judgement judgeUntouched(const std::string& path) {
 
 // --- writing -----------------------------------------------------------------
 
-bool prepareForWriting(SqliteDatabase& db) {
-  return db.execute("PRAGMA journal_mode = WAL") && db.execute("PRAGMA synchronous = FULL");
-}
+bool prepareForWriting(SqliteDatabase& db) { return db.useWriteAheadLog(/*syncEachCommit=*/true); }
 
 // The table and its markers in one transaction: a crash leaves an empty
 // file, not half a store.

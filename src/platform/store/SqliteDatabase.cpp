@@ -129,6 +129,11 @@ SqliteDatabase::~SqliteDatabase() {
 
 bool SqliteDatabase::execute(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+bool SqliteDatabase::useWriteAheadLog(bool syncEachCommit) {
+  return execute("PRAGMA journal_mode = WAL") &&
+         execute(syncEachCommit ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+}
+
 bool SqliteDatabase::queryInt(const char* sql, std::int64_t& result) {
   Statement query = prepare(sql);
   if (!query) return false;

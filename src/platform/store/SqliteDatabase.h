@@ -42,6 +42,11 @@ class SqliteDatabase {
   // For fixed SQL only (schema, pragmas, transactions): never for values.
   bool execute(const char* sql);
   bool execute(const std::string& sql) { return execute(sql.c_str()); }
+  // Write-ahead logging, with a sync at every commit when `syncEachCommit`
+  // (synchronous FULL: a commit survives a power cut) or only when the log
+  // is folded back into the file (NORMAL: a crash of the game loses nothing
+  // committed, a power cut may lose the last commits).
+  bool useWriteAheadLog(bool syncEachCommit);
   // The first column of the first row of a fixed query (a pragma, a count).
   bool queryInt(const char* sql, std::int64_t& result);
 

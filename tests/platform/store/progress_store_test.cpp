@@ -16,6 +16,8 @@ using test::TempDir;
 
 enum class Backing { Memory, File };
 
+void PrintTo(Backing b, std::ostream* os) { *os << (b == Backing::Memory ? "Memory" : "File"); }
+
 class ProgressStoreValues : public ::testing::TestWithParam<Backing> {
  protected:
   void SetUp() override {

@@ -24,17 +24,11 @@ void DatabaseWriter::submit(std::string what, Work work, bool inTransaction) {
   wake_.notify_one();
 }
 
-void DatabaseWriter::frameEnded() {
-  waitUntilDone(earlierFrames_);
-  earlierFrames_ = submitted_;
-}
-
-void DatabaseWriter::flush() { waitUntilDone(submitted_); }
-
-void DatabaseWriter::waitUntilDone(std::uint64_t count) {
-  if (done_.load(std::memory_order_acquire) >= count) return;
+void DatabaseWriter::flush() {
+  const std::uint64_t wanted = submitted_;
+  if (done_.load(std::memory_order_acquire) >= wanted) return;
   std::unique_lock lock(mutex_);
-  progress_.wait(lock, [&] { return done_.load() >= count; });
+  progress_.wait(lock, [&] { return done_.load() >= wanted; });
 }
 
 std::optional<DatabaseWriter::Failure> DatabaseWriter::takeFailure() {
@@ -46,38 +40,43 @@ std::optional<DatabaseWriter::Failure> DatabaseWriter::takeFailure() {
 
 void DatabaseWriter::writerLoop() {
   for (;;) {
-    Job job;
+    std::deque<Job> jobs;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (queue_.empty()) break;
-      job = std::move(queue_.front());
-      queue_.pop_front();
+      jobs.swap(queue_);
     }
-    if (!failed_) run(job);
-    {
-      std::lock_guard lock(mutex_);
-      done_.fetch_add(1, std::memory_order_release);
+    for (std::size_t first = 0; first < jobs.size();) {
+      std::size_t last = first + 1;
+      if (jobs[first].inTransaction)
+        while (last < jobs.size() && jobs[last].inTransaction) ++last;
+      if (!failed_) run(jobs, first, last);
+      {
+        std::lock_guard lock(mutex_);
+        done_.fetch_add(last - first, std::memory_order_release);
+      }
+      progress_.notify_all();
+      first = last;
     }
-    progress_.notify_all();
   }
   db_.reset();  // the last close folds the log into the file: off the game thread too
 }
 
-void DatabaseWriter::run(Job& job) {
-  bool ok;
-  if (job.inTransaction) {
-    ok = db_->execute("BEGIN IMMEDIATE") && job.work(*db_) && db_->execute("COMMIT");
-  } else {
-    ok = job.work(*db_);
-  }
-  if (ok) {
-    if (job.inTransaction) committed_.fetch_add(1);
-    return;
-  }
+void DatabaseWriter::run(std::deque<Job>& jobs, std::size_t first, std::size_t last) {
+  const bool inTransaction = jobs[first].inTransaction;
+  if (inTransaction && !db_->execute("BEGIN IMMEDIATE")) return fail(jobs[first].what, false);
+  for (std::size_t i = first; i < last; ++i)
+    if (!jobs[i].work(*db_)) return fail(jobs[i].what, inTransaction);
+  if (!inTransaction) return;
+  if (!db_->execute("COMMIT")) return fail(jobs[first].what, true);
+  committed_.fetch_add(1);
+}
+
+void DatabaseWriter::fail(const std::string& what, bool inTransaction) {
   // Read the reason before the rollback clears it.
-  Failure failure{job.what, db_->failureReason(), db_->diskFull()};
-  if (job.inTransaction) db_->execute("ROLLBACK");
+  Failure failure{what, db_->failureReason(), db_->diskFull()};
+  if (inTransaction) db_->execute("ROLLBACK");
   failed_ = true;
   std::lock_guard lock(mutex_);
   failure_ = std::move(failure);

@@ -1,12 +1,15 @@
 #pragma once
 // The thread that puts a file's changes on disk, so that the game thread
-// never waits on a sync. The owner hands work over as it goes; each piece
-// runs in a transaction of its own, in the order it was handed over, so what
-// one frame changed together lands together or not at all. After the first
-// failure the writer drops everything that follows: the file keeps a
-// consistent earlier state and the owner carries on in memory.
+// never waits on a sync. The owner hands work over as it goes (a frame's
+// changes in one piece), and the writer runs it in the order it came, each
+// piece inside a transaction: what one frame changed together lands together
+// or not at all. Pieces that queued up while the disk was busy share one
+// transaction (one sync), so a slow disk makes the writer lag, never the
+// queue grow without end; a piece is never split. After the first failure
+// the writer drops everything that follows: the file keeps a consistent
+// earlier state and the owner carries on in memory.
 //
-// submit, frameEnded, flush and takeFailure belong to the owner's thread.
+// submit, flush and takeFailure belong to the owner's thread.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -40,13 +43,9 @@ class DatabaseWriter {
   DatabaseWriter(const DatabaseWriter&) = delete;
   DatabaseWriter& operator=(const DatabaseWriter&) = delete;
 
-  // Queues work, in a transaction of its own unless `inTransaction` is
-  // false (set-up: pragmas that cannot run inside one).
+  // Queues work, inside a transaction unless `inTransaction` is false
+  // (set-up: pragmas that cannot run inside one). Never waits.
   void submit(std::string what, Work work, bool inTransaction = true);
-  // The end of a frame. Waits only while work handed over in an earlier
-  // frame is still not done, that is behind a disk slower than a frame: so
-  // a change is on disk by the end of the frame after the one that made it.
-  void frameEnded();
   // Waits until everything handed over is done.
   void flush();
   // The first failure, reported once.
@@ -60,12 +59,12 @@ class DatabaseWriter {
     Work work;
     bool inTransaction = true;
   };
-  void waitUntilDone(std::uint64_t count);
   void writerLoop();
-  void run(Job& job);
+  // Runs jobs[first, last): one set-up job, or transaction jobs together.
+  void run(std::deque<Job>& jobs, std::size_t first, std::size_t last);
+  void fail(const std::string& what, bool inTransaction);
 
-  std::uint64_t submitted_ = 0;       // owner's thread
-  std::uint64_t earlierFrames_ = 0;   // owner's thread: submitted before this frame
+  std::uint64_t submitted_ = 0;  // owner's thread
 
   std::mutex mutex_;
   std::condition_variable wake_, progress_;

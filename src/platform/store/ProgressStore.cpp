@@ -365,7 +365,6 @@ void ProgressStore::handOver() {
 void ProgressStore::frameEnded(World&) {
   if (!writer_) return;
   handOver();
-  writer_->frameEnded();
   takeWriterFailure();
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // The game's persistent key-value store: a 32-bit int or a string per key,
 // kept in one SQLite file. Every value is cached in memory, so reads never
-// touch the disk. A change goes to the cache at once and is handed, with the
-// rest of its frame's changes, to a writer thread that commits them in one
-// transaction synced to disk (synchronous FULL): no frame waits on the disk,
-// what one frame changes together (a purchase's cash and its gun) lands
-// together or not at all, and a change is on disk by the end of the frame
-// after the one that made it. A scene change, the application's pause, the
-// level's end (flush()) and closing the store wait until everything is on
-// disk. A set that would not change the stored value costs a map lookup
-// only: the level mirrors its coin counter into the store every frame.
+// touch the disk. A change goes to the cache at once; at the end of its frame
+// it is handed, with the rest of the frame's changes, to a writer thread
+// (DatabaseWriter) that commits them in one transaction synced to disk
+// (synchronous FULL). So no frame waits on the disk, what one frame changes
+// together (a purchase's cash and its gun) lands together or not at all, and
+// a change is on disk one sync after its frame: about a millisecond here,
+// inside the next frame, though a disk that stalls makes it later. A scene
+// change, the application's pause, the level's end (flush()) and closing
+// the store wait until everything is on disk. A set that would not change
+// the stored value costs a map lookup only: the level mirrors its coin
+// counter into the store every frame.
 //
 // Failures never stop the game. A file SQLite can recover (one left by a
 // process that died mid-transaction) is recovered before it is judged; a

@@ -2,11 +2,12 @@
 // lost, no key goes back behind what was acknowledged, and a purchase's cash
 // never leaves without its gun. A child process plays frames on a World:
 // every frame raises "Coins" and writes, rewrites and deletes other keys, and
-// every fifth frame buys the next gun (the cash goes down by its price and
-// the gun's key goes to 1, in that one frame). A change is on disk by the end
-// of the frame after the one that made it, so after each frame the child
-// acknowledges the one before. The parent kills it mid-way, reopens the file
-// and checks; three rounds play on the same file.
+// every other frame buys the next gun (the cash goes down by its price and
+// the gun's key goes to 1, in that one frame). Every fourth frame ends with a
+// flush, as a scene change or a level's end does, after which the child
+// acknowledges everything so far. The parent kills it a moment after some
+// acknowledgement, reopens the file and checks; the rounds play on the same
+// file.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -50,13 +51,14 @@ struct Acknowledged {
     store->setInt("Int" + n, frame);
     store->setString("Str" + n, "value " + n);
     if (frame % 3 == 0) store->deleteKey("Int" + n);
-    if (frame % 5 == 0 && nextGun < kGuns) {
+    if (frame % 2 == 0 && nextGun < kGuns) {
       store->setInt("TotalCash", store->getInt("TotalCash") - gunPrice(nextGun));
       store->setInt(gunKey(nextGun++), 1);
     }
     world.step(1.0 / 60);
-    // Everything of the frames before this one is on disk now.
-    const std::string ack = std::to_string(frame - 1) + " " + std::to_string(coins - 1) + "\n";
+    if (frame % 4 != 3) continue;
+    store->flush();
+    const std::string ack = std::to_string(frame) + " " + std::to_string(coins) + "\n";
     if (::write(ackFd, ack.data(), ack.size()) != static_cast<ssize_t>(ack.size())) ::_exit(3);
   }
 }
@@ -83,7 +85,7 @@ Acknowledged readAcknowledgements(int fd, int wanted) {
   return last;
 }
 
-Acknowledged killMidWay(const std::string& path, int wanted) {
+Acknowledged killMidWay(const std::string& path, int wanted, int delayMicroseconds) {
   int fds[2];
   EXPECT_EQ(::pipe(fds), 0);
   const pid_t child = ::fork();
@@ -93,6 +95,7 @@ Acknowledged killMidWay(const std::string& path, int wanted) {
   }
   ::close(fds[1]);
   const Acknowledged acknowledged = readAcknowledgements(fds[0], wanted);
+  ::usleep(static_cast<useconds_t>(delayMicroseconds));  // into the next frames' commits
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -106,9 +109,11 @@ TEST(ProgressStoreDurability, AKillLosesNothingAcknowledgedAndSplitsNoPurchase) 
   TempDir dir;
   const std::string path = dir.file("progress.db");
   Acknowledged best;
-  for (int wanted : {1, 17, 60}) {
-    const Acknowledged acknowledged = killMidWay(path, wanted);
-    ASSERT_GE(acknowledged.frame, best.frame + wanted - 1) << "the child did not get going";
+  const std::pair<int, int> rounds[] = {{1, 0}, {3, 700}, {7, 150}, {17, 1900}, {2, 400}, {30, 1100}, {5, 60}, {11, 2500}};
+  for (const auto& [wanted, delay] : rounds) {
+    SCOPED_TRACE("killed " + std::to_string(delay) + " us after " + std::to_string(wanted) + " acknowledgements");
+    const Acknowledged acknowledged = killMidWay(path, wanted, delay);
+    ASSERT_GE(acknowledged.frame, best.frame + 4 * wanted) << "the child did not get going";
     best = acknowledged;
 
     LogCapture log;
@@ -130,7 +135,7 @@ TEST(ProgressStoreDurability, AKillLosesNothingAcknowledgedAndSplitsNoPurchase) 
     while (store->hasKey(gunKey(owned))) spent += gunPrice(owned++);
     EXPECT_FALSE(store->hasKey(gunKey(owned + 1))) << "the guns were not bought in order";
     EXPECT_EQ(store->getInt("TotalCash", kStartCash), kStartCash - spent) << "cash and guns disagree after the kill";
-    const int boughtInAcknowledgedFrames = best.frame < 0 ? 0 : best.frame / 5 + 1;
+    const int boughtInAcknowledgedFrames = best.frame < 0 ? 0 : best.frame / 2 + 1;
     EXPECT_GE(owned, boughtInAcknowledgedFrames) << "an acknowledged purchase is lost";
   }
 }

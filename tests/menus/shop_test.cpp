@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "MenuFixture.h"
-#include "content/menus/MenuBuilder.h"
+#include "content/MenuBuilder.h"
 #include "content/menus/ShopScreen.h"
 #include "menus/ShopMenu.h"
 #include "menus/UIManager.h"
@@ -138,7 +138,7 @@ TEST_F(ShopTest, PurchaseNeedsTheWholePrice) {
     else
       build<ShopMenu>();
     tw.frames(1);
-    const int price = content::kShopPrices[2];  // the M4
+    const int price = lockedGunPrice(2);  // the M4
     store().setInt("TotalCash", price - 1);
     store().deleteKey("M4");
     shop->LockM4();
@@ -171,7 +171,7 @@ TEST_F(ShopTest, AnOwnedGunIsNeverPaidForTwice) {
     tw.frames(1);
     store().setInt("TotalCash", 5000);
     shop->LockShotGun();
-    const int after = 5000 - content::kShopPrices[1];
+    const int after = 5000 - lockedGunPrice(1);
     ASSERT_EQ(store().getInt("TotalCash"), after);
     shop->LockShotGun();
     EXPECT_EQ(store().getInt("TotalCash"), after) << (twin ? "armory" : "shop");
@@ -192,7 +192,7 @@ TEST_F(ShopTest, ShopSelectsTheBoughtGunAndReportsItsAchievements) {
   store().setInt("Weapon", 6);
   store().setInt("TotalCash", 10000);
   s.LockRailGun();
-  EXPECT_EQ(store().getInt("TotalCash"), 10000 - content::kShopPrices[4]);
+  EXPECT_EQ(store().getInt("TotalCash"), 10000 - lockedGunPrice(4));
   EXPECT_EQ(store().getInt("RailGun"), 1);
   EXPECT_EQ(store().getInt("AssaultWeapon", -1), 0);
   EXPECT_EQ(store().getString("Weapons"), "Exective");
@@ -215,7 +215,7 @@ TEST_F(ShopTest, ArmoryPurchaseLeavesTheSelectionAndReportsOtherAchievements) {
   store().setInt("TotalCash", 10000);
   s.LockAK47();
   EXPECT_EQ(store().getInt("AK47"), 1);
-  EXPECT_EQ(store().getInt("TotalCash"), 10000 - content::kShopPrices[0]);
+  EXPECT_EQ(store().getInt("TotalCash"), 10000 - lockedGunPrice(0));
   EXPECT_FALSE(store().hasKey("Weapons"));
   EXPECT_FALSE(store().hasKey("Weapon"));
   s.LockShotGun();
@@ -250,7 +250,7 @@ TEST_F(ShopTest, ScarLPricesHideAfterEveryAttemptOnlyInTheArmory) {
     shop->GunsPrice(3);
     ASSERT_TRUE(priceShown());
     ASSERT_EQ(purchases(), "0001000");
-    EXPECT_EQ(shop->WeaponPriceText->text, "Price: " + std::to_string(content::kShopPrices[3]));
+    EXPECT_EQ(shop->WeaponPriceText->text, "Price: " + std::to_string(lockedGunPrice(3)));
     shop->LockScarL();
     EXPECT_TRUE(notEnoughShown());
     EXPECT_EQ(priceShown(), !twin) << (twin ? "armory" : "shop");

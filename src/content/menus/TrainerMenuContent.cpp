@@ -9,11 +9,11 @@
 // The trainer presses gun buttons by their place in TrainerMainMenu.Guns:
 // entry 6 is the M4 (showroom gun 4, the gun-buying step) and entry 3 the
 // sniper (showroom gun 5, the sniper step).
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "content/menus/MenuBuilder.h"
+#include "content/MenuBuilder.h"
+#include "content/guns/ShowroomGuns.h"
 #include "content/menus/MenuScenes.h"
 #include "menus/CloseButton.h"
 #include "menus/GunsImg.h"
@@ -40,24 +40,6 @@ enum Panel { kHome, kModes, kLevels, kLevelInfo, kObjectives, kLoading, kRewards
 // The trainer's levels: 1 and 2 open build indices 1 and 2, levels 3 to 5
 // open index 3; all three hold the level scene.
 constexpr int kTrainerLevels = 5;
-
-struct ShowroomGun {
-  const char* name;
-  int price;
-  Spec figures;
-};
-const ShowroomGun kShowroomGunTable[] = {
-    {"Pistol", 0, {"Pistol", 0.25f, 25, 30, 40, 90}},
-    {"Uzi", 150, {"Uzi", 0.35f, 35, 35, 60, 80}},
-    {"Shotgun", 250, {"Shotgun", 0.6f, 75, 20, 25, 45}},
-    {"AK47", 400, {"AK47", 0.55f, 55, 60, 50, 60}},
-    {"M4", 300, {"M4", 0.5f, 50, 65, 55, 70}},
-    {"Sniper", 500, {"Sniper", 0.9f, 95, 100, 15, 30}},
-    {"Minigun", 900, {"Minigun", 0.8f, 70, 50, 100, 7.5f}},
-};
-constexpr int kShowroomGuns = static_cast<int>(std::size(kShowroomGunTable));
-// TrainerMainMenu.Guns, by showroom gun index: entry 3 the sniper, 6 the M4.
-constexpr int kGunsOrder[kShowroomGuns] = {0, 1, 2, 5, 3, 6, 4};
 
 auto show(MenuManager& m, int panel) {
   return call(m, [panel](MenuManager& u) { u.EnablePanel(panel); });
@@ -133,9 +115,9 @@ void buildTrainerMenu(World& world) {
             }});
   SceneObject& pictures = world.createObject("HomeGunPictures", home);
   auto& firstPicture = pictures.addComponent<WeaponBehaviour>();
-  for (int i = 0; i < kShowroomGuns; ++i) {
-    Image& picture = ui.image(std::string("HomeGun") + kShowroomGunTable[i].name, &pictures.transform(),
-                              std::string("gun_") + kShowroomGunTable[i].name, {0, -220}, {300, 120});
+  for (const ShowroomGun& gun : showroomGuns()) {
+    Image& picture = ui.image(std::string("HomeGun") + gun.name, &pictures.transform(),
+                              std::string("gun_") + gun.name, {0, -220}, {300, 120});
     picture.sceneObject().addComponent<GunsImg>();
     picture.sceneObject().setActive(false);
     firstPicture.WeaponImage.emplace_back(picture.sceneObject());
@@ -182,19 +164,22 @@ void buildTrainerMenu(World& world) {
   // 7: the showroom.
   Transform* room = &panels[kShowroom]->transform();
   ui.text("ShowroomTitle", room, "Showroom", {0, 300}, 40);
-  for (int i = 0; i < kShowroomGuns; ++i) {
-    SceneObject& gun = world.createObject(std::string("ShowroomGun") + kShowroomGunTable[i].name, &models.transform());
-    gun.addComponent<GunsImg>();
-    showroom.WeaponArray.emplace_back(gun);
-    showroom.Prices.push_back(kShowroomGunTable[i].price);
-    showroom.Specs.push_back(kShowroomGunTable[i].figures);
+  const std::vector<ShowroomGun>& guns = showroomGuns();
+  for (const ShowroomGun& gun : guns) {
+    SceneObject& stand = world.createObject(std::string("ShowroomGun") + gun.name, &models.transform());
+    stand.addComponent<GunsImg>();
+    showroom.WeaponArray.emplace_back(stand);
+    showroom.Prices.push_back(gun.price);
+    showroom.Specs.push_back(gun.figures());
   }
-  std::vector<Ref<Button>> gunButtons;
-  for (int i = 0; i < kShowroomGuns; ++i)
-    gunButtons.emplace_back(ui.button(std::string("Gun") + kShowroomGunTable[i].name, room, kShowroomGunTable[i].name,
-                                      {-540.0f + 150.0f * float(i), 220},
-                                      {call(showroom, [i](WeaponBehaviours& s) { s.CustomGunSelect(i); })},
-                                      {140, 60}));
+  // The gun buttons, also in the order the trainer presses them by.
+  std::vector<Ref<Button>> trainerGuns(guns.size());
+  for (int i = 0; i < static_cast<int>(guns.size()); ++i) {
+    const ShowroomGun& gun = guns[static_cast<std::size_t>(i)];
+    trainerGuns[static_cast<std::size_t>(gun.trainerEntry)] =
+        ui.button(std::string("Gun") + gun.name, room, gun.name, {-540.0f + 150.0f * float(i), 220},
+                  {call(showroom, [i](WeaponBehaviours& s) { s.CustomGunSelect(i); })}, {140, 60});
+  }
   ui.button("ShowroomPrevious", room, "<", {-300, 0}, {call(showroom, [](WeaponBehaviours& s) { s.Previous(); })},
             {80, 80});
   ui.button("ShowroomNext", room, ">", {300, 0}, {call(showroom, [](WeaponBehaviours& s) { s.Next(); })}, {80, 80});
@@ -247,7 +232,7 @@ void buildTrainerMenu(World& world) {
   trainer.BgImage = background;
   trainer.DisbaleColor = {0.45f, 0.45f, 0.45f, 1};
   trainer.ObjectsToEnable_04 = {hint(ui, root, "SniperHint", "Now buy the sniper.", {0, -330})};
-  for (int i = 0; i < kShowroomGuns; ++i) trainer.Guns.push_back(gunButtons[static_cast<std::size_t>(kGunsOrder[i])]);
+  trainer.Guns = trainerGuns;
   trainer.WeaponModels = models;
   trainer.Generic_Missions_05 = {hint(ui, root, "GenericMissions", "New missions are waiting.", {0, -330})};
 

@@ -1,4 +1,4 @@
-#include "content/levels/WaveSpawnPoint.h"
+#include "level/WaveSpawnPoint.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "platform/shooter/HordeSpawner.h"
 #include "platform/shooter/ZombieBrain.h"
 
-namespace rw::content {
+namespace rw {
 
 Vec3 WaveSpawnPoint::slotOffset(int k) {
   if (k == 0) return {0, 0, 0};
@@ -37,4 +37,4 @@ void WaveSpawnPoint::onEnable() {
     if (bring(*s, point, k)) ++released_;
 }
 
-}  // namespace rw::content
+}  // namespace rw

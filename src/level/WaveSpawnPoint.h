@@ -8,11 +8,9 @@
 #include "platform/core/Ref.h"
 
 namespace rw {
+
 class HordeSpawner;
 class ZombieBrain;
-}  // namespace rw
-
-namespace rw::content {
 
 class WaveSpawnPoint final : public Component {
  public:
@@ -32,4 +30,4 @@ class WaveSpawnPoint final : public Component {
   int released_ = 0;
 };
 
-}  // namespace rw::content
+}  // namespace rw

@@ -1,6 +1,7 @@
 #pragma once
-// Widgets for the menu scenes, made as a scene editor would make them, with
-// every button remembered so the scene can hand the list to its analytics.
+// Widgets for every scene, made as a scene editor would make them: each on
+// its own named object on the UI layer with a RectTransform. Every button is
+// remembered, so a menu scene can hand the list to its analytics.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -20,7 +21,7 @@ class Slider;
 class Scrollbar;
 namespace content {
 
-// A component's operation as a button listener: it calls through a Ref, so a
+// A component's operation as a listener: it calls through a Ref, so a
 // listener that outlives the component does nothing.
 template <class T, class Fn>
 std::function<void()> call(T& component, Fn fn) {
@@ -30,19 +31,30 @@ std::function<void()> call(T& component, Fn fn) {
   };
 }
 
+inline constexpr Vec2 kFullScreen{1280, 720};
+// The shade behind a menu panel's widgets.
+inline constexpr Color kPanelShade{0.05f, 0.06f, 0.08f, 0.92f};
+
 class MenuBuilder {
  public:
   explicit MenuBuilder(World& world) : world_(world) {}
 
   World& world() { return world_; }
 
-  // An inactive panel unless `active`; full screen unless sized.
-  SceneObject& panel(const std::string& name, Transform* parent, bool active = false, Vec2 size = {1280, 720},
-                     Color tint = {0.05f, 0.06f, 0.08f, 0.92f});
-  Text& text(const std::string& name, Transform* parent, const std::string& text, Vec2 position, int fontSize = 24);
+  // A bare widget object.
+  SceneObject& widget(const std::string& name, Transform* parent, Vec2 position, Vec2 size);
+  // An inactive panel unless `active`; full screen unless sized; a clear
+  // tint makes no image.
+  SceneObject& panel(const std::string& name, Transform* parent, bool active = false, Vec2 size = kFullScreen,
+                     Color tint = kPanelShade);
+  Text& text(const std::string& name, Transform* parent, const std::string& text, Vec2 position, int fontSize = 24,
+             Color color = Color::white());
+  // A small grey word beside a number.
+  Text& caption(const std::string& name, Transform* parent, const std::string& words, Vec2 position);
   Image& image(const std::string& name, Transform* parent, const std::string& sprite, Vec2 position, Vec2 size,
                Color color = Color::white());
-  // Listeners run in the order given, as the scene lists them.
+  // A button with a label child; listeners run in the order given, as the
+  // scene lists them.
   Button& button(const std::string& name, Transform* parent, const std::string& label, Vec2 position,
                  std::initializer_list<std::function<void()>> listeners, Vec2 size = {220, 60});
   Slider& slider(const std::string& name, Transform* parent, Vec2 position);

@@ -10,10 +10,8 @@
 #include "platform/core/Ref.h"
 
 namespace rw {
-class HordeSpawner;
-}
 
-namespace rw::content {
+class HordeSpawner;
 
 class SurvivalHorde final : public Component {
  public:
@@ -42,4 +40,4 @@ class SurvivalHorde final : public Component {
   std::size_t next_ = 0;
 };
 
-}  // namespace rw::content
+}  // namespace rw

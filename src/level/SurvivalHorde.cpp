@@ -1,14 +1,14 @@
-#include "content/levels/SurvivalHorde.h"
+#include "level/SurvivalHorde.h"
 
 #include <algorithm>
 
-#include "content/levels/WaveSpawnPoint.h"
+#include "level/WaveSpawnPoint.h"
 #include "platform/core/World.h"
 #include "platform/shooter/HordeSpawner.h"
 #include "platform/shooter/ZombieBrain.h"
 #include "platform/shooter/ZombieHunt.h"
 
-namespace rw::content {
+namespace rw {
 
 int SurvivalHorde::batch() const { return 1 + static_cast<int>(elapsed_ / std::max(growSeconds, 0.01f)); }
 
@@ -52,4 +52,4 @@ void SurvivalHorde::update() {
     if (!bringOne()) break;
 }
 
-}  // namespace rw::content
+}  // namespace rw

@@ -4,6 +4,7 @@
 
 #include "MenuFixture.h"
 #include "content/MenuBuilder.h"
+#include "content/guns/GunCatalogue.h"
 #include "content/menus/ShopScreen.h"
 #include "menus/ShopMenu.h"
 #include "menus/UIManager.h"
@@ -74,6 +75,30 @@ TEST_F(ShopTest, FreshShopLocksEverythingAndAppliesTheFirstGun) {
   EXPECT_TRUE(tw.log().contains("Selected Gun4"));
   EXPECT_EQ(purchases(), "0000000");
   EXPECT_TRUE(shown(s.GunsImage[0]));
+}
+
+TEST_F(ShopTest, EveryCatalogueGunHasItsButtonPictureBarsAndPrice) {
+  ShopMenu& s = build<ShopMenu>();
+  tw.frames(1);
+  const auto guns = content::shopGuns();
+  ASSERT_EQ(s.Guns.size(), guns.size());
+  for (std::size_t i = 0; i < guns.size(); ++i) {
+    const content::GunRow& gun = *guns[i];
+    SCOPED_TRACE(gun.name);
+    const int picture = static_cast<int>(i);
+    ASSERT_TRUE(s.Guns[i].button);
+    EXPECT_EQ(s.Guns[i].button->sceneObject().name(), gun.name);
+    EXPECT_EQ((s.*gun.shop->button).get(), s.Guns[i].button.get()) << "the field of its name";
+    EXPECT_EQ(s.Guns[i].ownershipKey, gun.ownershipKey);
+    s.EnableGunsImage(picture);
+    EXPECT_EQ(pattern(s.GunsImage), std::string(i, '0') + '1' + std::string(guns.size() - i - 1, '0'));
+    const content::ShopBars& bars = gun.shop->bars;
+    const float expected[] = {bars.damage, bars.fireRate, bars.reloadTime, bars.spread, bars.accuracy};
+    for (std::size_t b = 0; b < std::size(expected); ++b) EXPECT_FLOAT_EQ(s.PropertiesBar.at(b)->value(), expected[b]);
+    if (i == 0) continue;
+    s.GunsPrice(picture - 1);
+    EXPECT_EQ(s.WeaponPriceText->text, "Price: " + std::to_string(gun.shop->price));
+  }
 }
 
 TEST_F(ShopTest, SelectionCodesWriteTheirFamilyAndSlot) {

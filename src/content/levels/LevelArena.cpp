@@ -57,14 +57,22 @@ void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaL
                                                                                   Ref<SceneObject>(cover)};
 }
 
-// The level's zombies hunt the player on their own.
-SpawnTemplate huntingZombie(float hitPoints, float attack, int coins, float speed) {
+// A level's root, holding its cover and lights.
+SceneObject& levelRoot(World& world, const std::string& name, SceneObject& shell, const ArenaLayout& layout) {
+  SceneObject& root = world.createObject(name);
+  buildCover(world, &root.transform(), shell, layout);
+  return root;
+}
+
+// The zombies of a level's row: they hunt the player on their own.
+template <class Row>
+SpawnTemplate huntingZombie(const Row& row) {
   ZombieOptions o;
-  o.hitPoints = hitPoints;
-  o.attackDamage = attack;
-  o.coins = coins;
+  o.hitPoints = row.zombieHitPoints;
+  o.attackDamage = row.zombieAttack;
+  o.coins = row.zombieCoins;
   o.hunts = true;
-  o.runSpeed = speed;
+  o.runSpeed = row.zombieSpeed;
   return zombieTemplate(o);
 }
 
@@ -101,14 +109,13 @@ SceneObject& buildArenaShell(World& world) {
 }
 
 SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow& row) {
-  SceneObject& root = world.createObject("Level" + std::to_string(row.number));
   const ArenaLayout layout = missionLayout(row);
-  buildCover(world, &root.transform(), shell, layout);
+  SceneObject& root = levelRoot(world, "Level" + std::to_string(row.number), shell, layout);
   auto& waves = root.addComponent<LevelsManager>();
   waves.ZombieInWave = row.firstWave;
   waves.ZombieWavesPlus = row.waveStep;
   waves._TotalZombie = row.killTarget;
-  const SpawnTemplate zombie = huntingZombie(row.zombieHitPoints, row.zombieAttack, row.zombieCoins, row.zombieSpeed);
+  const SpawnTemplate zombie = huntingZombie(row);
   const std::size_t points = layout.spawnPoints.size();
   for (int w = 1; w <= row.waveCount; ++w) {
     SceneObject& wave = world.createObject("Wave" + std::to_string(w), &root.transform());
@@ -131,17 +138,16 @@ SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow&
 }
 
 SceneObject& buildSurvivalArena(World& world, SceneObject& shell) {
-  SceneObject& root = world.createObject("Survival");
   const SurvivalRow& row = survivalArena();
   const ArenaLayout layout = survivalLayout(row);
-  buildCover(world, &root.transform(), shell, layout);
+  SceneObject& root = levelRoot(world, "Survival", shell, layout);
   auto& horde = root.addComponent<SurvivalHorde>();
   horde.startZombies = row.startZombies;
   horde.respawnSeconds = row.respawnSeconds;
   horde.growSeconds = row.growSeconds;
   horde.maxZombies = row.maxZombies;
   horde.startSpeed = row.zombieSpeed;
-  const SpawnTemplate zombie = huntingZombie(row.zombieHitPoints, row.zombieAttack, row.zombieCoins, row.zombieSpeed);
+  const SpawnTemplate zombie = huntingZombie(row);
   // The endless horde comes straight for the player.
   int p = 0;
   for (const Vec3& at : layout.spawnPoints)

@@ -52,6 +52,9 @@ class WeaponShop : public Component {
   void _WeaponSelection(int WeaponIndex);
   void GunsPrice(int index);
   void DisableGunsPrice();
+  // Buys gun k of the ones to buy (its purchase button); the Lock
+  // operations are the same by the guns' names.
+  void purchase(int k);
   void LockAK47() { purchase(0); }
   void LockShotGun() { purchase(1); }
   void LockM4() { purchase(2); }
@@ -68,7 +71,7 @@ class WeaponShop : public Component {
   void reportAchievement(const char* id);
   void showCashBalance();
 
-  // A selection code from 1 to 8 has just been stored.
+  // A selection code of one of the screen's guns has just been stored.
   virtual void selectionStored(int /*code*/) {}
   // Any selection code, stored or not, before the prices are hidden.
   virtual void selectionApplied() {}
@@ -79,9 +82,6 @@ class WeaponShop : public Component {
   virtual void bought(int k) = 0;
   // Every purchase attempt ends here, after the cash text.
   virtual void purchaseAttempted(int /*k*/) {}
-
- private:
-  void purchase(int k);
 };
 
 }  // namespace rw

@@ -45,10 +45,8 @@ TEST(GunCatalogue, EveryRowIsWholeAndNoNameOrPlaceIsTakenTwice) {
   for (std::size_t i = 0; i < sold.size(); ++i) {
     const GunRow& gun = *sold[i];
     SCOPED_TRACE(gun.name);
-    EXPECT_NE(gun.shop->button, nullptr);
     // The first is always owned; every other one is bought, with a key to say so.
     EXPECT_EQ(*gun.ownershipKey != '\0', i > 0);
-    EXPECT_EQ(gun.shop->purchase != nullptr, i > 0);
   }
 }
 

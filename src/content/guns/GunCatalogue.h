@@ -46,11 +46,9 @@ struct ShopBars {
 // What the weapon shops show and sell of a gun.
 struct ShopListing {
   int price;  // "TotalCash"; the always-owned gun's is never asked
-  // The shops' field for the gun's button and the operation its purchase
-  // button calls (none for the always-owned gun): the names the game knows
-  // them by.
+  // The shops' field that names the gun's button, for the guns the game
+  // knows by name; none: the button is only in the shops' list of guns.
   Ref<Button> WeaponShop::*button;
-  void (WeaponShop::*purchase)();
   ShopBars bars;
 };
 

@@ -68,7 +68,7 @@ void buildShopScreen(MenuBuilder& ui, Transform* panel, WeaponShop& shop, const 
                                {call(shop, [i](WeaponShop& s) { s.EnableGunsImage(i); }),
                                 call(shop, [code](WeaponShop& s) { s._WeaponSelection(code); })},
                                {120, 70});
-    shop.*gun.shop->button = button;
+    if (gun.shop->button) shop.*gun.shop->button = button;
     shop.Guns.push_back({button, gun.ownershipKey, familyName(gun.family), slotKey(gun.family), gun.slot});
     if (i == 0) continue;  // always owned
     const int k = i - 1;
@@ -79,9 +79,8 @@ void buildShopScreen(MenuBuilder& ui, Transform* panel, WeaponShop& shop, const 
     // Opaque, so the gun's own button beneath does not show through.
     lock.sceneObject().getComponent<Image>()->color = {0.1f, 0.1f, 0.12f, 1};
     shop.WeaponLock.emplace_back(lock);
-    const auto purchase = gun.shop->purchase;
     Button& buy = ui.button(prefix + "Buy" + name, panel, "Buy", {280, -250},
-                            {call(shop, [purchase](WeaponShop& s) { (s.*purchase)(); })}, {200, 60});
+                            {call(shop, [k](WeaponShop& s) { s.purchase(k); })}, {200, 60});
     shop.Purchase.emplace_back(buy);
   }
 

@@ -40,6 +40,24 @@ class ShopTest : public MenuTest {
     this->shop = &shop;
     return shop;
   }
+  // Runs `steps` on a fresh shop, then on a fresh armory (`twin` true),
+  // each after its first frame.
+  template <class Steps>
+  void onBothScreens(Steps steps) {
+    for (bool twin : {false, true}) {
+      if (twin)
+        build<WeaponSelection>();
+      else
+        build<ShopMenu>();
+      tw.frames(1);
+      steps(twin);
+      removeScreen();
+    }
+  }
+  void removeScreen() {
+    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
+    tw.frames(1);
+  }
   std::string locks() const {
     std::string s;
     for (const auto& lock : shop->WeaponLock) s += lock->sceneObject().activeSelf() ? 'L' : '-';
@@ -114,12 +132,7 @@ TEST_F(ShopTest, SelectionCodesWriteTheirFamilyAndSlot) {
                         {3, "Assault", "Weapon", 3},         {4, "Assault", "Weapon", 6},
                         {5, "Assault", "Weapon", 15},        {6, "Exective", "AssaultWeapon", 0},
                         {7, "Exective", "AssaultWeapon", 1}, {8, "Exective", "AssaultWeapon", 2}};
-  for (bool twin : {false, true}) {
-    if (twin)
-      build<WeaponSelection>();
-    else
-      build<ShopMenu>();
-    tw.frames(1);
+  onBothScreens([&](bool twin) {
     for (const Case& c : cases) {
       store().setInt("Weapon", 99);
       store().setInt("AssaultWeapon", 99);
@@ -141,9 +154,7 @@ TEST_F(ShopTest, SelectionCodesWriteTheirFamilyAndSlot) {
         EXPECT_EQ(pattern(static_cast<ShopMenu*>(shop)->LevelsGuns), expected);
       }
     }
-    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-    tw.frames(1);
-  }
+  });
 }
 
 TEST_F(ShopTest, CodesOutsideTheCatalogueStoreNothing) {
@@ -159,12 +170,7 @@ TEST_F(ShopTest, CodesOutsideTheCatalogueStoreNothing) {
 }
 
 TEST_F(ShopTest, PurchaseNeedsTheWholePrice) {
-  for (bool twin : {false, true}) {
-    if (twin)
-      build<WeaponSelection>();
-    else
-      build<ShopMenu>();
-    tw.frames(1);
+  onBothScreens([&](bool) {
     const int price = lockedGunPrice(2);  // the M4
     store().setInt("TotalCash", price - 1);
     store().deleteKey("M4");
@@ -184,18 +190,11 @@ TEST_F(ShopTest, PurchaseNeedsTheWholePrice) {
     EXPECT_EQ(usable(), "0010000");
     EXPECT_FALSE(notEnoughShown());
     EXPECT_EQ(ui->RewardText->text, "0");
-    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-    tw.frames(1);
-  }
+  });
 }
 
 TEST_F(ShopTest, AnOwnedGunIsNeverPaidForTwice) {
-  for (bool twin : {false, true}) {
-    if (twin)
-      build<WeaponSelection>();
-    else
-      build<ShopMenu>();
-    tw.frames(1);
+  onBothScreens([&](bool twin) {
     store().setInt("TotalCash", 5000);
     shop->LockShotGun();
     const int after = 5000 - lockedGunPrice(1);
@@ -206,10 +205,8 @@ TEST_F(ShopTest, AnOwnedGunIsNeverPaidForTwice) {
     shop->LockShotGun();
     EXPECT_FALSE(notEnoughShown()) << "owned: the balance is not asked";
     EXPECT_EQ(store().getInt("ShotGun"), 1);
-    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
     store().deleteKey("ShotGun");
-    tw.frames(1);
-  }
+  });
 }
 
 TEST_F(ShopTest, ShopSelectsTheBoughtGunAndReportsItsAchievements) {
@@ -267,12 +264,7 @@ TEST_F(ShopTest, NoAchievementReportedWhileSignedOut) {
 }
 
 TEST_F(ShopTest, ScarLPricesHideAfterEveryAttemptOnlyInTheArmory) {
-  for (bool twin : {false, true}) {
-    if (twin)
-      build<WeaponSelection>();
-    else
-      build<ShopMenu>();
-    tw.frames(1);
+  onBothScreens([&](bool twin) {
     store().setInt("TotalCash", 0);
     shop->GunsPrice(3);
     ASSERT_TRUE(priceShown());
@@ -286,9 +278,7 @@ TEST_F(ShopTest, ScarLPricesHideAfterEveryAttemptOnlyInTheArmory) {
     shop->GunsPrice(2);
     shop->LockM4();
     EXPECT_TRUE(priceShown());
-    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-    tw.frames(1);
-  }
+  });
 }
 
 TEST_F(ShopTest, ArmoryHidesEquipWhileAPriceIsShown) {
@@ -333,14 +323,12 @@ TEST_F(ShopTest, FirstGunComesBackUntilTheAK47OrShotGunIsChosen) {
   build<ShopMenu>();
   tw.frames(1);
   shop->_WeaponSelection(4);
-  world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-  tw.frames(1);
+  removeScreen();
   build<ShopMenu>();
   tw.frames(1);
   EXPECT_EQ(store().getInt("Weapon"), 4) << "the MP5 again";
   shop->_WeaponSelection(3);
-  world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-  tw.frames(1);
+  removeScreen();
   build<ShopMenu>();
   tw.frames(1);
   EXPECT_EQ(store().getInt("Weapon"), 3);
@@ -359,8 +347,7 @@ TEST_F(ShopTest, SelectedGunDisplayTestsTheAssaultSlotFirst) {
     ShopMenu& s = build<ShopMenu>();
     tw.frames(1);
     EXPECT_EQ(pattern(s.LevelsGuns), c.display) << c.weapon << "/" << c.assaultWeapon;
-    world().destroy(s.sceneObject().transform().parent()->sceneObject());
-    tw.frames(1);
+    removeScreen();
   }
 }
 

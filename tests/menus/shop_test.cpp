@@ -28,17 +28,17 @@ class ShopTest : public MenuTest {
     ui->Refrences.emplace_back(object("Home", &root));
     ui->RewardText = text("TotalCash", &root);
     SceneObject& panel = object("ShopPanel", &root);
-    Shop& shop = panel.addComponent<Shop>();
+    Shop& screen = panel.addComponent<Shop>();
     content::MenuBuilder builder(world());
-    content::buildShopScreen(builder, &panel.transform(), shop, "");
+    content::buildShopScreen(builder, &panel.transform(), screen, "");
     if constexpr (std::is_same_v<Shop, ShopMenu>) {
-      shop.LevelsGuns = objects("Selected", 8, &panel, false);
+      screen.LevelsGuns = objects("Selected", 8, &panel, false);
     } else {
-      shop.Equip = button("Equip", &panel);
-      shop.Equip->sceneObject().setActive(false);
+      screen.Equip = button("Equip", &panel);
+      screen.Equip->sceneObject().setActive(false);
     }
-    this->shop = &shop;
-    return shop;
+    shop = &screen;
+    return screen;
   }
   // Runs `steps` on a fresh shop, then on a fresh armory (`twin` true),
   // each after its first frame.

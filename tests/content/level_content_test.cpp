@@ -137,7 +137,6 @@ TEST(LevelWaves, EachWaveBringsItsZombiesFromItsSpawnPointsWhenItIsSwitchedOn) {
 }
 
 TEST_F(LevelContent, TheKillVerbKillsThroughCharacterDamageNearestFirst) {
-  ScoreScript::coins = 0;
   GameManager& gm = load("MissionMode", 1);
   const Vec3 player = gm.Player->transform().position();
   auto zombies = living();
@@ -148,7 +147,7 @@ TEST_F(LevelContent, TheKillVerbKillsThroughCharacterDamageNearestFirst) {
   EXPECT_EQ(content::killZombies(tw.world(), 1), 1);
   EXPECT_TRUE(!nearest || nearest->hitPoints <= 0);
   EXPECT_EQ(gm.x, 1);
-  EXPECT_EQ(ScoreScript::coins, 10);
+  EXPECT_EQ(ScoreScript::coins(), 10);
   EXPECT_EQ(content::killZombies(tw.world(), 99), 3) << "only the first wave is on the field";
 }
 

@@ -19,9 +19,8 @@ class CalendarTest : public ::testing::Test {
   CalendarTest() {
     world.provide<ProgressStore>(*store);
     clock().setSeconds(kStart);
-    subscription = DailyRewardCalendar::onClaimPrize().subscribe([this](int day) { claims.push_back(day); });
+    DailyRewardCalendar::onClaimPrize(world).subscribe([this](int day) { claims.push_back(day); });
   }
-  ~CalendarTest() override { DailyRewardCalendar::onClaimPrize().unsubscribe(subscription); }
   DeviceClock& clock() { return DeviceClock::of(world); }
   DailyRewardCalendar& makeCalendar() {
     World::BuildScope scope(world);
@@ -34,7 +33,6 @@ class CalendarTest : public ::testing::Test {
   std::unique_ptr<ProgressStore> store = ProgressStore::inMemory();
   World world;
   std::vector<int> claims;
-  SdkEvent<int>::Subscription subscription = 0;
 };
 
 TEST_F(CalendarTest, DaysFollowTheClockThroughTheWeekAndStartAgain) {

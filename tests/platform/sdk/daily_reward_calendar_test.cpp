@@ -101,5 +101,23 @@ TEST_F(CalendarTest, RewardsAreLookedUpByDayNumberAndThePanelClaims) {
   EXPECT_FALSE(c.isOpen());
 }
 
+TEST_F(CalendarTest, AClaimIsHeardOnlyInItsOwnWorld) {
+  DailyRewardCalendar& here = makeCalendar();
+  std::unique_ptr<ProgressStore> otherStore = ProgressStore::inMemory();
+  World other;
+  other.provide<ProgressStore>(*otherStore);
+  DeviceClock::of(other).setSeconds(kStart);
+  std::vector<int> otherClaims;
+  DailyRewardCalendar::onClaimPrize(other).subscribe([&](int day) { otherClaims.push_back(day); });
+  DailyRewardCalendar& there = other.createObject("DailyRewards").addComponent<DailyRewardCalendar>();
+
+  ASSERT_TRUE(here.claimPrize());
+  EXPECT_EQ(claims, (std::vector<int>{1}));
+  EXPECT_TRUE(otherClaims.empty());
+  ASSERT_TRUE(there.claimPrize()) << "the other World keeps its own calendar keys";
+  EXPECT_EQ(otherClaims, (std::vector<int>{1}));
+  EXPECT_EQ(claims, (std::vector<int>{1}));
+}
+
 }  // namespace
 }  // namespace rw

@@ -27,17 +27,17 @@ class ShopTest : public MenuTest {
     ui->Refrences.emplace_back(object("Home", &root));
     ui->RewardText = text("TotalCash", &root);
     SceneObject& panel = object("ShopPanel", &root);
-    Shop& shop = panel.addComponent<Shop>();
+    Shop& built = panel.addComponent<Shop>();
     content::MenuBuilder builder(world());
-    content::buildShopScreen(builder, &panel.transform(), shop, "");
+    content::buildShopScreen(builder, &panel.transform(), built, "");
     if constexpr (std::is_same_v<Shop, ShopMenu>) {
-      shop.LevelsGuns = objects("Selected", 8, &panel, false);
+      built.LevelsGuns = objects("Selected", 8, &panel, false);
     } else {
-      shop.Equip = button("Equip", &panel);
-      shop.Equip->sceneObject().setActive(false);
+      built.Equip = button("Equip", &panel);
+      built.Equip->sceneObject().setActive(false);
     }
-    this->shop = &shop;
-    return shop;
+    shop = &built;
+    return built;
   }
   std::string locks() const {
     std::string s;

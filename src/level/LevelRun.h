@@ -19,7 +19,6 @@ class LevelRun {
   static const LevelRun& ofCurrent();
 
   int coins() const { return coins_; }
-  int banked() const { return banked_; }
   // A dying zombie's coins; the counter stays within 0 and the 32-bit maximum.
   void addCoins(int value);
   // A new level's count: nothing collected, nothing banked.
@@ -27,8 +26,8 @@ class LevelRun {
   // What the counter holds so far was settled elsewhere (or forfeited): only
   // coins counted from now are banked.
   void settleCounted() { banked_ = coins_; }
-  // The coins not yet in "TotalCash" (none or fewer when the counter was
-  // restarted since), marked as banked, so each coin is banked exactly once.
+  // The coins not yet in "TotalCash" (0 or less when nothing new was
+  // counted), marked as banked, so each coin is banked exactly once.
   int takeUnbanked();
 
   // True once the level being played is won; no new wave starts after that.

@@ -11,8 +11,6 @@ namespace rw {
 
 int ScoreScript::coins() { return LevelRun::ofCurrent().coins(); }
 
-int ScoreScript::banked() { return LevelRun::ofCurrent().banked(); }
-
 void ScoreScript::start() {
   text = Ref<Text>(sceneObject().getComponent<Text>());
   LevelRun::of(world()).startCount();

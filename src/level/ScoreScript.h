@@ -12,10 +12,9 @@ class Text;
 
 class ScoreScript final : public Component {
  public:
-  // The coin counter of the level being played in the current World, and how
-  // much of it is already in "TotalCash" (0 when no World is alive).
+  // The coin counter of the level being played in the current World (0 when
+  // no World is alive).
   static int coins();
-  static int banked();
 
   Ref<Text> text;
 

@@ -31,12 +31,6 @@
 namespace rw::test {
 namespace {
 
-// The level scene after its first frame.
-GameManager& loadLevel(TestWorld& tw, const std::string& mode, int level) {
-  GameManager& gm = loadLevelScene(tw, mode, level);
-  tw.frames(1);
-  return gm;
-}
 
 std::vector<CharacterDamage*> living(TestWorld& tw) {
   std::vector<CharacterDamage*> out;
@@ -50,7 +44,7 @@ Vec3 ground(Vec3 v) { return {v.x, 0, v.z}; }
 class LevelContent : public ::testing::Test {
  protected:
   TestWorld tw;
-  GameManager& load(const std::string& mode, int level) { return loadLevel(tw, mode, level); }
+  GameManager& load(const std::string& mode, int level) { return playLevelScene(tw, mode, level); }
   PlayerArsenal& arsenal() { return *tw.world().findFirst<PlayerArsenal>(true); }
   std::vector<CharacterDamage*> living() { return test::living(tw); }
 };
@@ -103,7 +97,7 @@ TEST(LevelWaves, EachWaveBringsItsZombiesFromItsSpawnPointsWhenItIsSwitchedOn) {
   for (int level : {1, 9, 25}) {
     SCOPED_TRACE("level " + std::to_string(level));
     TestWorld tw;
-    GameManager& gm = loadLevel(tw, "MissionMode", level);
+    GameManager& gm = playLevelScene(tw, "MissionMode", level);
     const content::LevelRow& row = content::missionLevel(level);
     LevelsManager& waves = *gm.levels[static_cast<std::size_t>(level - 1)]->getComponent<LevelsManager>();
     ASSERT_EQ(static_cast<int>(waves.EnemyWaves.size()), row.waveCount);
@@ -134,7 +128,6 @@ TEST(LevelWaves, EachWaveBringsItsZombiesFromItsSpawnPointsWhenItIsSwitchedOn) {
 }
 
 TEST_F(LevelContent, TheKillVerbKillsThroughCharacterDamageNearestFirst) {
-  ScoreScript::coins = 0;
   GameManager& gm = load("MissionMode", 1);
   const Vec3 player = gm.Player->transform().position();
   auto zombies = living();
@@ -145,7 +138,7 @@ TEST_F(LevelContent, TheKillVerbKillsThroughCharacterDamageNearestFirst) {
   EXPECT_EQ(content::killZombies(tw.world(), 1), 1);
   EXPECT_TRUE(!nearest || nearest->hitPoints <= 0);
   EXPECT_EQ(gm.x, 1);
-  EXPECT_EQ(ScoreScript::coins, 10);
+  EXPECT_EQ(ScoreScript::coins(), 10);
   EXPECT_EQ(content::killZombies(tw.world(), 99), 3) << "only the first wave is on the field";
 }
 

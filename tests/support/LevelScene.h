@@ -18,7 +18,14 @@ inline GameManager& loadLevelScene(TestWorld& tw, const std::string& mode, int l
   tw.store().setInt("level", level);
   content::registerLevelScenes(tw.world().scenes());
   EXPECT_TRUE(tw.world().scenes().loadNow("GameScene"));
-  return *GameManager::instance();
+  return *tw.world().findFirst<GameManager>();
+}
+
+// The same, with the level's first frame run.
+inline GameManager& playLevelScene(TestWorld& tw, const std::string& mode, int level) {
+  GameManager& gm = loadLevelScene(tw, mode, level);
+  tw.frames(1);
+  return gm;
 }
 
 }  // namespace rw::test

@@ -8,9 +8,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/World.h"
-#include "platform/desktop/ComponentKinds.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/ShapeMesh.h"
+#include "platform/render/RenderScene.h"
 #include "platform/render/Renderers.h"
 
 namespace rw {
@@ -330,40 +330,6 @@ const GlRenderer::GpuMesh* GlRenderer::customMesh(MeshRenderer& r) {
   return e.mesh.indexCount ? &e.mesh : nullptr;
 }
 
-void GlRenderer::SceneLists::clear() {
-  meshes.clear();
-  skinned.clear();
-  lines.clear();
-  particles.clear();
-  lights.clear();
-}
-
-void GlRenderer::scan(World& world) {
-  scene_.clear();
-  // Hierarchy order, skipping inactive branches; each component is sorted
-  // by its class's kinds, without a dynamic_cast per kind.
-  struct Walk {
-    SceneLists& lists;
-    void visit(SceneObject& o) {
-      if (!o.alive() || !o.activeInHierarchy()) return;
-      for (const auto& owned : o.components()) {
-        Component* c = owned.get();
-        if (!c->alive() || !c->enabled()) continue;
-        const unsigned kinds = componentKinds(*c);
-        if (!kinds) continue;
-        // The kinds are known: cast without asking again.
-        if (kinds & kKindMeshRenderer) lists.meshes.push_back(static_cast<MeshRenderer*>(c));
-        if (kinds & kKindSkinnedMesh) lists.skinned.push_back(static_cast<SkinnedMeshRenderer*>(c));
-        if (kinds & kKindLineRenderer) lists.lines.push_back(static_cast<LineRenderer*>(c));
-        if (kinds & kKindParticleEffect) lists.particles.push_back(static_cast<ParticleEffect*>(c));
-        if (kinds & kKindLight) lists.lights.push_back(static_cast<Light*>(c));
-      }
-      for (Transform* child : o.transform().children()) visit(child->sceneObject());
-    }
-  } walk{scene_};
-  for (SceneObject* root : world.rootObjects()) walk.visit(*root);
-}
-
 void GlRenderer::uploadInstances() {
   streamTo(GL_ARRAY_BUFFER, instanceVbo_, instanceCapacity_, instances_.data(), instances_.size() * sizeof(Instance));
 }
@@ -375,7 +341,7 @@ void GlRenderer::setLights(const Vec3& cameraPos) {
     float distance;
   };
   std::vector<Nearby> points;
-  for (Light* l : scene_.lights) {
+  for (Light* l : scene_->lights()) {
     if (l->intensity <= 0) continue;
     if (l->kind == Light::Kind::Directional) {
       if (!sun || l->intensity > sun->intensity) sun = l;
@@ -418,7 +384,7 @@ void GlRenderer::setLights(const Vec3& cameraPos) {
 }
 
 void GlRenderer::collectLines(const Vec3& cameraPos, std::vector<UnlitVertex>& out) {
-  for (LineRenderer* line : scene_.lines) {
+  for (LineRenderer* line : scene_->lines()) {
     if (line->positionCount() < 2) continue;
     const Vec4 color = toVec(materialColor(line->material()));
     const glm::mat4 toWorld = line->useWorldSpace ? glm::mat4(1.0f) : line->transform().localToWorldMatrix();
@@ -447,7 +413,7 @@ void GlRenderer::collectLines(const Vec3& cameraPos, std::vector<UnlitVertex>& o
 void GlRenderer::collectParticles(World& world, const Vec3& right, const Vec3& up, std::vector<UnlitVertex>& out) {
   constexpr int kPuffs = 6;
   const float now = float(world.time().realtimeSinceStartup());
-  for (ParticleEffect* fx : scene_.particles) {
+  for (ParticleEffect* fx : scene_->particles()) {
     if (!fx->isPlaying()) continue;
     const Vec3 origin = fx->transform().position();
     const std::uint64_t seed = fx->id();
@@ -495,7 +461,7 @@ void GlRenderer::present(World& world) {
   const float fogDensity = 0.83f / std::min(farClip / 3.0f, 80.0f);
   const Vec3 fogColor(bg.r, bg.g, bg.b);
 
-  scan(world);
+  scene_ = &RenderScene::of(world);
   for (auto& [k, v] : opaque_) v.clear();
   for (auto& [k, v] : blended_) v.clear();
   std::vector<std::pair<MeshRenderer*, Instance>> customs;
@@ -528,7 +494,7 @@ void GlRenderer::present(World& world) {
     }
   };
 
-  for (MeshRenderer* r : scene_.meshes) {
+  for (MeshRenderer* r : scene_->meshes()) {
     const Color c = materialColor(r->material());
     if (c.a <= 0) continue;
     const glm::mat4 toWorld = r->transform().localToWorldMatrix();
@@ -540,7 +506,7 @@ void GlRenderer::present(World& world) {
     const glm::mat4 model = shapeModel(r->shape, r->size, toWorld, key);
     add(key, model, c);
   }
-  for (SkinnedMeshRenderer* r : scene_.skinned) {
+  for (SkinnedMeshRenderer* r : scene_->skinned()) {
     const Color c = materialColor(r->material());
     if (c.a <= 0) continue;
     const RenderShape shape = r->shape == RenderShape::Custom ? RenderShape::Capsule : r->shape;

@@ -35,6 +35,7 @@ class Light;
 class LineRenderer;
 class MeshRenderer;
 class ParticleEffect;
+class RenderScene;
 class SkinnedMeshRenderer;
 struct ShapeMesh;
 
@@ -94,15 +95,6 @@ class GlRenderer final : public FrameSystem {
   };
   // Batches key on the shape, and for capsules on their proportions.
   using BatchKey = std::uint32_t;
-  // What the scene holds this frame, gathered in one walk.
-  struct SceneLists {
-    std::vector<MeshRenderer*> meshes;
-    std::vector<SkinnedMeshRenderer*> skinned;
-    std::vector<LineRenderer*> lines;
-    std::vector<ParticleEffect*> particles;
-    std::vector<Light*> lights;
-    void clear();
-  };
   // One instanced draw out of the frame's single instance upload.
   struct Draw {
     const GpuMesh* mesh;
@@ -112,7 +104,6 @@ class GlRenderer final : public FrameSystem {
     bool culled;
   };
 
-  void scan(World& world);
   GpuMesh upload(const ShapeMesh& shape);
   void freeMesh(GpuMesh& mesh);
   const GpuMesh& meshFor(BatchKey key);
@@ -129,7 +120,7 @@ class GlRenderer final : public FrameSystem {
   std::map<BatchKey, GpuMesh> shapes_;
   std::map<std::uint64_t, CustomEntry> custom_;
   std::map<BatchKey, std::vector<Instance>> opaque_, blended_;
-  SceneLists scene_;
+  const RenderScene* scene_ = nullptr;  // this frame's
   std::vector<Instance> instances_;
   std::vector<Draw> draws_;
   std::size_t instanceCapacity_ = 0, unlitCapacity_ = 0;  // bytes the stream buffers hold

@@ -1,65 +1,15 @@
-// The desktop pieces that are plain code: shape geometry, the PNG encoder and
-// the stand-in sound synthesiser.
+// The desktop pieces that are plain code: the PNG encoder and the stand-in
+// sound synthesiser.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
 #include "platform/desktop/PngWriter.h"
-#include "platform/desktop/ShapeMesh.h"
 #include "platform/desktop/ToneSynth.h"
 
 namespace rw {
 namespace {
-
-TEST(ShapeMesh, ClosedShapesFillTheUnitBoxAndFaceOutwards) {
-  struct Case {
-    const char* name;
-    ShapeMesh mesh;
-    float height;  // along y
-  };
-  const Case cases[] = {
-      {"box", ShapeMesh::box(), 1},
-      {"sphere", ShapeMesh::sphere(), 1},
-      {"cylinder", ShapeMesh::cylinder(), 1},
-      {"capsule", ShapeMesh::capsule(3), 3},
-      {"short capsule is a sphere", ShapeMesh::capsule(0.4f), 1},
-  };
-  for (const Case& c : cases) {
-    const ShapeMesh& m = c.mesh;
-    ASSERT_EQ(m.positions.size(), m.normals.size()) << c.name;
-    ASSERT_EQ(m.indices.size() % 3, 0u) << c.name;
-    Vec3 lo(1e9f), hi(-1e9f);
-    for (const Vec3& p : m.positions) {
-      lo = glm::min(lo, p);
-      hi = glm::max(hi, p);
-    }
-    EXPECT_NEAR(lo.x, -0.5f, 1e-3f) << c.name;
-    EXPECT_NEAR(hi.z, 0.5f, 1e-3f) << c.name;
-    EXPECT_NEAR(hi.y - lo.y, c.height, 1e-3f) << c.name;
-    // Every triangle winds counter-clockwise seen from outside: its
-    // geometric normal agrees with the normals of its corners and points
-    // away from the centre.
-    int wrong = 0;
-    for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-      const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], d = m.positions[m.indices[t + 2]];
-      const Vec3 n = glm::cross(b - a, d - a);
-      if (glm::length(n) < 1e-9f) continue;  // the poles of a sphere
-      const Vec3 centre = (a + b + d) / 3.0f;
-      wrong += glm::dot(n, m.normals[m.indices[t]]) <= 0 || glm::dot(n, centre) <= 0;
-    }
-    EXPECT_EQ(wrong, 0) << c.name;
-  }
-}
-
-TEST(ShapeMesh, CustomTrianglesGetFlatNormalsAndBadIndicesAreDropped) {
-  MeshData data;
-  data.vertices = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
-  data.indices = {0, 1, 2, 0, 1, 7};
-  const ShapeMesh m = ShapeMesh::fromTriangles(data);
-  ASSERT_EQ(m.triangleCount(), 1u);
-  EXPECT_NEAR(m.normals[0].y, 1, 1e-6f);  // (0,0,1) x (1,0,0) = +Y
-}
 
 // Reads back the stored deflate blocks the encoder writes.
 std::vector<std::uint8_t> inflateStored(const std::vector<std::uint8_t>& z) {

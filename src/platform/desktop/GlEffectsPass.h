@@ -24,16 +24,19 @@ class GlEffectsPass {
  private:
   struct Vertex {
     Vec3 position;
-    Vec4 color;
+    Vec4 color;  // linear
     Vec2 uv;
+    Vec2 shape;  // x: 0 a soft disc, 1 a ribbon
   };
   void collectLines(const RenderScene& scene, const Vec3& eye, RenderStats& stats);
   void collectParticles(World& world, const RenderScene& scene, const Vec3& right, const Vec3& up, RenderStats& stats);
+  // Alpha-blended effects first, then those that add light.
+  std::vector<Vertex>& listFor(bool additive) { return additive ? additive_ : vertices_; }
 
   GlProgram program_;
   GLuint vao_ = 0, vbo_ = 0;
   std::size_t capacity_ = 0;
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> vertices_, additive_;
 };
 
 }  // namespace rw

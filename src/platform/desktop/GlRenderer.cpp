@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameLook.h"
 #include "platform/render/RenderScene.h"
 
 namespace rw {
@@ -20,95 +21,124 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::attach(DesktopWindow& window) {
   detach();
   window_ = &window;
-  const bool scene = scenePass_.build();
-  const bool effects = effectsPass_.build();
-  ready_ = scene && effects;
+  bool ok = scenePass_.build();
+  ok = skyPass_.build() && ok;
+  ok = effectsPass_.build() && ok;
+  ok = postPass_.build() && ok;
+  ready_ = ok;
   return ready_;
 }
 
 void GlRenderer::detach() {
   if (!window_) return;
   meshes_.release();
+  textures_.release();
+  targets_.release();
   scenePass_.release();
+  skyPass_.release();
   effectsPass_.release();
+  postPass_.release();
   window_ = nullptr;
   ready_ = false;
 }
 
 void GlRenderer::sceneUnloading(World&) {
-  if (window_) meshes_.collect();
+  if (!window_) return;
+  meshes_.collect();
+  textures_.collect();
 }
 
 void GlRenderer::present(World& world) {
   if (!window_) return;
   const auto started = std::chrono::steady_clock::now();
   stats_ = {};
-  draw(world);
-  // Meshes that are gone give their buffers back now and then.
-  if (++framesSinceCollect_ >= 120) {
-    framesSinceCollect_ = 0;
-    meshes_.collect();
-  }
-  stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-}
-
-void GlRenderer::draw(World& world) {
   const int width = std::max(window_->drawableWidth(), 1), height = std::max(window_->drawableHeight(), 1);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
   Camera* camera = Camera::main(world);
-  const Color bg = camera ? camera->background : Color{0.02f, 0.02f, 0.03f, 1};
-  glClearColor(bg.r, bg.g, bg.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!camera || !ready_) return;
-  stats_.hasCamera = true;
+  if (!camera || !ready_) {
+    const Color bg = camera ? camera->background : Color{0.02f, 0.02f, 0.03f, 1};
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    draw(world, *camera, width, height);
+  }
+  // Meshes and textures that are gone give their memory back now and then.
+  if (++framesSinceCollect_ >= 120) {
+    framesSinceCollect_ = 0;
+    meshes_.collect();
+    textures_.collect();
+  }
+  stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
 
-  const RenderScene& scene = RenderScene::of(world);
-  const Transform& eye = camera->transform();
-  const float nearClip = std::max(camera->nearClip, 1e-3f);
-  const float farClip = std::max(camera->farClip, nearClip * 2);
-  const float fov = std::clamp(camera->fieldOfView, 1.0f, 179.0f);
+void GlRenderer::draw(World& world, Camera& camera, int width, int height) {
+  stats_.hasCamera = true;
+  RenderScene& scene = RenderScene::of(world);
+  const Transform& eye = camera.transform();
+  const float nearClip = std::max(camera.nearClip, 1e-3f);
+  const float farClip = std::max(camera.farClip, nearClip * 2);
+  const float fov = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
   const float aspect = float(width) / float(height);
   const RenderView view = RenderView::perspective(eye.position(), eye.rotation(), fov, aspect, nearClip, farClip);
   const RenderView held = RenderView::perspective(eye.position(), eye.rotation(), fov, aspect, nearClip,
                                                   std::max(kFirstPersonFar, nearClip * 2));
 
+  const FrameLook look = FrameLook::of(scene, camera, view.eye, world.time().time());
+  stats_.lights = look.lightCount();
   gather_.gather(scene);
   world_.build(gather_.items(), Frustum(view.viewProjection), view.eye, DrawList::Pass::World);
   firstPerson_.build(gather_.items(), Frustum(held.viewProjection), held.eye, DrawList::Pass::FirstPerson);
   stats_.culled = world_.culled() + firstPerson_.culled();
   scenePass_.upload(gather_.items(), {&world_, &firstPerson_});
 
-  const FrameLights lights = FrameLights::choose(scene, view.eye);
-  stats_.lights = lights.count();
+  // A plain scene's background (and the fog that runs to it) goes in as the
+  // light that the film curve turns back into the camera's colour.
   SceneUniforms u;
   u.viewProjection = view.viewProjection;
   u.eye = view.eye;
-  u.fogColor = Vec3(bg.r, bg.g, bg.b);
-  // Half the light is gone at a third of the far plane, at most 80 units out.
-  u.fogDensity = 0.83f / std::min(farClip / 3.0f, 80.0f);
-  u.lights = &lights;
+  u.look = &look;
+  const Vec3 clear = look.sky ? look.fogColor : FrameLook::beforeToneMap(look.background, look.exposure);
+  u.fogColor = look.sky ? look.fogColor : clear;
+
+  const bool offscreen = targets_.resize(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? targets_.sceneFramebuffer() : 0);
+  glViewport(0, 0, width, height);
+  glClearColor(clear.x, clear.y, clear.z, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // see RenderView::viewMatrix
   glDepthRange(kFirstPersonDepth, 1.0);
-  scenePass_.draw(world_, u, false, meshes_, stats_);
-  scenePass_.draw(world_, u, true, meshes_, stats_);
-  effectsPass_.draw(world, scene, view, u.fogColor, u.fogDensity, stats_);
+  scenePass_.draw(world_, u, false, meshes_, textures_, stats_);
+  if (look.sky) {
+    skyPass_.draw(view, look, float(world.time().time()), postPass_);
+    ++stats_.passDraws;
+  }
+  scenePass_.draw(world_, u, true, meshes_, textures_, stats_);
+  effectsPass_.draw(world, scene, view, u.fogColor, look.fogDensity, stats_);
 
   if (!firstPerson_.empty()) {
     glDepthRange(0.0, kFirstPersonDepth);
     u.viewProjection = held.viewProjection;
-    scenePass_.draw(firstPerson_, u, false, meshes_, stats_);
-    scenePass_.draw(firstPerson_, u, true, meshes_, stats_);
+    scenePass_.draw(firstPerson_, u, false, meshes_, textures_, stats_);
+    scenePass_.draw(firstPerson_, u, true, meshes_, textures_, stats_);
+  }
+  glDepthRange(0.0, 1.0);
+
+  if (offscreen) {
+    PostSettings post;
+    post.exposure = look.exposure;
+    post.vignette = look.sky ? 0.35f : 0.0f;
+    postPass_.draw(targets_, 0, width, height, post);
+    stats_.passDraws += 4;
   }
 
-  glDepthRange(0.0, 1.0);
   glBindVertexArray(0);
   glUseProgram(0);
   glDepthMask(GL_TRUE);

@@ -1,31 +1,36 @@
 #pragma once
 // Draws the render scene with OpenGL from Camera::main. The frame, in order:
-//  1. gather: every mesh and body part of the render scene as a draw item
-//     (DrawGather, headless code);
+//  1. gather: every mesh and body part of the render scene as a draw item,
+//     and the frame's look (lights, fog, sky, exposure), in headless code;
 //  2. cull and batch per view (DrawList): the world, the first-person models;
 //  3. one upload of every instance of the frame;
-//  4. the world's opaque batches, then what blends (back to front), then the
-//     lines and particles;
-//  5. the first-person models, drawn last in a depth range of their own
-//     (nearer than anything in the world), with the camera's own near
-//     plane, so a gun held against a wall never sinks into it.
-// Conventions it draws by (the scene's, a left-handed frame: +Z forward,
-// +Y up, +X right): see DrawGather for what each renderer amounts to; the
-// fog runs towards the camera's background colour.
-// Draw calls: one per (mesh, material look) and pass; one for all lines and
-// particles.
+//  4. into a floating-point picture, in linear light: the world's opaque
+//     batches, the sky where nothing was drawn, what blends (back to front),
+//     then lines and particles;
+//  5. the first-person models, in a depth range of their own (nearer than
+//     anything in the world) with the camera's own near plane, so a gun
+//     held against a wall never sinks into it;
+//  6. bloom, exposure and the film curve onto the screen (GlPostPass).
+// See DrawGather for what each renderer amounts to, FrameLook and
+// Environment for the light. Draw calls: one per (mesh, material look) and
+// pass; two for all lines and particles; a handful for sky and post.
 #include <memory>
 
 #include "platform/core/FrameSystem.h"
 #include "platform/desktop/GlEffectsPass.h"
+#include "platform/desktop/GlFrameTargets.h"
 #include "platform/desktop/GlMeshCache.h"
+#include "platform/desktop/GlPostPass.h"
 #include "platform/desktop/GlScenePass.h"
+#include "platform/desktop/GlSkyPass.h"
+#include "platform/desktop/GlTextureCache.h"
 #include "platform/render/DrawGather.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderStats.h"
 
 namespace rw {
 
+class Camera;
 class DesktopWindow;
 
 class GlRenderer final : public FrameSystem {
@@ -55,13 +60,17 @@ class GlRenderer final : public FrameSystem {
   std::size_t customMeshCount() const { return gather_.customMeshCount(); }
 
  private:
-  void draw(World& world);
+  void draw(World& world, Camera& camera, int width, int height);
 
   DesktopWindow* window_ = nullptr;
   bool ready_ = false;
   GlMeshCache meshes_;
+  GlTextureCache textures_;
+  GlFrameTargets targets_;
   GlScenePass scenePass_;
+  GlSkyPass skyPass_;
   GlEffectsPass effectsPass_;
+  GlPostPass postPass_;
   DrawGather gather_;
   DrawList world_, firstPerson_;
   int framesSinceCollect_ = 0;

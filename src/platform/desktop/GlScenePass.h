@@ -11,19 +11,19 @@
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/GlProgram.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/FrameLights.h"
+#include "platform/render/FrameLook.h"
 #include "platform/render/RenderStats.h"
 
 namespace rw {
 
 class GlMeshCache;
+class GlTextureCache;
 
 struct SceneUniforms {
   glm::mat4 viewProjection{1.0f};
   Vec3 eye{0};
-  Vec3 fogColor{0};
-  float fogDensity = 0;
-  const FrameLights* lights = nullptr;
+  const FrameLook* look = nullptr;
+  Vec3 fogColor{0};  // as it goes into the picture (before the tone curve)
 };
 
 class GlScenePass {
@@ -34,7 +34,7 @@ class GlScenePass {
   void upload(const std::vector<DrawItem>& items, std::initializer_list<const DrawList*> lists);
   // The list's opaque batches, or those that blend (back to front).
   void draw(const DrawList& list, const SceneUniforms& uniforms, bool blended, GlMeshCache& meshes,
-            RenderStats& stats);
+            GlTextureCache& textures, RenderStats& stats);
 
  private:
   struct Instance {
@@ -44,12 +44,15 @@ class GlScenePass {
     Vec4 params;
   };
   void setUniforms(const SceneUniforms& u);
+  void setMaterial(const DrawItem& sample, GlTextureCache& textures);
   void bindInstances(std::size_t first);
 
   GlProgram program_;
   struct Locations {
-    GLint viewProjection, cameraPosition, ambient, sunDirection, sunColor, pointCount, pointPositionRange,
-        pointColor, spotDirectionCos, fogColor, fogDensity;
+    GLint viewProjection, cameraPosition, ambientSky, ambientGround, sunDirection, sunColor, pointCount,
+        pointPositionRange, pointColor, spotDirectionCos, spotInner, fogColor, fogDensity;
+    GLint albedo, normalMap, hasAlbedo, hasNormalMap, triplanar, unlit, textureScale, roughness, metallic,
+        normalStrength, emission;
   } at_{};
   GLuint instanceVbo_ = 0;
   std::size_t capacity_ = 0;

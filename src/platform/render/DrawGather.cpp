@@ -60,6 +60,10 @@ MaterialLook MaterialLook::of(const MaterialData* m, float alpha) {
     look.unlit = m->unlit;
     look.textureScale = m->textureScale;
     look.emission = m->emission;
+    look.emissionIntensity = m->emissionIntensity;
+    look.roughness = m->roughness;
+    look.metallic = m->metallic;
+    look.normalStrength = m->normalStrength;
   }
   if (look.blend == MaterialData::Blend::Opaque && alpha < 0.999f) look.blend = MaterialData::Blend::Alpha;
   return look;

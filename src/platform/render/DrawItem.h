@@ -19,6 +19,10 @@ struct MaterialLook {
   bool unlit = false;
   float textureScale = 1;
   Color emission = Color::clear();
+  float emissionIntensity = 1;
+  float roughness = 0.8f;
+  float metallic = 0;
+  float normalStrength = 1;
 
   // A material drawn opaque but with alpha under one blends.
   static MaterialLook of(const MaterialData* material, float alpha);

@@ -30,7 +30,9 @@ std::size_t DrawList::KeyHash::operator()(const Key& k) const {
                  std::uint64_t(k.doubleSided) << 6);
   h = mix(h, std::bit_cast<std::uint32_t>(k.look.textureScale));
   h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.r) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.emission.g)) << 32);
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.b));
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.b) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.roughness)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.metallic) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.normalStrength)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emissionIntensity));
   return h;
 }
 

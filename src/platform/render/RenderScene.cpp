@@ -1,7 +1,10 @@
 #include "platform/render/RenderScene.h"
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,6 +28,13 @@ void RenderScene::add(Light& l) { lights_.add(l); }
 void RenderScene::remove(Light& l) { lights_.remove(l); }
 void RenderScene::add(Camera& c) { cameras_.add(c); }
 void RenderScene::remove(Camera& c) { cameras_.remove(c); }
+void RenderScene::add(Environment& e) {
+  remove(e);
+  environments_.push_back(&e);
+}
+void RenderScene::remove(Environment& e) {
+  environments_.erase(std::remove(environments_.begin(), environments_.end(), &e), environments_.end());
+}
 
 Camera* RenderScene::mainCamera() const {
   Camera* best = nullptr;

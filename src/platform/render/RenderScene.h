@@ -13,6 +13,7 @@ namespace rw {
 
 class World;
 class Camera;
+class Environment;
 class Light;
 class LineRenderer;
 class MeshRenderer;
@@ -34,6 +35,9 @@ class RenderScene {
   const std::vector<Light*>& lights() const { return lights_.items(); }
   const std::vector<Camera*>& cameras() const { return cameras_.items(); }
 
+  // The level's look: the Environment enabled last, if any.
+  Environment* environment() const { return environments_.empty() ? nullptr : environments_.back(); }
+
   // The camera the game looks through: of the enabled cameras on objects
   // tagged "MainCamera", the one whose object was made first.
   Camera* mainCamera() const;
@@ -50,6 +54,8 @@ class RenderScene {
   void remove(Light& l);
   void add(Camera& c);
   void remove(Camera& c);
+  void add(Environment& e);
+  void remove(Environment& e);
 
  private:
   RenderList<MeshRenderer> meshes_;
@@ -58,6 +64,7 @@ class RenderScene {
   RenderList<ParticleEffect> particles_;
   RenderList<Light> lights_;
   RenderList<Camera> cameras_;
+  std::vector<Environment*> environments_;  // in the order they were enabled
 };
 
 // Joins and leaves for a component of a kind the render scene lists.

@@ -3,7 +3,8 @@
 namespace rw {
 
 struct RenderStats {
-  int drawCalls = 0;
+  int drawCalls = 0;     // draws of meshes, lines and particles
+  int passDraws = 0;     // the fixed screen-filling draws: sky, bloom, tone curve
   int instances = 0;     // meshes drawn (each part of a body counts)
   int culled = 0;        // items wholly outside the view, not sent
   int lineSegments = 0;

@@ -83,8 +83,6 @@ const ToolCase kCases[] = {
     {"SetOnAnUnusableStore", {"set", "Coins", "int", "1", "--store", "{dir}"}, 1, "", "not saved"},
 };
 
-void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
-
 class StoreTool : public ::testing::TestWithParam<ToolCase> {
  protected:
   void SetUp() override {

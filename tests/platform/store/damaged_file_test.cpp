@@ -104,8 +104,6 @@ const DamageCase kDamageCases[] = {
      ""},
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
-
 class DamagedStoreFile : public ::testing::TestWithParam<DamageCase> {
  protected:
   void SetUp() override { Log::setEcho(false); }

@@ -18,8 +18,6 @@ enum class Backing { Memory, File };
 const char* nameOf(Backing b) { return b == Backing::Memory ? "Memory" : "File"; }
 void PrintTo(Backing b, std::ostream* os) { *os << nameOf(b); }
 
-void PrintTo(Backing b, std::ostream* os) { *os << (b == Backing::Memory ? "Memory" : "File"); }
-
 class ProgressStoreValues : public ::testing::TestWithParam<Backing> {
  protected:
   void SetUp() override {

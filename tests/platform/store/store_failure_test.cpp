@@ -205,7 +205,7 @@ TEST_P(UnwritableStoreFile, IsReadButNotChangedInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableStoreFile, ::testing::ValuesIn(kUnwritableCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace rw

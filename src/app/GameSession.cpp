@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/BuildTable.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
@@ -15,6 +16,7 @@
 namespace rw {
 
 GameSession::GameSession(const Options& options) {
+  content::sound::SoundLibrary::prepareInBackground();  // ready long before the splash is over
   store_ = ProgressStore::openFile(options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);

@@ -1,5 +1,7 @@
 #include "content/UiBuilder.h"
 
+#include "content/sound/SoundLibrary.h"
+#include "menus/ButtonClickSound.h"
 #include "platform/core/World.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -47,6 +49,7 @@ Button& makeButton(World& world, const std::string& name, Transform* parent, con
   o.addComponent<Image>().color = {0.15f, 0.15f, 0.18f, 0.9f};
   auto& b = o.addComponent<Button>();
   if (onClick) b.onClick.addListener(std::move(onClick));
+  b.onClick.addListener([&world] { ButtonClickSound::pressed(world, sound::clip("UiClick")); });
   makeText(world, name + "Label", &o.transform(), label, {0, 0}, 22);
   return b;
 }

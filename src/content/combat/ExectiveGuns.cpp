@@ -5,6 +5,7 @@
 #include "combat/WeaponSystem.h"
 #include "content/combat/BulletHolePools.h"
 #include "content/combat/CombatMaterials.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRendererAccess.h"
@@ -69,9 +70,9 @@ Weapon& buildRailGun(World& world, Transform* parent) {
   w.accuracyDropPerShot = 4;
   w.accuracyRecoverRate = 0.8f;
   w.burstRate = 8;
-  w.fireSound = makeClip("RailShot", 0.6f);
-  w.reloadSound = makeClip("RailReload", 1.8f);
-  w.dryFireSound = makeClip("DryFire", 0.2f);
+  w.fireSound = sound::clip("RailShot");
+  w.reloadSound = sound::clip("RailReload");
+  w.dryFireSound = sound::clip("DryFire");
   // Metal rings differently; flesh never keeps a hole.
   w.bulletHoleGroups = {SmartBulletHoleGroup("Metal", nullptr, nullptr, {})};
   w.bulletHolePoolNames = {kMetalHolePool};
@@ -95,7 +96,7 @@ Weapon& buildBeamGun(World& world, Transform* parent) {
   w.range = 120;
   w.startBeamWidth = 0.05f;
   w.endBeamWidth = 0.08f;
-  w.fireSound = makeClip("BeamHum", 1.0f);
+  w.fireSound = sound::clip("BeamHum");
   return w;
 }
 
@@ -111,7 +112,7 @@ Weapon& buildFlameThrower(World& world, Transform* parent) {
   w.range = 7;
   w.startBeamWidth = 0.3f;
   w.endBeamWidth = 2.5f;
-  w.fireSound = makeClip("FlameRoar", 1.5f);
+  w.fireSound = sound::clip("FlameRoar");
   w.muzzleEffects.clear();  // the flame itself is the muzzle effect
   SceneObject& flame = world.createObject("Flame", &w.transform());
   flame.transform().setLocalPosition({0, 0, 0.6f});

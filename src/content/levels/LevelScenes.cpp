@@ -16,12 +16,15 @@
 #include "content/levels/LevelTable.h"
 #include "content/levels/SurvivalHorde.h"
 #include "content/levels/WaveSpawnPoint.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "level/BackKeyPause.h"
 #include "level/GameManager.h"
 #include "level/GamePlayTutorial.h"
 #include "level/LevelsManager.h"
 #include "level/ScoreScript.h"
 #include "level/Sound.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/navigation/LevelNavigation.h"
@@ -158,6 +161,7 @@ SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow&
     wave.setActive(false);
     waves.EnemyWaves.push_back(wave);
   }
+  sound::addAmbience(world, &root.transform(), row.ambience);
   root.setActive(false);
   return root;
 }
@@ -180,6 +184,7 @@ SceneObject& buildSurvival(World& world, SceneObject& shell) {
     horde.spawners.emplace_back(
         addSpawner(world, &root.transform(), "SpawnPoint" + std::to_string(++p), at, zombie, row.maxZombies, true)
             .getComponent<HordeSpawner>());
+  sound::addAmbience(world, &root.transform(), row.ambience);
   root.setActive(false);
   return root;
 }
@@ -189,7 +194,7 @@ FrameworkWeapon& addGun(World& world, Transform* camera, SceneObject& player, co
   SceneObject& o = world.createObject(g.name, camera);
   o.transform().setLocalPosition({0.22f, -0.2f, 0.35f});
   MeshRendererAccess::addBox(o, {0.07f, 0.12f, g.length}, makeMaterial(g.name + "Metal", {0.15f, 0.15f, 0.17f, 1}));
-  o.addComponent<AudioSource>();
+  sound::makePlayerSpeaker(o.addComponent<AudioSource>());
   auto& w = o.addComponent<FrameworkWeapon>();
   w.weaponName = g.name;
   w.playerObject = Ref<SceneObject>(player);
@@ -208,9 +213,9 @@ FrameworkWeapon& addGun(World& world, Transform* camera, SceneObject& player, co
   w.reloadTime = g.reloadTime;
   w.meleeSwingDelay = g.meleeSwingDelay;
   w.noiseRadius = g.noiseRadius;
-  w.fireSound = makeClip(g.name + "Shot", 0.3f);
-  w.reloadSound = makeClip(g.name + "Reload", g.reloadTime);
-  w.dryFireSound = makeClip("DryFire", 0.2f);
+  w.fireSound = sound::clip(g.name + "Shot");
+  if (g.magazine > 1) w.reloadSound = sound::clip(g.name + "Reload");  // a knife has nothing to reload
+  w.dryFireSound = sound::clip("DryFire");
   return w;
 }
 
@@ -260,6 +265,7 @@ PlayerParts buildPlayer(World& world) {
   harrow.setTag("MainCamera");
   harrow.transform().setLocalPosition({0, kEyeHeight, 0});
   parts.harrowCamera = &harrow.addComponent<Camera>();
+  harrow.addComponent<AudioListener>();
   parts.rig = &harrow.addComponent<CameraRig>();
   parts.rig->body = Ref<Transform>(player.transform());
   auto& arsenal = harrow.addComponent<PlayerArsenal>();
@@ -268,7 +274,7 @@ PlayerParts buildPlayer(World& world) {
 
   SceneObject& grenade = world.createObject("GrenadeWeapon", &player.transform());
   grenade.transform().setLocalPosition({0, kEyeHeight, 0});
-  grenade.addComponent<AudioSource>();
+  sound::makePlayerSpeaker(grenade.addComponent<AudioSource>());
   parts.grenades = &grenade.addComponent<FrameworkWeapon>();
   FrameworkWeapon& g = *parts.grenades;
   g.kind = FrameworkWeapon::Kind::Thrown;
@@ -276,7 +282,7 @@ PlayerParts buildPlayer(World& world) {
   g.playerObject = Ref<SceneObject>(player);
   g.aim = Ref<Transform>(harrow.transform());
   g.thrown = handGrenadeTemplate();
-  g.fireSound = makeClip("GrenadeThrow", 0.4f);
+  g.fireSound = sound::clip("GrenadeThrow");
   arsenal.grenadeWeapon = Ref<FrameworkWeapon>(g);
 
   for (const GunFigures& figures : assaultWeaponOrder()) {
@@ -295,6 +301,7 @@ PlayerParts buildPlayer(World& world) {
   kestrel.setTag("MainCamera");
   kestrel.transform().setLocalPosition({0, kEyeHeight, 0});
   kestrel.addComponent<Camera>();
+  kestrel.addComponent<AudioListener>();
   kestrel.addComponent<CameraRig>().body = Ref<Transform>(player.transform());
   buildExectiveWeapons(world, &kestrel.transform());
   kestrel.setActive(false);
@@ -317,6 +324,7 @@ void buildGameScene(World& world) {
   body.crosshair = makeImage(world, "Crosshair", ui, "crosshair", {0, 0}, {24, 24}).sceneObject();
   body.painFade = makeImage(world, "PainFade", ui, "", {0, 0}, {1280, 720}, {0.6f, 0, 0, 0.3f}).sceneObject();
   body.painFade->setActive(false);
+  sound::addPlayerSounds(world, *player.object, body);
   body.hitPointTexts.push_back(makeText(world, "Health", ui, "100", {-520, 200}));
   hudCaption(world, "HealthCaption", ui, "Health", {-520, 176});
   body.onDied = [] {
@@ -327,8 +335,10 @@ void buildGameScene(World& world) {
   SceneObject& control = world.createObject("GameManager");
   auto& gm = control.addComponent<GameManager>();
   auto& voice = control.addComponent<AudioSource>();
-  voice.clip = makeClip("LevelMusic", 60);
+  voice.clip = sound::clip("LevelMusic");  // stops at the result panel, comes back with a revive
   voice.loop = true;
+  voice.playOnAwake = true;
+  voice.priority = sound::kMusicPriority;
   control.addComponent<ShowAd>();
   control.addComponent<HordeRoster>();  // every zombie the spawners bring registers here
   gm.Player = body;
@@ -338,9 +348,8 @@ void buildGameScene(World& world) {
   player.grenades->onThrown = [] {
     if (GameManager* g = GameManager::instance()) g->_TotalGrenade();
   };
-  gm.audioClip = {makeClip("WaveSound", 2), makeClip("UnstopableSound", 2), makeClip("Unused", 1),
-                  makeClip("MissionComplete", 3)};
-  gm.RandomClip = {makeClip("ZombieDeath1", 1), makeClip("ZombieDeath2", 1), makeClip("ZombieDeath3", 1)};
+  gm.audioClip = {sound::clip("WaveSound"), sound::clip("UnstopableSound"), nullptr, sound::clip("MissionComplete")};
+  gm.RandomClip = {sound::clip("ZombieDeath1"), sound::clip("ZombieDeath2"), sound::clip("ZombieDeath3")};
   // The zombies find the player and his camera rig through the level controller.
   PlayerLocator& locator = PlayerLocator::of(world);
   locator.locate = []() -> PlayerBody* {

@@ -145,6 +145,7 @@ SoundLibrary SoundLibrary::generate(std::uint64_t seed, int threads) {
     clip->name = table[i].name;
     clip->sampleRate = table[i].rate;
     clip->pitchJitter = table[i].pitchJitter;
+    clip->channel = table[i].name.find("Music") != std::string::npos ? AudioChannel::Music : AudioChannel::Effects;
     clip->variations.resize(static_cast<std::size_t>(table[i].variations));
     made.push_back(clip);
     for (int v = 0; v < table[i].variations; ++v) jobs.push_back({i, v});

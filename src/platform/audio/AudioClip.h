@@ -12,12 +12,16 @@
 
 namespace rw {
 
+// The volume slider a sound answers to (the master volume scales both).
+enum class AudioChannel { Effects, Music };
+
 struct AudioClipData {
   std::string name;
   float length = 1.0f;  // seconds: the longest variation
   int sampleRate = 0;   // frames a second; 0 when there are no samples
   int channels = 1;     // 1: a sound placed in the world; 2: a stereo bed (music, ambience)
   float pitchJitter = 0;  // each play's pitch is off by up to this fraction, either way
+  AudioChannel channel = AudioChannel::Effects;
   std::vector<std::vector<std::int16_t>> variations;  // interleaved frames
 
   bool hasSamples() const { return sampleRate > 0 && !variations.empty(); }

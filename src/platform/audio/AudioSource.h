@@ -12,9 +12,6 @@
 
 namespace rw {
 
-// The volume slider a sound answers to (the master volume scales both).
-enum class AudioChannel { Effects, Music };
-
 class AudioSource final : public Component {
  public:
   AudioClip clip;
@@ -30,7 +27,6 @@ class AudioSource final : public Component {
   // 0 is the most important, 256 the least: with more sounds than voices,
   // importance times loudness decides which are heard.
   int priority = 128;
-  AudioChannel channel = AudioChannel::Effects;
 
   void play();
   void playOneShot(const AudioClip& oneShot, float volumeScale = 1);

@@ -79,7 +79,7 @@ int AudioSystem::soundsPlaying() const {
 AudioSource::Sounding AudioSystem::begin(AudioSource& source, const AudioClip& clip, float volumeScale, bool oneShot) {
   Tally& tally = tallies_[clip->name];
   ++tally.plays;
-  recent_.push_back({source.name(), clip->name, oneShot});
+  recent_.push_back({source.name(), clip->name, oneShot, source.world().time().frameCount()});
   if (recent_.size() > kRecentPlays) recent_.pop_front();
 
   // Never the same variation twice in a row.
@@ -143,7 +143,7 @@ void AudioSystem::present(World& world) {
       VoiceParams p;
       p.spatial = s->spatial;
       p.position = s->transform().position();
-      p.gain = std::max(0.0f, s->volume) * sound.volumeScale * channelVolume(s->channel);
+      p.gain = std::max(0.0f, s->volume) * sound.volumeScale * channelVolume(sound.clip->channel);
       p.pitch = std::clamp(std::abs(s->pitch) * sound.pitchFactor, 0.05f, 8.0f);
       p.loop = loops;
       p.minDistance = s->minDistance;

@@ -62,6 +62,7 @@ class AudioSystem final : public FrameSystem {
     std::string object;
     std::string clip;
     bool oneShot;
+    std::int64_t frame;  // the World's frame it started in
   };
   // The latest plays, oldest first; older ones are forgotten.
   static constexpr std::size_t kRecentPlays = 256;

@@ -146,8 +146,9 @@ TEST(Audio, TheListenerHearsDistanceAndDirection) {
 TEST(Audio, VolumeChannelsScaleWhatIsHeardAndMuteSilencesTheListener) {
   Ears ears;
   auto& music = speaker(ears.world, "Radio", {0, 0, 0}, false);
-  music.channel = AudioChannel::Music;
-  music.clip = makeClip("Song", 30);
+  auto song = std::make_shared<AudioClipData>(*makeClip("Song", 30));
+  song->channel = AudioChannel::Music;
+  music.clip = song;
   music.volume = 0.8f;
   music.play();
   auto& gun = speaker(ears.world, "Gun", {0, 0, 0}, false);

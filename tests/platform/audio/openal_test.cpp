@@ -27,11 +27,12 @@ constexpr int kRate = 48000;
 constexpr double kFrame = 1.0 / 60;
 
 // Two seconds of steady noise: loud enough to measure, the same everywhere.
-AudioClip noiseClip(const std::string& name) {
+AudioClip noiseClip(const std::string& name, AudioChannel channel = AudioChannel::Effects) {
   auto clip = std::make_shared<AudioClipData>();
   clip->name = name;
   clip->sampleRate = kRate;
   clip->length = 2;
+  clip->channel = channel;
   Random random(7);
   std::vector<std::int16_t> samples(kRate * 2);
   for (auto& s : samples) s = static_cast<std::int16_t>(random.range(-8000, 8000));
@@ -115,7 +116,8 @@ TEST_F(Speakers, ThePauseSilencesAndTheSoundComesBack) {
 
 TEST_F(Speakers, TheVolumeChannelsScaleWhatTheSpeakersPlay) {
   AudioSource& song = play("Song", {0, 0, 0}, false);
-  song.channel = AudioChannel::Music;
+  song.clip = noiseClip("Song", AudioChannel::Music);
+  song.play();
   const double full = listen().both();
   audio.setMasterVolume(0.5f);
   EXPECT_NEAR(listen().both() / full, 0.5, 0.05);

@@ -28,6 +28,7 @@ Signal voice(Synth& s, const VoiceShape& v) {
   Biquad air = Biquad::bandPass(rate, v.formants[1] * 1.5f, 1.2f);
   OnePole wander(rate, 3);
   OnePole flutter(rate, 35);
+  OnePole throat(rate, 2600);  // the rasp stays in the throat, not in the hiss above it
   const float drift1 = s.uniform(0.5f, 1.5f), drift2 = s.uniform(0.3f, 1.2f);
   float phase = 0;
   const std::size_t n = out.size();
@@ -41,7 +42,7 @@ Signal voice(Synth& s, const VoiceShape& v) {
       f2.retune(Biquad::bandPass(rate, v.formants[1] * (1 + d * std::sin(2 * kPi * drift2 * t + 1)), 6));
     }
     const float pitch = (v.pitchFrom + (v.pitchTo - v.pitchFrom) * along) * (1 + 0.06f * wander(s.white() * 8));
-    phase += pitch / static_cast<float>(rate) * (1 + 0.08f * s.white());  // jittered periods: a rotten throat
+    phase += pitch / static_cast<float>(rate) * (1 + 0.04f * s.white());  // jittered periods: a rotten throat
     if (phase >= 1) phase -= 1;
     // A glottal pulse: a fast rise and a slower fall, rich in harmonics.
     const float pulse = phase < 0.3f ? std::sin(kPi * phase / 0.3f) : -0.3f * std::sin(kPi * (phase - 0.3f) / 0.7f);
@@ -50,7 +51,7 @@ Signal voice(Synth& s, const VoiceShape& v) {
     const float tract = f1(source) * 1.0f + f2(source) * 0.7f + f3(source) * 0.35f + air(s.white()) * v.breath * 0.2f;
     const float envelope = std::min(1.0f, t / std::max(v.attack, 1e-3f)) *
                            std::min(1.0f, (v.seconds - t) / std::max(v.release, 1e-3f));
-    out[i] = saturate(tract * 3, v.drive) * envelope;
+    out[i] = throat(saturate(tract * 3, v.drive)) * envelope;
   }
   return out;
 }

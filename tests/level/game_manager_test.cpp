@@ -32,9 +32,9 @@ TEST_F(LevelTest, MissionKillsCountDownAndPastTheTargetGoNegativeWithOneWin) {
   EXPECT_EQ(text(g.TotalKill), "5");
   EXPECT_TRUE(g.TotalKill->sceneObject().activeSelf());
   report(14);
-  EXPECT_FALSE(GameManager::isLevel);
+  EXPECT_FALSE(GameManager::isLevel());
   report(1);
-  EXPECT_TRUE(GameManager::isLevel);
+  EXPECT_TRUE(GameManager::isLevel());
   report(1);
   EXPECT_EQ(text(g.TotalZombie), "-1");
   tw.run(9);
@@ -100,7 +100,6 @@ TEST_F(LevelTest, GrenadeCountNeverShowsNegative) {
 }
 
 TEST_F(LevelTest, ANeitherModeStartsNothingButStillCountsAndBanks) {
-  ScoreScript::coins = 0;
   GameManager& g = load("Tutorial", 2);
   tw.frames(1);
   for (auto& l : g.levels) EXPECT_FALSE(l->activeSelf());

@@ -42,8 +42,8 @@ GameSession::GameSession(const Options& options) {
 bool GameSession::ready() const {
   // Two copies on one store would each overwrite the other's progress.
   if (store_->lockHolder() == 0) return true;
-  std::cerr << "rotwave: " << store_->lastError() << "\nrotwave: close the other copy first, or play this one on its own "
-            << "store with --store PATH\n";
+  // The log has said which process holds it.
+  std::cerr << "rotwave: close the other copy first, or play this one on its own store with --store PATH\n";
   return false;
 }
 

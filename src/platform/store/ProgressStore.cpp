@@ -421,7 +421,7 @@ void ProgressStore::open(const std::string& path) {
     if (lockHolder_ != 0) {
       const std::string who = lockHolder_ > 0 ? "process " + std::to_string(lockHolder_) : "another process";
       fallBackToMemory("The progress store " + path_ + " is in use by another copy of Rotwave (" + who +
-                       "); this copy saves nothing, and progress made in it is kept only until it closes.");
+                       "); nothing is saved to it from here.");
     } else {
       const std::string folderState =
           lock_.errorNumber() == ENOENT ? "its folder does not exist" : "its folder cannot be written: " + lock_.error();

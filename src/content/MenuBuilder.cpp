@@ -31,8 +31,8 @@ SceneObject& MenuBuilder::panel(const std::string& name, Transform* parent, bool
 }
 
 Text& MenuBuilder::text(const std::string& name, Transform* parent, const std::string& value, Vec2 position,
-                        int fontSize, Color color) {
-  SceneObject& o = widget(name, parent, position, {300, float(fontSize) + 16});
+                        int fontSize, Color color, float width) {
+  SceneObject& o = widget(name, parent, position, {width, float(fontSize) + 16});
   auto& t = o.addComponent<Text>();
   t.text = value;
   t.fontSize = fontSize;

@@ -47,8 +47,9 @@ class MenuBuilder {
   // tint makes no image.
   SceneObject& panel(const std::string& name, Transform* parent, bool active = false, Vec2 size = kFullScreen,
                      Color tint = kPanelShade);
+  // A text in a box `width` wide; longer lines wrap inside it.
   Text& text(const std::string& name, Transform* parent, const std::string& text, Vec2 position, int fontSize = 24,
-             Color color = Color::white());
+             Color color = Color::white(), float width = 300);
   // A small grey word beside a number.
   Text& caption(const std::string& name, Transform* parent, const std::string& words, Vec2 position);
   Image& image(const std::string& name, Transform* parent, const std::string& sprite, Vec2 position, Vec2 size,

@@ -219,6 +219,7 @@ SpriteArt::Kind SpriteArt::kindOf(std::string_view name) {
       {"fill", Kind::BarFill},        {"gauge", Kind::PowerGauge},         {"background", Kind::Background},
       {"prize", Kind::PrizeCard},     {"coin", Kind::Coin},                {"cash", Kind::Coin},
       {"gun_", Kind::Gun},            {"badge", Kind::Badge},              {"backdrop", Kind::Backdrop},
+      {"padlock", Kind::Padlock},
   };
   for (const auto& w : kWords)
     if (hasWord(name, w.word)) return w.kind;
@@ -231,7 +232,8 @@ std::string_view SpriteArt::draw(ImDrawList& list, const Rect& rect, std::string
   const Kind kind = kindOf(name);
   // Round and square pictures keep their shape in a long rect.
   const bool square = kind == Kind::Crosshair || kind == Kind::Stick || kind == Kind::Fire || kind == Kind::Reload ||
-                      kind == Kind::HealthPlus || kind == Kind::Alert || kind == Kind::Coin || kind == Kind::Badge;
+                      kind == Kind::HealthPlus || kind == Kind::Alert || kind == Kind::Coin || kind == Kind::Badge ||
+                      kind == Kind::Padlock;
   const Pen pen = square ? whole.fitted(1) : whole;
   const Color white = faded(kWhite, tint.a);
   switch (kind) {
@@ -338,6 +340,17 @@ std::string_view SpriteArt::draw(ImDrawList& list, const Rect& rect, std::string
       pen.line(0.26f, 0.52f, 0.44f, 0.7f, white, 0.1f);
       pen.line(0.44f, 0.7f, 0.76f, 0.32f, white, 0.1f);
       return {};
+    case Kind::Padlock: {  // a shackle over a body with a keyhole, in the tint
+      const Color c = mainColour(tint, {0.7f, 0.72f, 0.76f, 1});
+      pen.arc(0.5f, 0.44f, 0.22f, 0, 180, c, 0.1f);
+      pen.line(0.28f, 0.44f, 0.28f, 0.5f, c, 0.1f);
+      pen.line(0.72f, 0.44f, 0.72f, 0.5f, c, 0.1f);
+      pen.rounded(0.16f, 0.48f, 0.84f, 0.96f, c, 0.08f);
+      const Color hole = scaled(c, 0.3f);
+      pen.disc(0.5f, 0.66f, 0.07f, hole);
+      pen.quad(0.47f, 0.68f, 0.53f, 0.84f, hole);
+      return {};
+    }
     case Kind::Backdrop:
       pen.rounded(0, 0, 1, 1, faded(mainColour(tint, {0.06f, 0.07f, 0.09f, 1}), 0.92f), 0.03f);
       pen.frame(0, 0, 1, 1, faded(white, 0.3f), 0.03f, 0.004f);

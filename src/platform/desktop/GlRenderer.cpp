@@ -5,12 +5,12 @@
 
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/ThreadClock.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameLook.h"
 #include "platform/render/RenderScene.h"
 
 namespace rw {
-
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
@@ -51,6 +51,7 @@ void GlRenderer::sceneUnloading(World&) {
 void GlRenderer::present(World& world) {
   if (!window_) return;
   const auto started = std::chrono::steady_clock::now();
+  const double cpuStarted = threadMilliseconds();
   stats_ = {};
   const int width = std::max(window_->drawableWidth(), 1), height = std::max(window_->drawableHeight(), 1);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -72,7 +73,8 @@ void GlRenderer::present(World& world) {
     meshes_.collect();
     textures_.collect();
   }
-  stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  stats_.cpuMilliseconds = threadMilliseconds() - cpuStarted;
+  stats_.wallMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 void GlRenderer::draw(World& world, Camera& camera, int width, int height) {
@@ -87,13 +89,16 @@ void GlRenderer::draw(World& world, Camera& camera, int width, int height) {
   const RenderView held = RenderView::perspective(eye.position(), eye.rotation(), fov, aspect, nearClip,
                                                   std::max(kFirstPersonFar, nearClip * 2));
 
+  const double prepareStarted = threadMilliseconds();
   const FrameLook look = FrameLook::of(scene, camera, view.eye, world.time().time());
   stats_.lights = look.lightCount();
   gather_.gather(scene);
   world_.build(gather_.items(), Frustum(view.viewProjection), view.eye, DrawList::Pass::World);
   firstPerson_.build(gather_.items(), Frustum(held.viewProjection), held.eye, DrawList::Pass::FirstPerson);
   stats_.culled = world_.culled() + firstPerson_.culled();
-  scenePass_.upload(gather_.items(), {&world_, &firstPerson_});
+  scenePass_.prepare(gather_.items(), {&world_, &firstPerson_});
+  stats_.prepareMilliseconds = threadMilliseconds() - prepareStarted;
+  scenePass_.upload();
 
   // A plain scene's background (and the fog that runs to it) goes in as the
   // light that the film curve turns back into the camera's colour.

@@ -8,6 +8,7 @@
 #include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlShaders.h"
 #include "platform/desktop/GlTextureCache.h"
+#include "platform/desktop/ThreadClock.h"
 #include "platform/desktop/GlStream.h"
 
 namespace rw {
@@ -31,7 +32,7 @@ void GlScenePass::release() {
   capacity_ = 0;
 }
 
-void GlScenePass::upload(const std::vector<DrawItem>& items, std::initializer_list<const DrawList*> lists) {
+void GlScenePass::prepare(const std::vector<DrawItem>& items, std::initializer_list<const DrawList*> lists) {
   instances_.clear();
   base_.clear();
   for (const DrawList* list : lists) {
@@ -47,6 +48,9 @@ void GlScenePass::upload(const std::vector<DrawItem>& items, std::initializer_li
       instances_.push_back({item.model, normal, item.color, Vec4(item.dissolve, 0, 0, 0)});
     }
   }
+}
+
+void GlScenePass::upload() {
   streamTo(GL_ARRAY_BUFFER, instanceVbo_, capacity_, instances_.data(), instances_.size() * sizeof(Instance));
 }
 
@@ -146,7 +150,9 @@ void GlScenePass::draw(const DrawList& list, const SceneUniforms& uniforms, bool
     glBindVertexArray(mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     bindInstances(base->second + b.first);
+    const double drawStarted = threadMilliseconds();
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+    stats.driverMilliseconds += threadMilliseconds() - drawStarted;
     ++stats.drawCalls;
     stats.instances += int(b.count);
   }

@@ -31,7 +31,9 @@ class GlScenePass {
   bool build();
   void release();
 
-  void upload(const std::vector<DrawItem>& items, std::initializer_list<const DrawList*> lists);
+  // Fills the instance data of the lists (CPU only), then sends it.
+  void prepare(const std::vector<DrawItem>& items, std::initializer_list<const DrawList*> lists);
+  void upload();
   // The list's opaque batches, or those that blend (back to front).
   void draw(const DrawList& list, const SceneUniforms& uniforms, bool blended, GlMeshCache& meshes,
             GlTextureCache& textures, RenderStats& stats);

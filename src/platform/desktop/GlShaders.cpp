@@ -93,9 +93,15 @@ vec3 triplanarWeights(vec3 n) {
 vec4 albedoAt(vec3 n) {
   if (!uHasAlbedo) return vec4(1.0);
   if (uTriplanar) {
+    // Only the projections that show: most faces of a level are square on
+    // to one axis, and a software driver pays for every fetch.
     vec3 w = triplanarWeights(n);
     vec3 p = vWorld / uTextureScale;
-    return texture(uAlbedo, p.zy) * w.x + texture(uAlbedo, p.xz) * w.y + texture(uAlbedo, p.xy) * w.z;
+    vec4 c = vec4(0.0);
+    if (w.x > 0.02) c += texture(uAlbedo, p.zy) * w.x;
+    if (w.y > 0.02) c += texture(uAlbedo, p.xz) * w.y;
+    if (w.z > 0.02) c += texture(uAlbedo, p.xy) * w.z;
+    return c / max(dot(w, step(vec3(0.02), w)), 1e-4);
   }
   return texture(uAlbedo, vUv / uTextureScale);
 }
@@ -118,9 +124,9 @@ vec3 detailNormal(vec3 n) {
     // Whiteout blend of the three projections' normals.
     vec3 w = triplanarWeights(n);
     vec3 p = vWorld / uTextureScale;
-    vec3 tx = texture(uNormalMap, p.zy).xyz * 2.0 - 1.0;
-    vec3 ty = texture(uNormalMap, p.xz).xyz * 2.0 - 1.0;
-    vec3 tz = texture(uNormalMap, p.xy).xyz * 2.0 - 1.0;
+    vec3 tx = w.x > 0.02 ? texture(uNormalMap, p.zy).xyz * 2.0 - 1.0 : vec3(0.0, 0.0, 1.0);
+    vec3 ty = w.y > 0.02 ? texture(uNormalMap, p.xz).xyz * 2.0 - 1.0 : vec3(0.0, 0.0, 1.0);
+    vec3 tz = w.z > 0.02 ? texture(uNormalMap, p.xy).xyz * 2.0 - 1.0 : vec3(0.0, 0.0, 1.0);
     tx.xy *= uNormalStrength; ty.xy *= uNormalStrength; tz.xy *= uNormalStrength;
     tx = vec3(tx.xy + n.zy, abs(tx.z) * n.x);
     ty = vec3(ty.xy + n.xz, abs(ty.z) * n.y);

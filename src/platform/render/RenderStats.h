@@ -11,7 +11,18 @@ struct RenderStats {
   int billboards = 0;
   int lights = 0;        // the sun and the local lights that lit the frame
   bool hasCamera = false;
-  double cpuMilliseconds = 0;  // the renderer's own time on the CPU this frame
+  // The renderer's own time on the CPU this frame (the thread's CPU time, so
+  // waiting for the driver is not counted; a software driver's vertex work
+  // on this thread is), of which the part before any GL call (gathering,
+  // culling, batching, instance data); and the wall time it took.
+  double cpuMilliseconds = 0;
+  double prepareMilliseconds = 0;
+  double wallMilliseconds = 0;
+  // Of the CPU time, the part inside the mesh draw calls: with a software
+  // driver that is its vertex shading (a GPU's work), with a GPU next to
+  // nothing. What is left is the renderer's own submission.
+  double driverMilliseconds = 0;
+  double submitMilliseconds() const { return cpuMilliseconds - driverMilliseconds; }
 };
 
 }  // namespace rw

@@ -258,7 +258,7 @@ void buildYard(World& world, const YardOptions& options) {
   auto& env = look.addComponent<Environment>();
   switch (options.time) {
     case YardOptions::Time::Afternoon: env.applyTimeOfDay(15.5f, 20); break;
-    case YardOptions::Time::Dusk: env.applyTimeOfDay(18.6f, 20); env.fogDensity = 0.02f; break;
+    case YardOptions::Time::Dusk: env.applyTimeOfDay(17.9f, 20); env.fogDensity = 0.02f; break;
     case YardOptions::Time::Night: env.applyTimeOfDay(1.0f, 20); env.fogDensity = 0.028f; env.clouds = 0.2f; break;
   }
   if (options.lamps) {

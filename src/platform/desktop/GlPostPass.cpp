@@ -61,6 +61,7 @@ void GlPostPass::draw(GlFrameTargets& t, GLuint screen, int width, int height, c
   glUniform1f(toneMap_.uniform("uBloomStrength"), s.bloomStrength);
   glUniform1f(toneMap_.uniform("uExposure"), s.exposure);
   glUniform1f(toneMap_.uniform("uVignette"), s.vignette);
+  glUniform1f(toneMap_.uniform("uSaturation"), s.saturation);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);

@@ -15,6 +15,7 @@ struct PostSettings {
   float bloomStrength = 0.5f;
   float bloomThreshold = 1.0f;  // linear light above which things glow
   float vignette = 0;
+  float saturation = 1;  // under one drains the colour (a level's grade)
 };
 
 class GlPostPass {

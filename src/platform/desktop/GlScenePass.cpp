@@ -20,7 +20,9 @@ bool GlScenePass::build() {
          u("uSunColor"), u("uPointCount"), u("uPointPositionRange"), u("uPointColor"), u("uSpotDirectionCos"),
          u("uSpotInner"), u("uFogColor"), u("uFogDensity"), u("uAlbedo"), u("uNormalMap"), u("uHasAlbedo"),
          u("uHasNormalMap"), u("uTriplanar"), u("uUnlit"), u("uTextureScale"), u("uRoughness"), u("uMetallic"),
-         u("uNormalStrength"), u("uEmission")};
+         u("uNormalStrength"), u("uEmission"), u("uSunShadow"), u("uSpotShadows"), u("uHasSunShadow"),
+         u("uSunShadowMatrix"), u("uSunShadowTexel"), u("uSunNormalOffset"), u("uSpotShadowSlot"),
+         u("uSpotShadowMatrix"), u("uSpotShadowTexel")};
   glGenBuffers(1, &instanceVbo_);
   return true;
 }
@@ -82,14 +84,32 @@ void GlScenePass::setUniforms(const SceneUniforms& u) {
   Vec4 positionRange[kMax]{}, spot[kMax]{};
   Vec3 colors[kMax]{};
   float inner[kMax]{};
+  GLint slot[kMax];
+  const ShadowBinding& shadows = *u.shadows;
   const int count = std::min<int>(int(l.local.size()), kMax);
+  for (int i = 0; i < kMax; ++i) slot[i] = -1;
   for (int i = 0; i < count; ++i) {
     const LocalLight& p = l.local[std::size_t(i)];
     positionRange[i] = Vec4(p.position, p.range);
     colors[i] = p.color;
     spot[i] = Vec4(p.direction, p.cosOuter);
     inner[i] = p.cosInner;
+    if (p.shadowMap >= 0 && p.shadowMap < FrameLook::kMaxSpotShadows && shadows.spot[p.shadowMap]) slot[i] = p.shadowMap;
   }
+  glUniform1iv(at_.spotShadowSlot, kMax, slot);
+  glUniformMatrix4fv(at_.spotShadowMatrix, FrameLook::kMaxSpotShadows, GL_FALSE, glm::value_ptr(shadows.spotMatrix[0]));
+  glUniform2fv(at_.spotShadowTexel, 1, glm::value_ptr(shadows.spotTexel));
+  glUniform1i(at_.hasSunShadow, shadows.sun);
+  glUniformMatrix4fv(at_.sunShadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows.sunMatrix));
+  glUniform1f(at_.sunShadowTexel, shadows.sunTexel);
+  glUniform1f(at_.sunNormalOffset, shadows.sunNormalOffset);
+  glUniform1i(at_.sunShadow, 2);
+  glUniform1i(at_.spotShadows, 3);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, shadows.sunMap);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, shadows.spotAtlas);
+  glActiveTexture(GL_TEXTURE0);
   glUniform1i(at_.pointCount, count);
   glUniform4fv(at_.pointPositionRange, kMax, glm::value_ptr(positionRange[0]));
   glUniform3fv(at_.pointColor, kMax, glm::value_ptr(colors[0]));

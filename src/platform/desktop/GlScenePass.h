@@ -19,11 +19,24 @@ namespace rw {
 class GlMeshCache;
 class GlTextureCache;
 
+// The frame's shadow maps as the lit shader reads them.
+struct ShadowBinding {
+  bool sun = false;
+  GLuint sunMap = 0, spotAtlas = 0;  // depth textures, compared when sampled
+  glm::mat4 sunMatrix{1.0f};
+  float sunTexel = 0;         // one texel in the map's 0..1
+  float sunNormalOffset = 0;  // world units along the normal, against acne
+  bool spot[FrameLook::kMaxSpotShadows] = {};
+  glm::mat4 spotMatrix[FrameLook::kMaxSpotShadows];
+  Vec2 spotTexel{0};
+};
+
 struct SceneUniforms {
   glm::mat4 viewProjection{1.0f};
   Vec3 eye{0};
   const FrameLook* look = nullptr;
   Vec3 fogColor{0};  // as it goes into the picture (before the tone curve)
+  const ShadowBinding* shadows = nullptr;
 };
 
 class GlScenePass {
@@ -55,6 +68,8 @@ class GlScenePass {
         pointPositionRange, pointColor, spotDirectionCos, spotInner, fogColor, fogDensity;
     GLint albedo, normalMap, hasAlbedo, hasNormalMap, triplanar, unlit, textureScale, roughness, metallic,
         normalStrength, emission;
+    GLint sunShadow, spotShadows, hasSunShadow, sunShadowMatrix, sunShadowTexel, sunNormalOffset, spotShadowSlot,
+        spotShadowMatrix, spotShadowTexel;
   } at_{};
   GLuint instanceVbo_ = 0;
   std::size_t capacity_ = 0;

@@ -69,6 +69,16 @@ uniform float uRoughness;
 uniform float uMetallic;
 uniform float uNormalStrength;
 uniform vec3 uEmission;  // linear, times its intensity
+// Shadows: the sun's map, and an atlas of spot lights' maps.
+uniform sampler2DShadow uSunShadow;
+uniform sampler2DShadow uSpotShadows;
+uniform bool uHasSunShadow;
+uniform mat4 uSunShadowMatrix;
+uniform float uSunShadowTexel;     // in the map's 0..1
+uniform float uSunNormalOffset;    // world units pushed along the normal
+uniform int uSpotShadowSlot[8];    // which spot map light i reads, -1 none
+uniform mat4 uSpotShadowMatrix[2];
+uniform vec2 uSpotShadowTexel;
 out vec4 fragColor;
 
 float hash3(vec3 p) {
@@ -138,6 +148,38 @@ vec3 detailNormal(vec3 n) {
   return normalize(cotangentFrame(n, vWorld, vUv) * t);
 }
 
+// Percentage-closer filtering: four taps of the hardware's own 2x2 compare,
+// turned per pixel so the edge is soft rather than stepped.
+float filteredShadow(sampler2DShadow map, vec3 coord, vec2 texel) {
+  float angle = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831;
+  vec2 r = vec2(cos(angle), sin(angle));
+  mat2 turn = mat2(r.x, r.y, -r.y, r.x);
+  float sum = 0.0;
+  sum += texture(map, vec3(coord.xy + turn * vec2(-0.7, -1.3) * texel, coord.z));
+  sum += texture(map, vec3(coord.xy + turn * vec2(1.3, -0.7) * texel, coord.z));
+  sum += texture(map, vec3(coord.xy + turn * vec2(0.7, 1.3) * texel, coord.z));
+  sum += texture(map, vec3(coord.xy + turn * vec2(-1.3, 0.7) * texel, coord.z));
+  return sum * 0.25;
+}
+
+float sunShadow(vec3 n) {
+  if (!uHasSunShadow) return 1.0;
+  vec4 s = uSunShadowMatrix * vec4(vWorld + n * uSunNormalOffset, 1.0);
+  vec3 c = s.xyz / s.w;
+  if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+  float lit = filteredShadow(uSunShadow, c, vec2(uSunShadowTexel));
+  // Fade to unshadowed at the rim of the map rather than cut off.
+  vec2 edge = min(c.xy, 1.0 - c.xy);
+  return mix(1.0, lit, clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0));
+}
+
+float spotShadow(int slot, vec3 n, float distanceToLight) {
+  vec4 s = uSpotShadowMatrix[slot] * vec4(vWorld + n * (0.004 * distanceToLight + 0.01), 1.0);
+  if (s.w <= 0.0) return 1.0;
+  vec3 c = s.xyz / s.w;
+  return filteredShadow(uSpotShadows, c, uSpotShadowTexel);
+}
+
 // Diffuse and a soft highlight from one light.
 vec3 shade(vec3 n, vec3 l, vec3 v, vec3 radiance, vec3 albedo, float specularScale) {
   float ndl = max(dot(n, l), 0.0);
@@ -170,7 +212,8 @@ void main() {
     n = detailNormal(n);
     vec3 v = normalize(uCameraPosition - vWorld);
     color = albedo * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * (1.0 - 0.5 * uMetallic);
-    color += shade(n, uSunDirection, v, uSunColor, albedo, 1.0);
+    vec3 geometric = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+    color += shade(n, uSunDirection, v, uSunColor * sunShadow(geometric), albedo, 1.0);
     for (int i = 0; i < uPointCount; ++i) {
       vec3 d = uPointPositionRange[i].xyz - vWorld;
       float dist = length(d);
@@ -178,6 +221,7 @@ void main() {
       float fall = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);
       fall *= fall;
       if (uSpotDirectionCos[i].w > -1.0) fall *= smoothstep(uSpotDirectionCos[i].w, uSpotInner[i], dot(-l, uSpotDirectionCos[i].xyz));
+      if (fall > 0.0 && uSpotShadowSlot[i] >= 0) fall *= spotShadow(uSpotShadowSlot[i], geometric, dist);
       if (fall > 0.0) color += shade(n, l, v, uPointColor[i] * fall, albedo, 1.0);
     }
   }
@@ -186,6 +230,43 @@ void main() {
   float dist = length(uCameraPosition - vWorld);
   float fog = exp(-pow(dist * uFogDensity, 2.0));
   fragColor = vec4(mix(uFogColor, color, fog), base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 12) in vec4 iParams;
+uniform mat4 uViewProjection;
+out vec3 vLocal;
+out float vDissolve;
+void main() {
+  vLocal = aPosition;
+  vDissolve = iParams.x;
+  gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+// A dissolving body's shadow goes with it.
+const char* const kShadowFragment = R"(#version 330 core
+in vec3 vLocal;
+in float vDissolve;
+float hash3(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+float noise3(vec3 x) {
+  vec3 i = floor(x), f = fract(x);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(mix(hash3(i), hash3(i + vec3(1, 0, 0)), f.x), mix(hash3(i + vec3(0, 1, 0)), hash3(i + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(hash3(i + vec3(0, 0, 1)), hash3(i + vec3(1, 0, 1)), f.x), mix(hash3(i + vec3(0, 1, 1)), hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+void main() {
+  if (vDissolve > 0.0 && 0.65 * noise3(vLocal * 9.0) + 0.35 * noise3(vLocal * 23.0) < vDissolve * 1.08 - 0.04) discard;
 }
 )";
 
@@ -362,6 +443,7 @@ uniform sampler2D uBloom;
 uniform float uBloomStrength;
 uniform float uExposure;
 uniform float uVignette;
+uniform float uSaturation;
 out vec4 fragColor;
 vec3 aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
 vec3 toSrgb(vec3 c) {
@@ -371,6 +453,8 @@ vec3 toSrgb(vec3 c) {
 void main() {
   vec3 hdr = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomStrength;
   vec3 mapped = aces(hdr * uExposure);
+  float grey = dot(mapped, vec3(0.2126, 0.7152, 0.0722));
+  mapped = max(mix(vec3(grey), mapped, uSaturation), 0.0);
   vec2 d = vUv - 0.5;
   mapped *= 1.0 - uVignette * smoothstep(0.2, 0.75, dot(d, d) * 1.6);
   vec3 srgb = toSrgb(mapped);

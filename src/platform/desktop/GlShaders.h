@@ -10,6 +10,11 @@ namespace rw::shaders {
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 
+// Depth only, for the shadow maps: position, instance model matrix (4-7)
+// and parameters (12, x: dissolve).
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+
 // Camera-facing ribbons and billboards: position, colour (linear), uv, and
 // a shape (x: 0 soft disc, 1 ribbon; y: flicker seed).
 extern const char* const kEffectVertex;

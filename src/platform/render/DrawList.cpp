@@ -36,7 +36,7 @@ std::size_t DrawList::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum, const Vec3& eye, Pass pass) {
+void DrawList::clear() {
   opaque_.clear();
   blended_.clear();
   instances_.clear();
@@ -45,6 +45,10 @@ void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum,
   itemBatch_.clear();
   sorted_.clear();
   culled_ = 0;
+}
+
+void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum, const Vec3& eye, Pass pass) {
+  clear();
 
   // Opaque items: which batch each joins, then one stretch per batch.
   for (std::uint32_t i = 0; i < items.size(); ++i) {

@@ -26,6 +26,7 @@ class DrawList {
   };
 
   void build(const std::vector<DrawItem>& items, const Frustum& frustum, const Vec3& eye, Pass pass);
+  void clear();
 
   const std::vector<DrawBatch>& opaque() const { return opaque_; }
   const std::vector<DrawBatch>& blended() const { return blended_; }

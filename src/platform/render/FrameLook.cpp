@@ -58,6 +58,7 @@ void chooseLocalLights(const RenderScene& scene, const Vec3& eye, FrameLook& out
   }
   std::stable_sort(nearby.begin(), nearby.end(), [](const Nearby& a, const Nearby& b) { return a.distance < b.distance; });
   if (nearby.size() > std::size_t(FrameLook::kMaxLocal)) nearby.resize(FrameLook::kMaxLocal);
+  int shadowMaps = 0;
   for (const Nearby& n : nearby) {
     const Light& l = *n.light;
     LocalLight& o = out.local.emplace_back();
@@ -70,6 +71,7 @@ void chooseLocalLights(const RenderScene& scene, const Vec3& eye, FrameLook& out
       const float half = std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f;
       o.cosOuter = std::cos(glm::radians(half));
       o.cosInner = std::cos(glm::radians(half * 0.7f));
+      if (l.shadows && shadowMaps < FrameLook::kMaxSpotShadows) o.shadowMap = shadowMaps++;
     }
   }
 }
@@ -92,6 +94,7 @@ FrameLook FrameLook::of(RenderScene& scene, const Camera& camera, const Vec3& ey
     out.fogColor = linearColor(env->fogColor);
     out.fogDensity = std::max(env->fogDensity, 0.0f);
     out.exposure = std::max(env->exposure, 0.0f);
+    out.saturation = std::max(env->saturation, 0.0f);
     out.sky = true;
     out.skyZenith = linearColor(env->skyZenith);
     out.skyHorizon = linearColor(env->skyHorizon);

@@ -4,6 +4,8 @@ namespace rw {
 
 struct RenderStats {
   int drawCalls = 0;     // draws of meshes, lines and particles
+  int shadowDraws = 0;   // of the draw calls, those into shadow maps
+  int shadowMaps = 0;    // maps drawn this frame (the sun's, spots')
   int passDraws = 0;     // the fixed screen-filling draws: sky, bloom, tone curve
   int instances = 0;     // meshes drawn (each part of a body counts)
   int culled = 0;        // items wholly outside the view, not sent

@@ -10,6 +10,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/Renderers.h"
+#include "platform/render/Environment.h"
 #include "platform/render/ShapeMeshes.h"
 
 namespace rw {
@@ -90,6 +91,60 @@ TEST_F(RendererLookTest, AFirstPersonGunShowsThroughTheWallItIsPushedInto) {
   gun.firstPerson = false;
   const RgbaImage hidden = probe_->capture();
   EXPECT_LT(regionShare(hidden, {0.47f, 0.52f, 0.06f, 0.06f}, reddish), 0.05f);
+}
+
+// A low sun from the right (+X): the floor left of the box lies in its
+// shadow, the floor as far to its right does not.
+TEST_F(RendererLookTest, AShadowDarkensTheFloorBehindABoxOnTheSideAwayFromTheLight) {
+  SceneObject& eyes = world_.createObject("MainCamera");
+  eyes.setTag("MainCamera");
+  eyes.transform().setPosition({0, 5, -6});
+  eyes.transform().setForward(Vec3(0, 0, 4) - Vec3(0, 5, -6));
+  eyes.addComponent<Camera>();
+  auto& look = world_.createObject("Look").addComponent<Environment>();
+  look.sunDirection = {1, 0.45f, 0};
+  look.fogDensity = 0;
+  box("Floor", {0, -0.5f, 4}, {30, 1, 30}, {0.5f, 0.5f, 0.5f, 1});
+  box("Box", {0, 0.75f, 4}, {1.5f, 1.5f, 1.5f}, {0.5f, 0.5f, 0.5f, 1});
+
+  const RgbaImage image = probe_->capture(2);
+  // The floor just left and right of the box, seen from above and behind.
+  const Rect leftOfBox{0.36f, 0.49f, 0.05f, 0.03f}, rightOfBox{0.58f, 0.49f, 0.05f, 0.03f};
+  const RegionLook left = measureRegion(image, leftOfBox);
+  const RegionLook right = measureRegion(image, rightOfBox);
+  EXPECT_LT(left.luminance, right.luminance * 0.6f) << left.luminance << " vs " << right.luminance;
+  EXPECT_GE(probe_->session().renderer().stats().shadowMaps, 1);
+
+  // With shadows off, both sides are lit alike.
+  probe_->session().renderer().setShadows(false);
+  const RgbaImage flat = probe_->capture();
+  EXPECT_NEAR(measureRegion(flat, leftOfBox).luminance, measureRegion(flat, rightOfBox).luminance, 0.03f);
+}
+
+// A spot light that casts shadows: a post between it and the floor leaves a
+// dark stripe in its pool of light.
+TEST_F(RendererLookTest, AShadowedSpotLightLeavesTheShapeOfWhatStandsInItsLight) {
+  cameraAndSun();
+  world_.find("Sun")->getComponent<Light>()->intensity = 0;
+  camera_->transform().setPosition({0, 6, -3});
+  camera_->transform().setForward(Vec3(0, 0, 3) - Vec3(0, 6, -3));
+  box("Floor", {0, -0.5f, 3}, {20, 1, 20}, {0.6f, 0.6f, 0.6f, 1});
+  box("Post", {0, 1.5f, 3}, {0.3f, 3, 0.3f}, {0.6f, 0.6f, 0.6f, 1});
+  SceneObject& lamp = world_.createObject("Lamp");
+  lamp.transform().setPosition({-3, 4, 3});
+  lamp.transform().setForward(Vec3(3, -4, 0));
+  auto& spot = lamp.addComponent<Light>();
+  spot.kind = Light::Kind::Spot;
+  spot.range = 14;
+  spot.spotAngle = 90;
+  spot.intensity = 3;
+  spot.shadows = true;
+
+  const RgbaImage image = probe_->capture(2);
+  // Behind the post (from the lamp) the floor is darker than beside it.
+  const RegionLook behind = measureRegion(image, {0.62f, 0.495f, 0.04f, 0.02f});
+  const RegionLook beside = measureRegion(image, {0.62f, 0.4f, 0.04f, 0.02f});
+  EXPECT_LT(behind.luminance, beside.luminance * 0.6f) << behind.luminance << " vs " << beside.luminance;
 }
 
 }  // namespace

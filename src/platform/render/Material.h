@@ -14,8 +14,8 @@ namespace rw {
 
 class MaterialData {
  public:
-  explicit MaterialData(std::string name = "Default", Color color = Color::white())
-      : name(std::move(name)), color(color) {}
+  explicit MaterialData(std::string materialName = "Default", Color baseColor = Color::white())
+      : name(std::move(materialName)), color(baseColor) {}
   std::string name;
   Color color;
   std::string texture;

@@ -178,12 +178,13 @@ void GlRenderer::draw(World& world, Camera& camera, int width, int height) {
   glFrontFace(GL_CW);  // see RenderView::viewMatrix
   glDepthRange(kFirstPersonDepth, 1.0);
   scenePass_.draw(world_, u, false, meshes_, textures_, stats_);
+  scenePass_.drawDecals(world_, u, meshes_, textures_, stats_);
   if (look.sky) {
     skyPass_.draw(view, look, float(world.time().time()), postPass_);
     ++stats_.passDraws;
   }
   scenePass_.draw(world_, u, true, meshes_, textures_, stats_);
-  effectsPass_.draw(world, scene, view, u.fogColor, look.fogDensity, stats_);
+  effectsPass_.draw(scene, world.time().time(), view, look, u.fogColor, stats_);
 
   if (!firstPerson_.empty()) {
     glDepthRange(0.0, kFirstPersonDepth);

@@ -144,9 +144,8 @@ void GlScenePass::setMaterial(const DrawItem& sample, GlTextureCache& textures) 
 void GlScenePass::draw(const DrawList& list, const SceneUniforms& uniforms, bool blended, GlMeshCache& meshes,
                        GlTextureCache& textures, RenderStats& stats) {
   const std::vector<DrawBatch>& batches = blended ? list.blended() : list.opaque();
-  if (batches.empty() || !program_.valid()) return;
   const auto base = base_.find(&list);
-  if (base == base_.end()) return;
+  if (batches.empty() || !program_.valid() || base == base_.end()) return;
   glUseProgram(program_.id());
   setUniforms(uniforms);
   if (blended) {
@@ -156,6 +155,25 @@ void GlScenePass::draw(const DrawList& list, const SceneUniforms& uniforms, bool
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
   }
+  drawBatches(batches, base->second, blended, meshes, textures, stats);
+}
+
+void GlScenePass::drawDecals(const DrawList& list, const SceneUniforms& uniforms, GlMeshCache& meshes,
+                             GlTextureCache& textures, RenderStats& stats) {
+  const auto base = base_.find(&list);
+  if (list.decals().empty() || !program_.valid() || base == base_.end()) return;
+  glUseProgram(program_.id());
+  setUniforms(uniforms);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);  // pulled towards the eye: never lost in the wall it marks
+  drawBatches(list.decals(), base->second, true, meshes, textures, stats);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlScenePass::drawBatches(const std::vector<DrawBatch>& batches, std::size_t base, bool blended,
+                              GlMeshCache& meshes, GlTextureCache& textures, RenderStats& stats) {
   for (const DrawBatch& b : batches) {
     const DrawItem& sample = *b.sample;
     const GpuMesh* mesh = meshes.get(*sample.mesh);
@@ -169,7 +187,7 @@ void GlScenePass::draw(const DrawList& list, const SceneUniforms& uniforms, bool
       glEnable(GL_CULL_FACE);
     glBindVertexArray(mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    bindInstances(base->second + b.first);
+    bindInstances(base + b.first);
     const double drawStarted = threadMilliseconds();
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
     stats.driverMilliseconds += threadMilliseconds() - drawStarted;

@@ -50,6 +50,9 @@ class GlScenePass {
   // The list's opaque batches, or those that blend (back to front).
   void draw(const DrawList& list, const SceneUniforms& uniforms, bool blended, GlMeshCache& meshes,
             GlTextureCache& textures, RenderStats& stats);
+  // The list's decals, over the opaque world they lie on.
+  void drawDecals(const DrawList& list, const SceneUniforms& uniforms, GlMeshCache& meshes, GlTextureCache& textures,
+                  RenderStats& stats);
 
  private:
   struct Instance {
@@ -60,6 +63,8 @@ class GlScenePass {
   };
   void setUniforms(const SceneUniforms& u);
   void setMaterial(const DrawItem& sample, GlTextureCache& textures);
+  void drawBatches(const std::vector<DrawBatch>& batches, std::size_t base, bool blended, GlMeshCache& meshes,
+                   GlTextureCache& textures, RenderStats& stats);
   void bindInstances(std::size_t first);
 
   GlProgram program_;

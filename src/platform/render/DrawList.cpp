@@ -15,7 +15,7 @@ bool wanted(const DrawItem& item, DrawList::Pass pass) {
   switch (pass) {
     case DrawList::Pass::World: return !item.firstPerson;
     case DrawList::Pass::FirstPerson: return item.firstPerson;
-    case DrawList::Pass::Shadow: return item.castShadows && !item.firstPerson && !item.blended();
+    case DrawList::Pass::Shadow: return item.castShadows && !item.firstPerson && !item.blended() && !item.decal;
   }
   return false;
 }
@@ -39,6 +39,10 @@ std::size_t DrawList::KeyHash::operator()(const Key& k) const {
 void DrawList::clear() {
   opaque_.clear();
   blended_.clear();
+  decals_.clear();
+  decalBatchOf_.clear();
+  decalItems_.clear();
+  decalBatch_.clear();
   instances_.clear();
   batchOf_.clear();
   visible_.clear();
@@ -56,6 +60,15 @@ void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum,
     if (!wanted(item, pass)) continue;
     if (item.radius >= 0 && !frustum.sees(item.centre, item.radius)) {
       ++culled_;
+      continue;
+    }
+    if (item.decal) {
+      const Key key{(*item.mesh)->id(), item.look, item.doubleSided};
+      auto [it, added] = decalBatchOf_.try_emplace(key, std::uint32_t(decals_.size()));
+      if (added) decals_.push_back({&item, 0, 0});
+      ++decals_[it->second].count;
+      decalItems_.push_back(i);
+      decalBatch_.push_back(it->second);
       continue;
     }
     if (item.blended()) {
@@ -77,8 +90,15 @@ void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum,
     fill_[b] = at;
     at += opaque_[b].count;
   }
+  for (std::size_t b = 0; b < decals_.size(); ++b) {
+    decals_[b].first = at;
+    at += decals_[b].count;
+  }
   instances_.resize(at);
   for (std::size_t k = 0; k < visible_.size(); ++k) instances_[fill_[itemBatch_[k]]++] = visible_[k];
+  fill_.assign(decals_.size(), 0);
+  for (std::size_t b = 0; b < decals_.size(); ++b) fill_[b] = decals_[b].first;
+  for (std::size_t k = 0; k < decalItems_.size(); ++k) instances_[fill_[decalBatch_[k]]++] = decalItems_[k];
 
   // What blends: farthest first; neighbours that share a batch key draw together.
   std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

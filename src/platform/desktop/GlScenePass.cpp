@@ -14,7 +14,7 @@
 namespace rw {
 
 bool GlScenePass::build() {
-  if (!program_.build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
+  if (!program_.build("lit", shaders::kLitVertex, shaders::litFragment())) return false;
   auto u = [&](const char* name) { return program_.uniform(name); };
   at_ = {u("uViewProjection"), u("uCameraPosition"), u("uAmbientSky"), u("uAmbientGround"), u("uSunDirection"),
          u("uSunColor"), u("uPointCount"), u("uPointPositionRange"), u("uPointColor"), u("uSpotDirectionCos"),

@@ -1,6 +1,38 @@
 #include "platform/desktop/GlShaders.h"
 
+#include <string>
+
 namespace rw::shaders {
+namespace {
+
+// The dissolve's noise, shared by the lit and the shadow programs: where a
+// body is eaten away, its shadow goes too.
+const char* const kDissolveNoise = R"(float hash3(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+float noise3(vec3 x) {
+  vec3 i = floor(x), f = fract(x);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(mix(hash3(i), hash3(i + vec3(1, 0, 0)), f.x), mix(hash3(i + vec3(0, 1, 0)), hash3(i + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(hash3(i + vec3(0, 0, 1)), hash3(i + vec3(1, 0, 1)), f.x), mix(hash3(i + vec3(0, 1, 1)), hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+// How far a point of the body is from being eaten (below 0: gone) as the
+// dissolve runs from 0 to 1.
+float dissolveMargin(vec3 local, float dissolve) {
+  return 0.65 * noise3(local * 9.0) + 0.35 * noise3(local * 23.0) - (dissolve * 1.08 - 0.04);
+}
+)";
+
+std::string withNoise(const char* text) {
+  std::string s = text;
+  const std::string mark = "DISSOLVE_NOISE\n";
+  s.replace(s.find(mark), mark.size(), kDissolveNoise);
+  return s;
+}
+
+}  // namespace
 
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -38,7 +70,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragmentText = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -81,17 +113,7 @@ uniform mat4 uSpotShadowMatrix[2];
 uniform vec2 uSpotShadowTexel;
 out vec4 fragColor;
 
-float hash3(vec3 p) {
-  p = fract(p * 0.3183099 + 0.1);
-  p *= 17.0;
-  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
-}
-float noise3(vec3 x) {
-  vec3 i = floor(x), f = fract(x);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(mix(hash3(i), hash3(i + vec3(1, 0, 0)), f.x), mix(hash3(i + vec3(0, 1, 0)), hash3(i + vec3(1, 1, 0)), f.x), f.y),
-             mix(mix(hash3(i + vec3(0, 0, 1)), hash3(i + vec3(1, 0, 1)), f.x), mix(hash3(i + vec3(0, 1, 1)), hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
-}
+DISSOLVE_NOISE
 
 // Projections along the three axes, blended by how the surface faces: a
 // stretched wall keeps square bricks.
@@ -196,10 +218,9 @@ void main() {
   // Dissolve: a noise threshold eats the surface, a hot rim at its edge.
   float rim = 0.0;
   if (vDissolve > 0.0) {
-    float noise = 0.65 * noise3(vLocal * 9.0) + 0.35 * noise3(vLocal * 23.0);
-    float cut = vDissolve * 1.08 - 0.04;
-    if (noise < cut) discard;
-    rim = 1.0 - smoothstep(0.0, 0.07, noise - cut);
+    float margin = dissolveMargin(vLocal, vDissolve);
+    if (margin < 0.0) discard;
+    rim = 1.0 - smoothstep(0.0, 0.07, margin);
   }
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -251,22 +272,12 @@ void main() {
 )";
 
 // A dissolving body's shadow goes with it.
-const char* const kShadowFragment = R"(#version 330 core
+const char* const kShadowFragmentText = R"(#version 330 core
 in vec3 vLocal;
 in float vDissolve;
-float hash3(vec3 p) {
-  p = fract(p * 0.3183099 + 0.1);
-  p *= 17.0;
-  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
-}
-float noise3(vec3 x) {
-  vec3 i = floor(x), f = fract(x);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(mix(hash3(i), hash3(i + vec3(1, 0, 0)), f.x), mix(hash3(i + vec3(0, 1, 0)), hash3(i + vec3(1, 1, 0)), f.x), f.y),
-             mix(mix(hash3(i + vec3(0, 0, 1)), hash3(i + vec3(1, 0, 1)), f.x), mix(hash3(i + vec3(0, 1, 1)), hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
-}
+DISSOLVE_NOISE
 void main() {
-  if (vDissolve > 0.0 && 0.65 * noise3(vLocal * 9.0) + 0.35 * noise3(vLocal * 23.0) < vDissolve * 1.08 - 0.04) discard;
+  if (vDissolve > 0.0 && dissolveMargin(vLocal, vDissolve) < 0.0) discard;
 }
 )";
 
@@ -462,5 +473,15 @@ void main() {
   fragColor = vec4(srgb + dither / 255.0, 1.0);
 }
 )";
+
+const char* litFragment() {
+  static const std::string source = withNoise(kLitFragmentText);
+  return source.c_str();
+}
+
+const char* shadowFragment() {
+  static const std::string source = withNoise(kShadowFragmentText);
+  return source.c_str();
+}
 
 }  // namespace rw::shaders

@@ -5,21 +5,16 @@
 #include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlShaders.h"
 #include "platform/desktop/GlStream.h"
+#include "platform/desktop/GlTexture.h"
 #include "platform/desktop/ThreadClock.h"
 
 namespace rw {
 namespace {
 
 GLuint depthMap(int width, int height) {
-  GLuint t = 0;
-  glGenTextures(1, &t);
-  glBindTexture(GL_TEXTURE_2D, t);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   // Compared in the sampler, filtered 2x2 by the hardware.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const GLuint t = makeTexture(GL_DEPTH_COMPONENT24, width, height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_LINEAR);
+  glBindTexture(GL_TEXTURE_2D, t);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -40,7 +35,7 @@ GLuint depthFramebuffer(GLuint map) {
 }  // namespace
 
 bool GlShadowPass::build() {
-  if (!program_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment)) return false;
+  if (!program_.build("shadow", shaders::kShadowVertex, shaders::shadowFragment())) return false;
   viewProjection_ = program_.uniform("uViewProjection");
   sunMap_ = depthMap(kSunMapSize, kSunMapSize);
   sunFbo_ = depthFramebuffer(sunMap_);
@@ -107,18 +102,27 @@ void GlShadowPass::draw(const DrawList& casters, const glm::mat4& viewProjection
   glBindVertexArray(0);
 }
 
-void GlShadowPass::drawSun(const DrawList& casters, const ShadowView& view, GlMeshCache& meshes, RenderStats& stats) {
-  glBindFramebuffer(GL_FRAMEBUFFER, sunFbo_);
-  glViewport(0, 0, kSunMapSize, kSunMapSize);
+void GlShadowPass::draw(const DrawList& casters, const ShadowView& view, GLuint framebuffer, int x, int size,
+                        GlMeshCache& meshes, RenderStats& stats) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(x, 0, size, size);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  // Both faces, pushed back by their slope: thin walls still cast, and lit
+  // faces do not shadow themselves.
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.6f, 3.0f);
   draw(casters, view.view.viewProjection, meshes, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlShadowPass::drawSun(const DrawList& casters, const ShadowView& view, GlMeshCache& meshes, RenderStats& stats) {
+  glBindFramebuffer(GL_FRAMEBUFFER, sunFbo_);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  draw(casters, view, sunFbo_, 0, kSunMapSize, meshes, stats);
 }
 
 void GlShadowPass::beginSpots() {
@@ -130,15 +134,7 @@ void GlShadowPass::beginSpots() {
 
 void GlShadowPass::drawSpot(int slot, const DrawList& casters, const ShadowView& view, GlMeshCache& meshes,
                             RenderStats& stats) {
-  glBindFramebuffer(GL_FRAMEBUFFER, spotFbo_);
-  glViewport(slot * kSpotTileSize, 0, kSpotTileSize, kSpotTileSize);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.6f, 3.0f);
-  draw(casters, view.view.viewProjection, meshes, stats);
-  glDisable(GL_POLYGON_OFFSET_FILL);
+  draw(casters, view, spotFbo_, slot * kSpotTileSize, kSpotTileSize, meshes, stats);
 }
 
 }  // namespace rw

@@ -48,6 +48,9 @@ class GlShadowPass {
     Vec4 params;
   };
   void draw(const DrawList& casters, const glm::mat4& viewProjection, GlMeshCache& meshes, RenderStats& stats);
+  // Into a `size`-square tile at `x` of a depth framebuffer.
+  void draw(const DrawList& casters, const ShadowView& view, GLuint framebuffer, int x, int size, GlMeshCache& meshes,
+            RenderStats& stats);
 
   GlProgram program_;
   GLint viewProjection_ = -1;

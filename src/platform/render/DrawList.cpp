@@ -36,6 +36,8 @@ std::size_t DrawList::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
+DrawList::Key DrawList::keyOf(const DrawItem& item) { return {(*item.mesh)->id(), item.look, item.doubleSided}; }
+
 void DrawList::clear() {
   opaque_.clear();
   blended_.clear();
@@ -62,26 +64,19 @@ void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum,
       ++culled_;
       continue;
     }
-    if (item.decal) {
-      const Key key{(*item.mesh)->id(), item.look, item.doubleSided};
-      auto [it, added] = decalBatchOf_.try_emplace(key, std::uint32_t(decals_.size()));
-      if (added) decals_.push_back({&item, 0, 0});
-      ++decals_[it->second].count;
-      decalItems_.push_back(i);
-      decalBatch_.push_back(it->second);
-      continue;
-    }
-    if (item.blended()) {
+    if (item.blended() && !item.decal) {
       const Vec3 d = item.centre - eye;
       sorted_.push_back({glm::dot(d, d), i});
       continue;
     }
-    const Key key{(*item.mesh)->id(), item.look, item.doubleSided};
-    auto [it, added] = batchOf_.try_emplace(key, std::uint32_t(opaque_.size()));
-    if (added) opaque_.push_back({&item, 0, 0});
-    ++opaque_[it->second].count;
-    visible_.push_back(i);
-    itemBatch_.push_back(it->second);
+    // Opaque items and decals: each joins the batch of its key.
+    const bool decal = item.decal;
+    auto& batches = decal ? decals_ : opaque_;
+    auto [it, added] = (decal ? decalBatchOf_ : batchOf_).try_emplace(keyOf(item), std::uint32_t(batches.size()));
+    if (added) batches.push_back({&item, 0, 0});
+    ++batches[it->second].count;
+    (decal ? decalItems_ : visible_).push_back(i);
+    (decal ? decalBatch_ : itemBatch_).push_back(it->second);
   }
   std::uint32_t at = 0;
   fill_.assign(opaque_.size(), 0);
@@ -104,10 +99,8 @@ void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum,
   std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (const auto& [distance, i] : sorted_) {
     const DrawItem& item = items[i];
-    const Key key{(*item.mesh)->id(), item.look, item.doubleSided};
     if (!blended_.empty()) {
-      const DrawItem& last = *blended_.back().sample;
-      if (Key{(*last.mesh)->id(), last.look, last.doubleSided} == key) {
+      if (keyOf(*blended_.back().sample) == keyOf(item)) {
         ++blended_.back().count;
         instances_.push_back(i);
         continue;

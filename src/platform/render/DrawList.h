@@ -47,6 +47,7 @@ class DrawList {
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
+  static Key keyOf(const DrawItem& item);
 
   std::vector<DrawBatch> opaque_, blended_, decals_;
   std::unordered_map<Key, std::uint32_t, KeyHash> decalBatchOf_;

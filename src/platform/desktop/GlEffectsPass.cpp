@@ -9,6 +9,7 @@
 
 #include "platform/desktop/GlShaders.h"
 #include "platform/desktop/GlStream.h"
+#include "platform/desktop/ThreadClock.h"
 #include "platform/render/DrawGather.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEffect.h"
@@ -157,12 +158,13 @@ void GlEffectsPass::draw(RenderScene& scene, double now, const RenderView& view,
   streamTo(GL_ARRAY_BUFFER, vbo_, capacity_, blended_.data(), blended_.size() * sizeof(Vertex));
   if (blendedCount) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(blendedCount));
+    timedDraw(stats.driverMilliseconds, [&] { glDrawArrays(GL_TRIANGLES, 0, GLsizei(blendedCount)); });
     ++stats.drawCalls;
   }
   if (blended_.size() > blendedCount) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glDrawArrays(GL_TRIANGLES, GLint(blendedCount), GLsizei(blended_.size() - blendedCount));
+    timedDraw(stats.driverMilliseconds,
+              [&] { glDrawArrays(GL_TRIANGLES, GLint(blendedCount), GLsizei(blended_.size() - blendedCount)); });
     ++stats.drawCalls;
   }
   glBindVertexArray(0);

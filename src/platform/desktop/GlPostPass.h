@@ -23,8 +23,9 @@ class GlPostPass {
   bool build();
   void release();
   // Reads the targets' scene picture, draws into the framebuffer bound as
-  // `screen` at its size.
-  void draw(GlFrameTargets& targets, GLuint screen, int width, int height, const PostSettings& settings);
+  // `screen` at its size; the time inside its draws adds to `driverMs`.
+  void draw(GlFrameTargets& targets, GLuint screen, int width, int height, const PostSettings& settings,
+            double& driverMs);
   // Binds the empty vertex array a screen-filling triangle draws from.
   void bindFullscreen() const { glBindVertexArray(emptyVao_); }
 

@@ -180,7 +180,7 @@ void GlRenderer::draw(World& world, Camera& camera, int width, int height) {
   scenePass_.draw(world_, u, false, meshes_, textures_, stats_);
   scenePass_.drawDecals(world_, u, meshes_, textures_, stats_);
   if (look.sky) {
-    skyPass_.draw(view, look, float(world.time().time()), postPass_);
+    skyPass_.draw(view, look, float(world.time().time()), postPass_, stats_.driverMilliseconds);
     ++stats_.passDraws;
   }
   scenePass_.draw(world_, u, true, meshes_, textures_, stats_);
@@ -199,7 +199,7 @@ void GlRenderer::draw(World& world, Camera& camera, int width, int height) {
     post.exposure = look.exposure;
     post.vignette = look.sky ? 0.35f : 0.0f;
     post.saturation = look.saturation;
-    postPass_.draw(targets_, 0, width, height, post);
+    postPass_.draw(targets_, 0, width, height, post, stats_.driverMilliseconds);
     stats_.passDraws += 4;
   }
 

@@ -188,9 +188,9 @@ void GlScenePass::drawBatches(const std::vector<DrawBatch>& batches, std::size_t
     glBindVertexArray(mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     bindInstances(base + b.first);
-    const double drawStarted = threadMilliseconds();
-    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
-    stats.driverMilliseconds += threadMilliseconds() - drawStarted;
+    timedDraw(stats.driverMilliseconds, [&] {
+      glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+    });
     ++stats.drawCalls;
     stats.instances += int(b.count);
   }

@@ -93,9 +93,9 @@ void GlShadowPass::draw(const DrawList& casters, const glm::mat4& viewProjection
     glEnableVertexAttribArray(12);
     glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(first + offsetof(Instance, params)));
     glVertexAttribDivisor(12, 1);
-    const double started = threadMilliseconds();
-    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
-    stats.driverMilliseconds += threadMilliseconds() - started;
+    timedDraw(stats.driverMilliseconds, [&] {
+      glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+    });
     ++stats.drawCalls;
     ++stats.shadowDraws;
   }

@@ -20,9 +20,9 @@ struct RenderStats {
   double cpuMilliseconds = 0;
   double prepareMilliseconds = 0;
   double wallMilliseconds = 0;
-  // Of the CPU time, the part inside the mesh draw calls: with a software
-  // driver that is its vertex shading (a GPU's work), with a GPU next to
-  // nothing. What is left is the renderer's own submission.
+  // Of the CPU time, the part inside the draw calls: with a software driver
+  // that is its shading and rasterising set-up (a GPU's work), with a GPU
+  // next to nothing. What is left is the renderer's own submission.
   double driverMilliseconds = 0;
   double submitMilliseconds() const { return cpuMilliseconds - driverMilliseconds; }
 };

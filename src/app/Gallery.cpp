@@ -1,6 +1,7 @@
 #include "app/Gallery.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
@@ -46,13 +47,22 @@ bool GalleryStage::loadScene(const std::string& name) { return game_.loadStartSc
 
 int runGallery(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty() || args[0] == "--help") {
-    (args.empty() ? err : out) << "usage: rotwave gallery DIR [NAME...]\n\nmoments:\n";
+    (args.empty() ? err : out) << "usage: rotwave gallery DIR [--size WIDTHxHEIGHT] [NAME...]\n\nmoments:\n";
     for (const GalleryMoment& m : galleryMoments()) (args.empty() ? err : out) << "  " << m.name << "  " << m.what << "\n";
     return args.empty() ? 2 : 0;
   }
   const std::filesystem::path folder = args[0];
   std::vector<const GalleryMoment*> chosen;
+  int width = 1280, height = 720;
   for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--size" && i + 1 < args.size()) {
+      if (std::sscanf(args[++i].c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 || width > 8192 ||
+          height > 8192) {
+        err << "rotwave gallery: --size wants WIDTHxHEIGHT, such as 640x360\n";
+        return 2;
+      }
+      continue;
+    }
     const GalleryMoment* found = nullptr;
     for (const GalleryMoment& m : galleryMoments())
       if (m.name == args[i]) found = &m;
@@ -84,7 +94,7 @@ int runGallery(const std::vector<std::string>& args, std::ostream& out, std::ost
       options.offline = true;
       GameSession game(options);
       std::string error;
-      std::unique_ptr<FrameProbe> probe = FrameProbe::open(game.world(), error);
+      std::unique_ptr<FrameProbe> probe = FrameProbe::open(game.world(), error, width, height);
       if (!probe) {
         err << "rotwave gallery: cannot open a display: " << error << "\n";
         removeStore(store);

@@ -1,9 +1,10 @@
 #pragma once
 // The gallery: fixed moments of the game rendered to PNG files, so anyone can
 // look at what the renderer, the zombies, the guns and the levels look like
-// without playing. `rotwave gallery DIR [NAME...]` (scripts/gallery) renders
-// every moment of the table in GalleryMoments.cpp, or the named ones, each in
-// a fresh game with a store of its own, in a hidden 1280x720 window.
+// without playing. `rotwave gallery DIR [--size WxH] [NAME...]`
+// (scripts/gallery) renders every moment of the table in GalleryMoments.cpp,
+// or the named ones, each in a fresh game with a store of its own, in a
+// hidden window (1280x720 unless --size says otherwise).
 //
 // A moment is a row: a name (the file is DIR/<name>.png), a line saying
 // what it shows, a setup that builds the scene (a scene of the game, or a

@@ -29,7 +29,7 @@ void missionLevel(GalleryStage& stage, int level) {
 const std::vector<GalleryMoment>& galleryMoments() {
   static const std::vector<GalleryMoment> moments = {
       {"yard-afternoon", "the renderer's yard in the afternoon: textures, sun, sky, fog, a crowd of stand-ins",
-       [](GalleryStage& s) { yard(s, YardOptions::Time::Afternoon, {{2, 2.2f, -9}, {0, 1.2f, 8}}, 12); }},
+       [](GalleryStage& s) { yard(s, YardOptions::Time::Afternoon, {{3.5f, 1.9f, -3}, {-0.5f, 1.1f, 8}}, 12); }},
       {"yard-dusk", "the yard at dusk, its two spot lights on",
        [](GalleryStage& s) { yard(s, YardOptions::Time::Dusk, {{-6, 2.4f, -8}, {1, 1, 7}}, 9); }},
       {"yard-night", "the yard at night under the moon, lit by its lamps",

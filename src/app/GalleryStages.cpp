@@ -173,7 +173,7 @@ const YardTextures& yardTextures() {
       if (mortar > 0) return Color{0.24f + 0.08f * grain, 0.23f + 0.08f * grain, 0.21f + 0.08f * grain, 1};
       const float tone = std::fmod(id * 0.618f, 1.0f), soot = TextureTools::tileNoise(u, v, 2, 23, 3);
       const float dark = 1.0f - 0.45f * std::max(0.0f, soot - 0.45f) * 2;
-      return Color{(0.3f + 0.1f * tone + 0.08f * grain) * dark, (0.17f + 0.04f * tone + 0.05f * grain) * dark,
+      return Color{(0.26f + 0.08f * tone + 0.07f * grain) * dark, (0.16f + 0.04f * tone + 0.05f * grain) * dark,
                    (0.13f + 0.04f * grain) * dark, 1};
     });
     y.brickNormal = TextureTools::normalMapFromHeight(*TextureTools::paint("BrickHeight", n, false, [&](float u, float v) {
@@ -185,8 +185,10 @@ const YardTextures& yardTextures() {
     auto rustHeight = [](float u, float v) { return TextureTools::tileNoise(u, v, 16, 31, 4); };
     y.rust = TextureTools::paint("Rust", n, true, [&](float u, float v) {
       const float r = rustHeight(u, v), paint = TextureTools::tileNoise(u, v, 6, 32, 3);
-      if (paint > 0.45f) return Color{0.19f + 0.04f * r, 0.23f + 0.04f * r, 0.21f + 0.02f * r, 1};  // old green paint
-      return Color{0.27f + 0.16f * r, 0.15f + 0.07f * r, 0.09f + 0.03f * r, 1};
+      // Old grey-blue paint, rust breaking through in streaks down the panel.
+      const float streak = TextureTools::tileNoise(u * 0.25f, v * 3, 8, 33, 3);
+      if (paint + 0.35f * streak < 0.62f) return Color{0.2f + 0.05f * r, 0.23f + 0.05f * r, 0.25f + 0.04f * r, 1};
+      return Color{0.25f + 0.14f * r, 0.14f + 0.06f * r, 0.08f + 0.03f * r, 1};
     });
     y.rustNormal = TextureTools::normalMapFromHeight(
         *TextureTools::paint("RustHeight", n, false, [&](float u, float v) { const float h = rustHeight(u, v); return Color{h, h, h, 1}; }),
@@ -257,7 +259,7 @@ void buildYard(World& world, const YardOptions& options) {
   SceneObject& look = world.createObject("Look");
   auto& env = look.addComponent<Environment>();
   switch (options.time) {
-    case YardOptions::Time::Afternoon: env.applyTimeOfDay(15.5f, 20); break;
+    case YardOptions::Time::Afternoon: env.applyTimeOfDay(16.3f, 35); env.clouds = 0.5f; break;
     case YardOptions::Time::Dusk: env.applyTimeOfDay(17.9f, 20); env.fogDensity = 0.02f; break;
     case YardOptions::Time::Night: env.applyTimeOfDay(1.0f, 20); env.fogDensity = 0.028f; env.clouds = 0.2f; break;
   }

@@ -446,7 +446,7 @@ void main() {
 }
 )";
 
-// Narkowicz's fit of the ACES film curve; dithered to hide banding in the dark.
+// Narkowicz's fit of the ACES film curve, graded and dithered.
 const char* const kToneMapFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -469,7 +469,11 @@ void main() {
   vec2 d = vUv - 0.5;
   mapped *= 1.0 - uVignette * smoothstep(0.2, 0.75, dot(d, d) * 1.6);
   vec3 srgb = toSrgb(mapped);
-  float dither = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+  // An ordered 4x4 dither: hides banding in the dark and, repeating, costs
+  // a compressed screenshot little.
+  ivec2 q = ivec2(gl_FragCoord.xy) & 3;
+  int bayer[16] = int[](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
+  float dither = (float(bayer[q.y * 4 + q.x]) + 0.5) / 16.0 - 0.5;
   fragColor = vec4(srgb + dither / 255.0, 1.0);
 }
 )";

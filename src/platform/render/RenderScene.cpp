@@ -39,6 +39,16 @@ float LightFlash::left(double now) const {
 
 float Tracer::progress(double now) const { return float((now - start) / double(seconds)); }
 
+void RenderScene::addFlash(const LightFlash& flash) {
+  flashes(flash.start);
+  flashes_.push_back(flash);
+}
+
+void RenderScene::addTracer(const Tracer& tracer) {
+  tracers(tracer.start);
+  tracers_.push_back(tracer);
+}
+
 const std::vector<LightFlash>& RenderScene::flashes(double now) {
   flashes_.erase(std::remove_if(flashes_.begin(), flashes_.end(), [now](const LightFlash& f) { return now - f.start >= f.seconds; }),
                  flashes_.end());

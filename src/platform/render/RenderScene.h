@@ -58,11 +58,15 @@ class RenderScene {
   const std::vector<Camera*>& cameras() const { return cameras_.items(); }
   const std::vector<Decal*>& decals() const { return decals_.items(); }
 
-  void addFlash(const LightFlash& flash) { flashes_.push_back(flash); }
-  void addTracer(const Tracer& tracer) { tracers_.push_back(tracer); }
+  // Adding also lets go of those that are over, so a run without a renderer
+  // (headless) keeps only what is still going.
+  void addFlash(const LightFlash& flash);
+  void addTracer(const Tracer& tracer);
   // Those still going at game time `now` (the ones that are over go).
   const std::vector<LightFlash>& flashes(double now);
   const std::vector<Tracer>& tracers(double now);
+  // Flashes and tracers held, over or not (what memory they take).
+  std::size_t momentsHeld() const { return flashes_.size() + tracers_.size(); }
 
   // The level's look: the Environment enabled last, if any.
   Environment* environment() const { return environments_.empty() ? nullptr : environments_.back(); }

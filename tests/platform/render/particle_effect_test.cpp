@@ -102,6 +102,14 @@ TEST(Flashes, ALightFlashFadesOutAndATracerRunsItsCourseInGameTime) {
   EXPECT_TRUE(scene.tracers(world.time().time()).empty());
   for (int i = 0; i < 6; ++i) world.step(1.0 / 60);
   EXPECT_TRUE(scene.flashes(world.time().time()).empty());
+
+  // With nobody drawing (headless), what is over still goes as new ones come.
+  for (int shot = 0; shot < 100; ++shot) {
+    flashLight(world, {0, 0, 0}, Color::white(), 2, 4, 0.05f);
+    fireTracer(world, {0, 0, 0}, {0, 0, 9}, Color::white(), 0.02f, 0.05f);
+    world.step(0.1);
+  }
+  EXPECT_EQ(scene.momentsHeld(), 2u);
 }
 
 }  // namespace

@@ -150,6 +150,8 @@ bool DesktopSession::frame(double realSeconds) {
     info.drawCalls = renderer_->stats().drawCalls;
     info.instances = renderer_->stats().instances;
     info.lights = renderer_->stats().lights;
+    info.shadowMaps = renderer_->stats().shadowMaps;
+    info.rendererMs = renderer_->stats().submitMilliseconds();
     info.cursorLocked = input_->relativeMode();
     info.scene = world_.scenes().activeSceneName();
     info.gl = window_->glDescription();

@@ -10,6 +10,7 @@ namespace rw {
 
 int runDesktopGame(const Options& options) {
   GameSession session(options);
+  if (!session.ready()) return 1;
   const GameSettings& settings = GameSettings::of(session.world());
   DesktopOptions desktop;
   desktop.fullscreen = options.fullscreen || settings.getBool("video.fullscreen");

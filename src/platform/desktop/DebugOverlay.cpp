@@ -9,8 +9,12 @@ void DebugOverlay::draw(const DebugInfo& info) {
     const double fps = 1.0 / info.frameSeconds;
     fps_ = fps_ <= 0 ? fps : fps_ * 0.9 + fps * 0.1;  // steady enough to read
   }
+  lastRect_ = {};
   if (!visible_) return;
-  ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_Always);
+  // At the bottom centre, which the HUD leaves free: the corners hold its
+  // counters and buttons.
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y - 8), ImGuiCond_Always, ImVec2(0.5f, 1));
   ImGui::SetNextWindowBgAlpha(0.6f);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
@@ -23,6 +27,8 @@ void DebugOverlay::draw(const DebugInfo& info) {
     ImGui::Text("renderer %.2f ms", info.rendererMs);
     ImGui::Text("scene %s  cursor %s", info.scene.c_str(), info.cursorLocked ? "locked" : "free");
     ImGui::TextUnformatted(info.gl.c_str());
+    const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    lastRect_ = {at.x, at.y, size.x, size.y};
   }
   ImGui::End();
 }

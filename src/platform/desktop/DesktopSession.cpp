@@ -13,6 +13,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/ImGuiUi.h"
 #include "platform/desktop/SdlInput.h"
+#include "platform/input/ControlSettings.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
@@ -56,6 +57,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   s->input_ = &world.getOrProvide<SdlInput>();
   TouchInput& touch = TouchInput::of(world);
   s->input_->attach(&touch, s->window_->sdl());
+  s->input_->useSettings(&ControlSettings::of(world));
   s->input_->setLook(options.lookSensitivity, options.invertLook);
   touch.addSource(s->input_);
 

@@ -8,8 +8,10 @@
 #include "content/levels/LevelPlayer.h"
 #include "level/BackKeyPause.h"
 #include "level/GameManager.h"
+#include "level/ModeHud.h"
 #include "level/ScoreScript.h"
 #include "level/Sound.h"
+#include "level/TouchControls.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/shooter/FrameworkWeapon.h"
@@ -25,8 +27,9 @@ namespace {
 
 // What the numbers count: zombies (left to kill in a mission, killed in
 // survival), kills, coins, grenades left of all, the wave; and the pause
-// and grenade buttons.
-void buildCounters(MenuBuilder& ui, Transform* hud, GameManager& gm, FrameworkWeapon& grenades) {
+// button. A Mission shows the zombies it still needs and its wave, Survival
+// its kills from the start (it has neither waves nor a target).
+void buildCounters(MenuBuilder& ui, Transform* hud, GameManager& gm) {
   gm.TotalZombie = ui.text("TotalZombie", hud, "0", {520, 320});
   gm.TotalKill = ui.text("TotalKill", hud, "0", {520, 280});
   gm.TotalKill->sceneObject().setActive(false);
@@ -34,34 +37,43 @@ void buildCounters(MenuBuilder& ui, Transform* hud, GameManager& gm, FrameworkWe
   gm._Grenade = ui.text("GrenadeCount", hud, "0", {-520, 280});
   gm.TotalGrenade = ui.text("TotalGrenade", hud, "0", {-460, 280});
   gm._WaveCounter = ui.text("WaveCounter", hud, "1", {0, 320});
-  ui.caption("TotalZombieCaption", hud, "Zombies", {440, 320});
+  Text& zombies = ui.caption("TotalZombieCaption", hud, "Zombies left", {430, 320});
   ui.caption("CoinsCaption", hud, "Coins", {440, 240});
   ui.caption("GrenadeCaption", hud, "Grenades", {-490, 256});
   ui.text("GrenadeSlash", hud, "/", {-490, 280});
-  ui.caption("WaveCaption", hud, "Wave", {-48, 320});
+  Text& wave = ui.caption("WaveCaption", hud, "Wave", {-48, 320});
   gm.image = ui.image("HitImage", hud, "blood", {0, 0}, kFullScreen, {1, 0, 0, 0});
   ui.text("Coins", hud, "0", {520, 240}).sceneObject().addComponent<ScoreScript>();
   ui.button("pause", hud, "II", {600, 320}, {call(gm, [](GameManager& g) { g.buttons("pause"); })}, {60, 60});
   hud->sceneObject().addComponent<BackKeyPause>();  // Escape (the phone's back key) taps it
-  // The on-screen grenade button throws; the thrown grenade counts itself.
-  ui.button("Grenade", hud, "Grenade", {560, -200}, {call(grenades, [](FrameworkWeapon& g) { g.throwOne(); })},
-            {120, 60});
+  auto& modes = hud->sceneObject().addComponent<ModeHud>();
+  modes.MissionOnly = {gm.TotalZombie->sceneObject(), zombies.sceneObject(), gm._WaveCounter->sceneObject(),
+                       wave.sceneObject()};
+  modes.SurvivalOnly = {gm.TotalKill->sceneObject()};
 }
 
-// The two sets' on-screen controls, and the switch between the sets.
+// The on-screen controls: each set's stick, fire and reload buttons, the
+// grenade button both sets share, and the switch between the sets. They
+// show while the player plays by touch (TouchControls).
 void buildControlSets(MenuBuilder& ui, Transform* hud, const PlayerParts& player) {
+  // The on-screen grenade button throws; the thrown grenade counts itself.
+  Button& grenade = ui.button("Grenade", hud, "Grenade", kGrenadeButtonAt,
+                              {call(*player.grenades, [](FrameworkWeapon& g) { g.throwOne(); })}, {120, 50});
   SceneObject& assault = ui.panel("AssaultControls", hud, true, kFullScreen, Color::clear());
-  ui.image("FireButton", &assault.transform(), "fire", {520, -300}, {110, 110});
-  ui.image("ReloadButton", &assault.transform(), "reload", {400, -320}, {70, 70});
-  ui.image("MoveStick", &assault.transform(), "stick", {-500, -250}, {160, 160});
+  Image& fire = ui.image("FireButton", &assault.transform(), "fire", kFireButtonAt, {110, 110});
+  Image& reload = ui.image("ReloadButton", &assault.transform(), "reload", kReloadButtonAt, {70, 70});
+  Image& stick = ui.image("MoveStick", &assault.transform(), "stick", kMoveStickAt, {160, 160});
   SceneObject& exective = ui.panel("ExectiveControls", hud, false, kFullScreen, Color::clear());
-  ui.image("ExectiveFireButton", &exective.transform(), "fire", {520, -300}, {110, 110});
-  ui.image("ExectiveMoveStick", &exective.transform(), "stick", {-500, -250}, {160, 160});
+  Image& exectiveFire = ui.image("ExectiveFireButton", &exective.transform(), "fire", kFireButtonAt, {110, 110});
+  Image& exectiveStick = ui.image("ExectiveMoveStick", &exective.transform(), "stick", kMoveStickAt, {160, 160});
   auto& controls = ui.world().createObject("PlayerControl").addComponent<PlayerControl>();
   controls.HarrowControl = *player.harrowCamera;
   controls.KestrelControl = *player.kestrel;
   controls.HarrowControlUI = assault;
   controls.KestrelControlUI = exective;
+  hud->sceneObject().addComponent<TouchControls>().Controls = {
+      grenade.sceneObject(), fire.sceneObject(),         reload.sceneObject(),
+      stick.sceneObject(),   exectiveFire.sceneObject(), exectiveStick.sceneObject()};
 }
 
 // The wave banner and alert, the fade and the health top-up sign.
@@ -71,7 +83,8 @@ void buildBanners(MenuBuilder& ui, Transform* canvas, GameManager& gm) {
   gm._AlertSign = ui.image("AlertSign", canvas, "alert", {0, 120}, {120, 120}, Color::red());
   gm._AlertSign->sceneObject().setActive(false);
   gm.FadeImg = ui.image("FadeImg", canvas, "", {0, 0}, kFullScreen, Color::black());
-  gm.HealthPlus = ui.image("HealthPlus", canvas, "health_plus", {-520, 200}, {64, 64}, Color::green()).sceneObject();
+  // Beside the health it tops up.
+  gm.HealthPlus = ui.image("HealthPlus", canvas, "health_plus", {-440, 196}, {48, 48}, Color::green()).sceneObject();
   gm.HealthPlus->setActive(false);
 }
 
@@ -109,7 +122,7 @@ void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body) {
 
 void buildLevelHud(MenuBuilder& ui, Transform* canvas, GameManager& gm, const PlayerParts& player) {
   SceneObject& hud = ui.panel("Controls", canvas, true, kFullScreen, Color::clear());
-  buildCounters(ui, &hud.transform(), gm, *player.grenades);
+  buildCounters(ui, &hud.transform(), gm);
   buildControlSets(ui, &hud.transform(), player);
   buildBanners(ui, canvas, gm);
   buildCombatFeedback(ui, canvas, player);

@@ -297,7 +297,7 @@ SpriteArt::Kind SpriteArt::kindOf(std::string_view name) {
       {"fill", Kind::BarFill},        {"gauge", Kind::PowerGauge},         {"background", Kind::Background},
       {"prize", Kind::PrizeCard},     {"coin", Kind::Coin},                {"cash", Kind::Coin},
       {"gun_", Kind::Gun},            {"badge", Kind::Badge},              {"backdrop", Kind::Backdrop},
-      {"padlock", Kind::Padlock},
+      {"padlock", Kind::Padlock},     {"keycap", Kind::KeyCap},
   };
   for (const auto& w : kWords)
     if (hasWord(name, w.word)) return w.kind;
@@ -427,6 +427,13 @@ std::string_view SpriteArt::draw(ImDrawList& list, const Rect& rect, std::string
       const Color hole = scaled(c, 0.3f);
       pen.disc(0.5f, 0.66f, 0.07f, hole);
       pen.quad(0.47f, 0.68f, 0.53f, 0.84f, hole);
+      return {};
+    }
+    case Kind::KeyCap: {  // a key seen from above: a lighter top on a darker rim
+      const Color rim = mainColour(tint, {0.16f, 0.17f, 0.2f, 0.95f});
+      pen.rounded(0, 0, 1, 1, rim, 0.18f);
+      pen.rounded(0.05f, 0.06f, 0.95f, 0.82f, scaled(rim, 1.9f), 0.16f);
+      pen.frame(0, 0, 1, 1, faded(white, 0.55f), 0.18f, 0.035f);
       return {};
     }
     case Kind::Backdrop:

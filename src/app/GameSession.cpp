@@ -3,28 +3,22 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/SessionFiles.h"
 #include "content/BuildTable.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/sdk/DeviceServices.h"
 #include "platform/sdk/NetworkReachability.h"
 #include "platform/store/ProgressStore.h"
 
 namespace rw {
 
 GameSession::GameSession(const Options& options) {
-  store_ = ProgressStore::openFile(options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath);
+  const SessionFiles files = SessionFiles::of(options);
+  store_ = ProgressStore::openFile(files.store);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);
   NetworkReachability::of(*world_).setReachable(!options.offline);
-  // A run on its own progress file (tests, experiments) keeps its
-  // game-services profile and analytics queue beside it, not in the user's.
-  DeviceServiceFiles files = DeviceServiceFiles::defaults();
-  if (!options.storePath.empty()) {
-    files.gameServices = options.storePath + ".services.db";
-    files.analytics = options.storePath + ".analytics.db";
-  }
-  provideDeviceServices(*world_, files);
+  provideDeviceServices(*world_, files.services);
   content::registerBuildTable(world_->scenes());
 }
 

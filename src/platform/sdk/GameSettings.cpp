@@ -119,11 +119,11 @@ std::pair<std::string, std::string> splitKey(std::string_view key) {
   return {std::string(key.substr(0, dot)), std::string(key.substr(dot + 1))};
 }
 
-// The "name = value" line for a value; quoted where reading would otherwise
-// change it (blanks at its ends, or quotes around it).
-std::string settingLine(std::string_view name, const std::string& value) {
+// A value as the file holds it: quoted where reading would otherwise change
+// it (blanks at its ends, or quotes around it).
+std::string fileValue(const std::string& value) {
   const bool quote = trim(value) != value || (value.size() >= 2 && value.front() == '"' && value.back() == '"');
-  return std::string(name) + " = " + (quote ? "\"" + value + "\"" : value);
+  return quote ? "\"" + value + "\"" : value;
 }
 
 std::string homeFolder() {
@@ -317,14 +317,16 @@ bool GameSettings::setBool(std::string_view name, bool value) { return set(name,
 std::string GameSettings::text() const {
   std::vector<Line> lines = lines_;
   for (const std::string& key : changed_) {
-    const auto [section, name] = splitKey(key);
-    Line line{settingLine(name, values_.at(key)), section, key};
-    // The last line of a name is the one that counts: change it in place.
+    const std::string value = fileValue(values_.at(key));
+    // The last line of a name is the one that counts: its value changes in
+    // place, after the name as it was written.
     auto same = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& l) { return l.key == key; });
     if (same != lines.rend()) {
-      same->text = line.text;
+      same->text = same->text.substr(0, same->text.find('=')) + "= " + value;
       continue;
     }
+    const auto [section, name] = splitKey(key);
+    const Line line{name + " = " + value, section, key};
     // A new line goes after the last setting (or the header) of its section.
     auto last = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& l) {
       return l.section == section && (!l.key.empty() || trim(l.text).starts_with('['));

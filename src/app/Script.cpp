@@ -9,8 +9,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/core/NumberText.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
 

@@ -212,7 +212,8 @@ GameSettings GameSettings::loadFile(const std::string& path) {
 
 GameSettings GameSettings::parse(std::string_view text, std::string_view sourceName) {
   GameSettings settings;
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte-order mark
+  // A UTF-8 byte-order mark (an editor may have added more than one).
+  while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::string section;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -221,8 +222,8 @@ GameSettings GameSettings::parse(std::string_view text, std::string_view sourceN
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++lineNumber;
     if (raw.ends_with('\r')) {
-      raw.remove_suffix(1);
       if (lineNumber == 1) settings.crlf_ = true;
+      while (raw.ends_with('\r')) raw.remove_suffix(1);  // "\r\r\n" too: the line ends where the text does
     }
     Line& kept = settings.lines_.emplace_back(Line{std::string(raw), section, {}});
     const std::string_view line = trim(raw);
@@ -325,8 +326,9 @@ std::string GameSettings::text() const {
       same->text = same->text.substr(0, same->text.find('=')) + "= " + value;
       continue;
     }
-    const auto [section, name] = splitKey(key);
-    const Line line{name + " = " + value, section, key};
+    const auto split = splitKey(key);
+    const std::string& section = split.first;  // a plain name: lambdas below take it
+    const Line line{split.second + " = " + value, section, key};
     // A new line goes after the last setting (or the header) of its section.
     auto last = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& l) {
       return l.section == section && (!l.key.empty() || trim(l.text).starts_with('['));

@@ -133,6 +133,13 @@ TEST(GameSettings, AByteOrderMarkAndCrlfLineEndsAreRead) {
   EXPECT_EQ(p.settings.getString("ads.app_key"), "bom");
   EXPECT_DOUBLE_EQ(p.settings.getNumber("audio.volume"), 0.5);
   EXPECT_TRUE(p.log.lines().empty());
+
+  // Found by fuzzing: a doubled mark and a line ending in "\r\r\n" read
+  // back the same after a save, and a second save changes nothing.
+  QuietParse odd("\xEF\xBB\xBF\xEF\xBB\xBF[ads]\napp_key = odd\r\r\n[audio]\r\nvolume = 0.5\n");
+  EXPECT_EQ(odd.settings.getString("ads.app_key"), "odd");
+  const std::string saved = odd.settings.text();
+  EXPECT_EQ(GameSettings::parse(saved).text(), saved);
 }
 
 TEST(GameSettings, AMisspelledNameIsReportedAndKept) {

@@ -5,20 +5,30 @@
 
 #include "app/SessionFiles.h"
 #include "content/BuildTable.h"
+#include "content/sound/SoundLibrary.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/GameSettings.h"
 #include "platform/sdk/NetworkReachability.h"
 #include "platform/store/ProgressStore.h"
 
 namespace rw {
 
 GameSession::GameSession(const Options& options) {
+  content::sound::SoundLibrary::prepareInBackground();  // ready long before the splash is over
   const SessionFiles files = SessionFiles::of(options);
   store_ = ProgressStore::openFile(files.store);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);
   NetworkReachability::of(*world_).setReachable(!options.offline);
   provideDeviceServices(*world_, files.services);
+  // The volume sliders of the settings file; the sound switch is the store's "audio".
+  const GameSettings& settings = GameSettings::of(*world_);
+  AudioSystem& audio = AudioSystem::of(*world_);
+  audio.setMasterVolume(static_cast<float>(settings.getNumber("audio.volume", 1)));
+  audio.setChannelVolume(AudioChannel::Music, static_cast<float>(settings.getNumber("audio.music_volume", 1)));
+  audio.setChannelVolume(AudioChannel::Effects, static_cast<float>(settings.getNumber("audio.effects_volume", 1)));
   content::registerBuildTable(world_->scenes());
 }
 

@@ -39,11 +39,13 @@ constexpr SettingSpec kSettings[] = {
     {"services", "image_frames", T::WholeNumber, "10", 0, 3600},  // frames until the profile image is available
     {"services", "fail_sign_in", T::YesNo, "no"},
     // The player's own: look speed (a factor on the mouse and the right
-    // stick), an inverted vertical look, the sound's master volume and the
-    // window filling the screen.
+    // stick), an inverted vertical look, the sound's volumes and the window
+    // filling the screen.
     {"controls", "look_sensitivity", T::Number, "1.0", 0.1, 10},
     {"controls", "invert_look", T::YesNo, "no"},
     {"audio", "volume", T::Number, "1.0", 0, 1},
+    {"audio", "music_volume", T::Number, "1.0", 0, 1},    // under the master volume
+    {"audio", "effects_volume", T::Number, "1.0", 0, 1},  // every sound but the music
     {"video", "fullscreen", T::YesNo, "no"},
 };
 

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
-#include <system_error>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/World.h"
@@ -135,23 +133,16 @@ ScriptParse parseScript(std::string_view text, const std::string& fileName) {
 }
 
 ScriptParse loadScript(const std::string& path) {
+  FileText file = FileText::read(path, kMaxScriptBytes);
   ScriptParse r;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  if (file.outcome == FileText::Outcome::Folder) {
     r.error = path + ": is a folder, not a script";
-    return r;
-  }
-  std::ifstream f(path, std::ios::binary);
-  // One byte past the bound is enough to know a file is too long; reading no
-  // further keeps /dev/zero or an endless pipe from filling the memory.
-  std::string text(kMaxScriptBytes + 1, '\0');
-  if (f) f.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!f && !f.eof()) {
+  } else if (file.outcome == FileText::Outcome::Unreadable) {
     r.error = path + ": cannot be read";
-    return r;
+  } else {
+    r = parseScript(file.text, path);  // past the bound: it names the line that crosses it
   }
-  text.resize(static_cast<std::size_t>(f.gcount()));
-  return parseScript(text, path);
+  return r;
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, KillHandler onKill)

@@ -42,8 +42,7 @@ inline constexpr std::size_t kMaxScriptBytes = 1 << 20;
 inline constexpr double kLargestAxisValue = 1000;
 
 ScriptParse parseScript(std::string_view text, const std::string& fileName);
-// Reads at most one byte past the bound, so no file (a folder, /dev/zero, a
-// pipe that never ends) can make it read without limit.
+// Refuses a folder and reads at most one byte past the bound (FileText).
 ScriptParse loadScript(const std::string& path);
 
 // Plays a script into a World: inputs through TouchInput, actions between

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/World.h"
@@ -198,15 +198,18 @@ GameSettings GameSettings::loadFile(const std::string& path) {
     defaults.path_ = path;
     return defaults;
   }
-  if (fs::is_directory(path, ec)) return refused(path, "is a folder");
-  std::ifstream in(path, std::ios::binary);
-  // One byte past the bound tells a file too large without reading it all.
-  std::string text(kMaxFileBytes + 1, '\0');
-  if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!in && !in.eof()) return refused(path, "cannot be read");
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFileBytes) return refused(path, "is larger than 1 MiB");
-  GameSettings settings = parse(text, path);
+  const FileText file = FileText::read(path, kMaxFileBytes);
+  switch (file.outcome) {
+    case FileText::Outcome::Folder:
+      return refused(path, "is a folder");
+    case FileText::Outcome::Unreadable:
+      return refused(path, "cannot be read");
+    case FileText::Outcome::TooLarge:
+      return refused(path, "is larger than 1 MiB");
+    case FileText::Outcome::Read:
+      break;
+  }
+  GameSettings settings = parse(file.text, path);
   settings.source_ = path;
   settings.path_ = path;
   return settings;

@@ -1,12 +1,14 @@
 #include "app/GameSession.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 
 #include "app/SessionFiles.h"
 #include "content/BuildTable.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameSettings.h"
@@ -40,10 +42,12 @@ bool GameSession::loadStartScene(const std::string& scene) {
   SceneManager& scenes = world_->scenes();
   std::string name = scene;
   if (name.empty()) name = scenes.byName("Splash") ? "Splash" : "MainMenu";
-  char* end = nullptr;
-  const long index = std::strtol(name.c_str(), &end, 10);
-  const bool numeric = !name.empty() && end && *end == 0;
-  if (numeric ? scenes.byIndex(static_cast<int>(index)) == nullptr : scenes.byName(name) == nullptr) {
+  // A build index is digits; one past the int range is no scene (it must
+  // not wrap round onto one that exists).
+  std::int64_t index = 0;
+  const bool numeric = parseWholeNumber(name, index);
+  const bool inRange = index >= 0 && index <= std::numeric_limits<int>::max();
+  if (numeric ? !inRange || scenes.byIndex(static_cast<int>(index)) == nullptr : scenes.byName(name) == nullptr) {
     std::cerr << "rotwave: no scene " << name << " in the build table; scenes are:\n";
     for (const auto& e : scenes.entries()) std::cerr << "  " << e.buildIndex << "  " << e.name << "\n";
     return false;

@@ -143,6 +143,9 @@ TEST(Binary, UsageErrorsExitTwoAndHelpExitsZero) {
   EXPECT_NE(out.find("unknown option --frobnicate"), std::string::npos);
   EXPECT_NE(out.find("usage: rotwave"), std::string::npos);
   EXPECT_EQ(run("--headless --frames", &out), 2);
+  // 4294967300 would wrap round to scene 4, the splash.
+  EXPECT_EQ(run("--headless --frames 1 --store " + ::testing::TempDir() + "no_scene.db --scene 4294967300", &out), 2);
+  EXPECT_NE(out.find("no scene 4294967300 in the build table"), std::string::npos) << out;
   const std::string script = ::testing::TempDir() + "bad_script_" + std::to_string(::getpid()) + ".txt";
   std::ofstream(script) << "1 click A\n2 jump\n";
   EXPECT_EQ(run("--headless --frames 5 --script " + script, &out), 2);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/store/ProgressStore.h"
+#include "platform/store/StoreLock.h"
 
 namespace rw {
 namespace fs = std::filesystem;
@@ -43,6 +44,7 @@ std::string SessionFiles::gameFileAt(const std::string& path) const {
     for (const char* sidecar : {"", "-wal", "-shm", "-journal"})
       if (sameFile(path, *file + sidecar)) return std::string(what) + (*sidecar ? std::string(" (its ") + sidecar + " file)" : "");
   }
+  if (!store.empty() && sameFile(path, StoreLock::lockPath(store))) return "the progress store's lock file";
   if (!services.settings.empty() && sameFile(path, services.settings)) return "the settings file";
   return {};
 }

@@ -20,9 +20,9 @@ struct SessionFiles {
   static SessionFiles of(const Options& options);
 
   // What `path` would overwrite, as a phrase ("the progress store"), or
-  // empty when it is none of the data files nor a file SQLite keeps beside
-  // one of them (-wal, -shm, -journal). The same file under another name (a
-  // relative path, a link) counts as the same file.
+  // empty when it is none of the data files, a file SQLite keeps beside one
+  // of them (-wal, -shm, -journal) or the store's lock file. The same file
+  // under another name (a relative path, a link) counts as the same file.
   std::string gameFileAt(const std::string& path) const;
 };
 

@@ -187,6 +187,7 @@ TEST(Binary, TheLogIsNeverWrittenOverAGameFile) {
       {"--store " + store + " --log " + store + "-wal", "is the progress store (its -wal file)"},
       {"--store " + store + " --log " + store + "-journal", "is the progress store (its -journal file)"},
       {"--store " + store + " --log " + store + ".services.db", "is the game-services profile"},
+      {"--store " + store + " --log " + store + ".lock", "is the progress store's lock file"},
       {"--store " + store + " --log " + store + ".analytics.db-shm", "is the analytics queue (its -shm file)"},
       {"--log " + dir + "data/rotwave/progress.db", "is the progress store"},
       {"--log " + dir + "config/rotwave/settings.ini", "is the settings file"},
@@ -199,7 +200,7 @@ TEST(Binary, TheLogIsNeverWrittenOverAGameFile) {
   }
   EXPECT_EQ(fileText(store), before);
   EXPECT_EQ(fileText(settings), "[audio]\nvolume = 0.5\n");
-  for (const char* sidecar : {"-wal", "-journal", ".services.db", ".analytics.db-shm"})
+  for (const char* sidecar : {"-wal", "-journal", ".services.db", ".analytics.db-shm", ".lock"})
     EXPECT_FALSE(std::filesystem::exists(store + sidecar)) << sidecar;
   EXPECT_FALSE(std::filesystem::exists(dir + "data/rotwave/progress.db"));
   std::string value;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -17,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/World.h"
+#include "platform/store/DataFolder.h"
 
 namespace rw {
 namespace {
@@ -39,14 +39,15 @@ constexpr SettingSpec kSettings[] = {
     {"services", "image_frames", T::WholeNumber, "10", 0, 3600},  // frames until the profile image is available
     {"services", "fail_sign_in", T::YesNo, "no"},
     // The player's own: look speed (a factor on the mouse and the right
-    // stick), an inverted vertical look, the sound's volumes and the window
-    // filling the screen.
+    // stick), an inverted vertical look, the sound's volumes, the window
+    // filling the screen, and shadows.
     {"controls", "look_sensitivity", T::Number, "1.0", 0.1, 10},
     {"controls", "invert_look", T::YesNo, "no"},
     {"audio", "volume", T::Number, "1.0", 0, 1},
     {"audio", "music_volume", T::Number, "1.0", 0, 1},    // under the master volume
     {"audio", "effects_volume", T::Number, "1.0", 0, 1},  // every sound but the music
     {"video", "fullscreen", T::YesNo, "no"},
+    {"video", "shadows", T::YesNo, "yes"},  // off for a slow machine
 };
 
 // Whole-number ranges must fit an int, so getInt never narrows.
@@ -128,11 +129,6 @@ std::string fileValue(const std::string& value) {
   return quote ? "\"" + value + "\"" : value;
 }
 
-std::string homeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  return ".";
-}
-
 std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 }  // namespace
@@ -171,16 +167,7 @@ bool GameSettings::valid(const SettingSpec& spec, std::string_view value) {
 
 GameSettings& GameSettings::of(World& world) { return world.getOrProvide<GameSettings>(); }
 
-std::string GameSettings::defaultPath() {
-  namespace fs = std::filesystem;
-  fs::path base;
-  // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-    base = xdg;
-  else
-    base = fs::path(homeFolder()) / ".config";
-  return (base / "rotwave" / "settings.ini").string();
-}
+std::string GameSettings::defaultPath() { return userFilePath(UserFolder::Config, "settings.ini", false); }
 
 GameSettings GameSettings::refused(const std::string& path, const std::string& why) {
   Log::warning("The settings file " + path + " " + why + "; the defaults are used and the file is left as it is");

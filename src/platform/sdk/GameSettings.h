@@ -63,7 +63,7 @@ class GameSettings {
   // headless runs without a settings file).
   static GameSettings& of(World& world);
 
-  // $XDG_CONFIG_HOME/rotwave/settings.ini, else $HOME/.config/rotwave/settings.ini.
+  // settings.ini in the user's config folder (platform/store/DataFolder.h).
   static std::string defaultPath();
   // A missing file gives the defaults; a folder, an unreadable file or one
   // larger than kMaxFileBytes also does, with a warning, and is never

@@ -1,6 +1,8 @@
 #include "app/DesktopRun.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "app/GameSession.h"
 #include "platform/desktop/DesktopLoop.h"
@@ -17,6 +19,15 @@ int runDesktopGame(const Options& options) {
   desktop.shadows = settings.getBool("video.shadows", true);
   desktop.lookSensitivity = static_cast<float>(settings.getNumber("controls.look_sensitivity"));
   desktop.invertLook = settings.getBool("controls.invert_look");
+  desktop.vsync = settings.getBool("video.vsync", true);
+  // "1280x720"; "none" lets the frames run free.
+  const std::string size = settings.getString("video.window_size");
+  if (const auto x = size.find('x'); x != std::string::npos) {
+    desktop.width = std::atoi(size.c_str());
+    desktop.height = std::atoi(size.c_str() + x + 1);
+  }
+  const std::string cap = settings.getString("video.frame_cap");
+  desktop.maxFramesPerSecond = cap == "none" ? 0 : std::atoi(cap.c_str());
   desktop.screenshotPath = options.screenshotPath;
   desktop.maxFrames = options.frames.value_or(0);
   desktop.start = [&session, &options] { return session.loadStartScene(options.scene); };

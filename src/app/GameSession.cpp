@@ -7,6 +7,7 @@
 #include "app/SessionFiles.h"
 #include "content/BuildTable.h"
 #include "content/sound/SoundLibrary.h"
+#include "menus/PlayerOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/World.h"
@@ -26,12 +27,9 @@ GameSession::GameSession(const Options& options) {
   if (store_->lockHolder() != 0) return;  // not to be played: see ready()
   NetworkReachability::of(*world_).setReachable(!options.offline);
   provideDeviceServices(*world_, files.services);
-  // The volume sliders of the settings file; the sound switch is the store's "audio".
-  const GameSettings& settings = GameSettings::of(*world_);
-  AudioSystem& audio = AudioSystem::of(*world_);
-  audio.setMasterVolume(static_cast<float>(settings.getNumber("audio.volume", 1)));
-  audio.setChannelVolume(AudioChannel::Music, static_cast<float>(settings.getNumber("audio.music_volume", 1)));
-  audio.setChannelVolume(AudioChannel::Effects, static_cast<float>(settings.getNumber("audio.effects_volume", 1)));
+  // The player's options from the settings file: controls and bindings,
+  // volumes (the sound switch is the store's "audio"), the view, the HUD.
+  applyOptions(*world_);
   content::registerBuildTable(world_->scenes());
 }
 

@@ -74,6 +74,15 @@ Slider& MenuBuilder::slider(const std::string& name, Transform* parent, Vec2 pos
   return s;
 }
 
+Slider& MenuBuilder::dragSlider(const std::string& name, Transform* parent, Vec2 position, Vec2 size, float low,
+                                float high) {
+  SceneObject& o = widget(name, parent, position, size);
+  auto& s = o.addComponent<Slider>();
+  s.minValue = low;
+  s.maxValue = high;
+  return s;
+}
+
 Scrollbar& MenuBuilder::scrollbar(const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
   SceneObject& o = widget(name, parent, position, size);
   o.addComponent<Image>().color = kWidgetGrey;

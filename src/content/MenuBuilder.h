@@ -59,6 +59,8 @@ class MenuBuilder {
   Button& button(const std::string& name, Transform* parent, const std::string& label, Vec2 position,
                  std::initializer_list<std::function<void()>> listeners, Vec2 size = {220, 60});
   Slider& slider(const std::string& name, Transform* parent, Vec2 position);
+  // A slider the player drags, from `low` to `high`.
+  Slider& dragSlider(const std::string& name, Transform* parent, Vec2 position, Vec2 size, float low, float high);
   Scrollbar& scrollbar(const std::string& name, Transform* parent, Vec2 position, Vec2 size);
 
   // Every button made so far, in order.

@@ -7,10 +7,12 @@
 #include "content/MenuBuilder.h"
 #include "content/levels/LevelPlayer.h"
 #include "level/BackKeyPause.h"
+#include "level/CrosshairTint.h"
 #include "level/GameManager.h"
 #include "level/ModeHud.h"
 #include "level/ScoreScript.h"
 #include "level/Sound.h"
+#include "level/SoundCues.h"
 #include "level/TouchControls.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -95,6 +97,13 @@ void buildCombatFeedback(MenuBuilder& ui, Transform* canvas, const PlayerParts& 
   arrow.indicator = Ref<RectTransform>(arrowImage.sceneObject().getComponent<RectTransform>());
   arrow.player = Ref<Transform>(player.object->transform());
   arrowImage.sceneObject().setActive(false);
+  // Where the sounds out of sight come from, when the options ask.
+  auto& cues = ui.world().createObject("SoundCues", canvas).addComponent<SoundCues>();
+  for (int i = 0; i < 4; ++i) {
+    Image& mark = ui.image("SoundCue" + std::to_string(i), canvas, "sound_wave", {0, 0}, {56, 36}, {1, 0.85f, 0.3f, 1});
+    mark.sceneObject().setActive(false);
+    cues.Marks.emplace_back(mark.sceneObject().getComponent<RectTransform>());
+  }
   auto& headShot = ui.world().createObject("HeadShot", canvas).addComponent<HeadShot>();
   headShot.headshot = ui.image("HeadShotBanner", canvas, "headshot", {0, 150}, {300, 80}).sceneObject();
   headShot.headshot->setActive(false);
@@ -114,6 +123,7 @@ void buildSoundSwitch(MenuBuilder& ui, Transform* hud, GameManager& gm) {
 
 void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body) {
   body.crosshair = ui.image("Crosshair", canvas, "crosshair", {0, 0}, {24, 24}).sceneObject();
+  body.crosshair->addComponent<CrosshairTint>();
   body.painFade = ui.image("PainFade", canvas, "", {0, 0}, kFullScreen, {0.6f, 0, 0, 0.3f}).sceneObject();
   body.painFade->setActive(false);
   body.hitPointTexts.push_back(ui.text("Health", canvas, "100", {-520, 200}));

@@ -5,6 +5,7 @@
 #include "content/MenuBuilder.h"
 #include "level/GameManager.h"
 #include "content/levels/LevelHud.h"
+#include "content/menus/OptionsScreen.h"
 #include "level/DeviceCue.h"
 #include "level/GamePlayTutorial.h"
 #include "platform/core/World.h"
@@ -148,6 +149,11 @@ void buildResultPanels(MenuBuilder& ui, Transform* canvas, GameManager& gm,
   ui.button("Resume", p, "Resume", {0, 10}, {press(gm, "Resume")});
   ui.button("Restart", p, "Restart", {-130, -80}, {press(gm, "Restart")});
   ui.button("Main", p, "Menu", {130, -80}, {press(gm, "Main")});
+  // The options open over the pause panel and close back to it.
+  const Ref<SceneObject> options(buildOptionsScreen(ui, canvas, "PauseOptionsPanel", {}));
+  ui.button("PauseOptions", p, "Options", {0, -160}, {[options] {
+              if (SceneObject* o = options.get()) o->setActive(true);
+            }});
 
   SceneObject& banner = ui.panel("SuccessBanner", canvas, true, {600, 120}, {0.1f, 0.4f, 0.1f, 0.8f});
   ui.text("BannerText", &banner.transform(), "Mission complete!", {0, 0}, 40);

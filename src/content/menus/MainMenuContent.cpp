@@ -5,13 +5,14 @@
 //
 // Panels, numbered by depth along the back path (UIManager.Refrences):
 //   0 HomePanel            2 LevelSelectionPanel   4 ShopPanel          6 GameServicesPanel   8 ArmoryPanel
-//   1 ModePanel            3 LevelInfoPanel        5 DailyPrizePanel    7 ExitPanel
+//   1 ModePanel            3 LevelInfoPanel        5 DailyPrizePanel    7 ExitPanel           9 OptionsPanel
 #include <string>
 
 #include "content/guns/GunCatalogue.h"
 #include "content/levels/LevelTable.h"
 #include "content/MenuBuilder.h"
 #include "content/menus/MenuScenes.h"
+#include "content/menus/OptionsScreen.h"
 #include "content/menus/ShopScreen.h"
 #include "content/sound/SceneSounds.h"
 #include "content/sound/SoundLibrary.h"
@@ -38,7 +39,9 @@
 namespace rw::content {
 namespace {
 
-enum Panel { kHome, kMode, kLevelSelection, kLevelInfo, kShop, kDailyPrize, kGameServices, kExit, kArmory, kPanels };
+enum Panel {
+  kHome, kMode, kLevelSelection, kLevelInfo, kShop, kDailyPrize, kGameServices, kExit, kArmory, kOptions, kPanels
+};
 
 // The play step opens the loading screen, which opens the level scene.
 constexpr int kPlayTarget = scene::kLoading - 1;
@@ -65,14 +68,15 @@ void buildHome(MenuBuilder& ui, Transform* p, UIManager& m, DailyRewardCalendar&
   // Panels opened from the first one count as one deep: back returns here.
   ui.button("HomeShopButton", p, "Weapon shop", {0, 40}, {click(m), show(m, kShop), depth(m, 1)});
   ui.button("ArmoryButton", p, "Armory", {0, -40}, {click(m), show(m, kArmory), depth(m, 1)});
-  ui.button("DailyButton", p, "Daily prize", {-300, -140},
+  ui.button("DailyButton", p, "Daily prize", {-300, -130},
             {click(m), show(m, kDailyPrize), depth(m, 1),
              call(calendar, [](DailyRewardCalendar& c) { c.open(); })});
-  ui.button("ServicesButton", p, "Game services", {0, -140}, {click(m), show(m, kGameServices), depth(m, 1)});
-  ui.button("TrainerButton", p, "Training", {300, -140}, {click(m), [w = &ui.world()] {
+  ui.button("ServicesButton", p, "Game services", {0, -130}, {click(m), show(m, kGameServices), depth(m, 1)});
+  ui.button("TrainerButton", p, "Training", {300, -130}, {click(m), [w = &ui.world()] {
                                                             w->scenes().loadScene(scene::kTrainerMenuName);
                                                           }});
-  ui.button("ExitButton", p, "Exit", {0, -260}, {click(m), back(m)});
+  ui.button("OptionsButton", p, "Options", {0, -205}, {click(m), show(m, kOptions), depth(m, 1)});
+  ui.button("ExitButton", p, "Exit", {0, -290}, {click(m), back(m)});
 }
 
 void buildModes(MenuBuilder& ui, Transform* p, UIManager& m, MainMenu& menu) {
@@ -263,14 +267,13 @@ void buildMainMenu(World& world) {
 
   ui.panel("MenuBackground", root, true, {1280, 720}, {0.04f, 0.05f, 0.05f, 1});
 
-  const char* names[kPanels] = {"HomePanel",     "ModePanel",        "LevelSelectionPanel",
-                                "LevelInfoPanel", "ShopPanel",        "DailyPrizePanel",
-                                "GameServicesPanel", "ExitPanel",     "ArmoryPanel"};
+  const char* names[kPanels - 1] = {"HomePanel",     "ModePanel",        "LevelSelectionPanel",
+                                    "LevelInfoPanel", "ShopPanel",        "DailyPrizePanel",
+                                    "GameServicesPanel", "ExitPanel",     "ArmoryPanel"};
   SceneObject* panels[kPanels];
-  for (int i = 0; i < kPanels; ++i) {
-    panels[i] = &ui.panel(names[i], root, i == kHome);
-    manager.Refrences.emplace_back(*panels[i]);
-  }
+  for (int i = 0; i < kOptions; ++i) panels[i] = &ui.panel(names[i], root, i == kHome);
+  panels[kOptions] = &buildOptionsScreen(ui, root, "OptionsPanel", back(manager));
+  for (SceneObject* panel : panels) manager.Refrences.emplace_back(*panel);
   // The shop screens' components sit on their panels: they start when their
   // panel first shows.
   auto& shop = panels[kShop]->addComponent<ShopMenu>();

@@ -24,6 +24,7 @@
 #include "menus/MenuManager.h"
 #include "menus/PanelDeactive.h"
 #include "menus/Scaler.h"
+#include "menus/Subtitles.h"
 #include "menus/TrainerMainMenu.h"
 #include "menus/TutorialManager.h"
 #include "menus/WeaponBehaviour.h"
@@ -304,6 +305,12 @@ void buildTrainerMenu(World& world) {
   trainer.DisbaleColor = {0.07f, 0.07f, 0.08f, 1};  // the background darkened
   trainer.Guns = trainerGuns;
   trainer.WeaponModels = models;
+
+  // The showroom's cheers, in words.
+  auto& subtitles = world.createObject("Subtitles", root).addComponent<Subtitles>();
+  subtitles.Lines = {{"ThatsBeauty", "That's a beauty!"}, {"Solid", "Solid!"}};
+  subtitles.Shown = ui.text("SubtitleLine", root, "", {0, -205}, 26, {1, 1, 0.85f, 1}, 280);
+  subtitles.Shown->sceneObject().setActive(false);
 
   controller.addComponent<AnalyticsManager>().Buttons = ui.buttons();
 }

@@ -297,7 +297,7 @@ SpriteArt::Kind SpriteArt::kindOf(std::string_view name) {
       {"fill", Kind::BarFill},        {"gauge", Kind::PowerGauge},         {"background", Kind::Background},
       {"prize", Kind::PrizeCard},     {"coin", Kind::Coin},                {"cash", Kind::Coin},
       {"gun_", Kind::Gun},            {"badge", Kind::Badge},              {"backdrop", Kind::Backdrop},
-      {"padlock", Kind::Padlock},     {"keycap", Kind::KeyCap},
+      {"padlock", Kind::Padlock},     {"keycap", Kind::KeyCap},            {"sound_wave", Kind::SoundWave},
   };
   for (const auto& w : kWords)
     if (hasWord(name, w.word)) return w.kind;
@@ -436,6 +436,10 @@ std::string_view SpriteArt::draw(ImDrawList& list, const Rect& rect, std::string
       pen.frame(0, 0, 1, 1, faded(white, 0.55f), 0.18f, 0.035f);
       return {};
     }
+    case Kind::SoundWave:  // arcs spreading upwards from a point, as a sound's cue turns them
+      for (int i = 0; i < 3; ++i)
+        pen.arc(0.5f, 1.0f, 0.3f + 0.3f * float(i), 55, 125, faded(tint, 1.0f - 0.25f * float(i)), 0.12f);
+      return {};
     case Kind::Backdrop:
       pen.rounded(0, 0, 1, 1, faded(mainColour(tint, {0.06f, 0.07f, 0.09f, 1}), 0.92f), 0.03f);
       pen.frame(0, 0, 1, 1, faded(white, 0.3f), 0.03f, 0.004f);

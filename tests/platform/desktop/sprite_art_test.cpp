@@ -28,6 +28,7 @@ constexpr Named kNames[] = {
     {"gun_Pistol", Kind::Gun},        {"gun_Knife", Kind::Gun},            {"badge_selected", Kind::Badge},
     {"sdk_panel_backdrop", Kind::Backdrop}, {"cart", Kind::Panel},         {"Rotwave", Kind::Panel},
     {"padlock", Kind::Padlock},       {"badge_cleared", Kind::Badge},      {"keycap", Kind::KeyCap},
+    {"sound_wave", Kind::SoundWave},
 };
 
 TEST(SpriteArt, EachNameFindsItsDrawing) {

@@ -37,6 +37,9 @@ std::string settingOf(const BindableAction& a, InputDevice device) {
 void OptionsMenu::ShowTab(int tab) {
   for (std::size_t i = 0; i < Pages.size(); ++i)
     if (SceneObject* page = Pages[i].get()) page->setActive(static_cast<int>(i) == tab);
+  for (std::size_t i = 0; i < TabFaces.size(); ++i)
+    if (Image* face = TabFaces[i].get())
+      face->color = static_cast<int>(i) == tab ? Color{0.42f, 0.33f, 0.12f, 0.95f} : Color{0.15f, 0.15f, 0.18f, 0.9f};
   capture_.clear();
   refresh();
 }
@@ -193,9 +196,11 @@ void OptionsMenu::refresh() {
 }
 
 void OptionsMenu::onEnable() {
-  capture_.clear();
   say("");
-  refresh();
+  int open = 0;
+  for (std::size_t i = 0; i < Pages.size(); ++i)
+    if (Pages[i] && Pages[i]->activeSelf()) open = static_cast<int>(i);
+  ShowTab(open);
 }
 
 void OptionsMenu::onDisable() {

@@ -16,6 +16,7 @@ namespace rw {
 
 class SceneObject;
 class Text;
+class Image;
 class Slider;
 struct OptionRow;
 struct BindableAction;
@@ -30,6 +31,7 @@ class OptionsMenu final : public Component {
   // each bindable action's two binding texts, and the line that tells what
   // happened.
   std::vector<Ref<SceneObject>> Pages;
+  std::vector<Ref<Image>> TabFaces;  // the tab buttons' faces, the open one lit
   std::vector<Ref<Text>> Values;
   std::vector<Ref<Slider>> Sliders;
   std::vector<Ref<Text>> KeyTexts;

@@ -75,10 +75,11 @@ constexpr OptionRow kRows[] = {
      false, [](World& w, const GameSettings& s) { w.getOrProvide<HudSettings>().subtitles = s.getBool("hud.subtitles"); }},
 };
 
-std::string shortNumber(double v) {
+// A value with as many decimals as its step has: 1.0 by tenths, 65 by fives.
+std::string stepped(double v, float step) {
+  const int decimals = step < 0.1f ? 2 : step < 1 ? 1 : 0;
   char buffer[32];
-  const double rounded = std::round(v * 100) / 100;
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
   return std::string(buffer, r.ptr);
 }
 
@@ -110,7 +111,7 @@ std::string shownValue(const OptionRow& row, const GameSettings& settings) {
     case OptionKind::Slider: {
       const double v = settings.getNumber(row.setting);
       if (std::string_view(row.unit) == "%") return std::to_string(int(std::lround(v * 100))) + "%";
-      return shortNumber(v) + row.unit;
+      return stepped(v, row.step) + row.unit;
     }
     case OptionKind::Toggle:
       return settings.getBool(row.setting) ? row.yes : row.no;

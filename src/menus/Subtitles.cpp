@@ -11,14 +11,16 @@ void Subtitles::lateUpdate() {
   Text* shown = Shown.get();
   if (!shown) return;
   const double now = world().time().realtimeSinceStartup();
-  const std::int64_t frame = world().time().frameCount();
-  for (const AudioSystem::Play& play : AudioSystem::of(world()).recentPlays()) {
-    if (play.frame != frame) continue;
-    for (const Line& line : Lines)
-      if (play.clip == line.clip) {
-        shown->text = line.words;
-        until_ = now + Seconds;
-      }
+  const AudioSystem& audio = AudioSystem::of(world());
+  played_.resize(Lines.size(), -1);
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    // A line started since the last look (its count of plays went up).
+    const int plays = audio.timesPlayed(Lines[i].clip);
+    if (played_[i] >= 0 && plays > played_[i]) {
+      shown->text = Lines[i].words;
+      until_ = now + Seconds;
+    }
+    played_[i] = plays;
   }
   const HudSettings* hud = world().tryGet<HudSettings>();
   const bool wanted = hud ? hud->subtitles : HudSettings{}.subtitles;

@@ -27,6 +27,7 @@ class Subtitles final : public Component {
 
  private:
   double until_ = -1;
+  std::vector<int> played_;  // each line's plays at the last look, -1 before the first
 };
 
 }  // namespace rw

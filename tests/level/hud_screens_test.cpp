@@ -5,8 +5,13 @@
 #include "LevelFixture.h"
 #include "platform/desktop/UiLayout.h"
 #include "platform/input/ControlSettings.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/TouchInput.h"
+#include "platform/shooter/HordeRoster.h"
+#include "platform/shooter/ZombieBrain.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/HudSettings.h"
+#include "platform/ui/RectTransform.h"
 
 namespace rw::test {
 namespace {
@@ -135,6 +140,39 @@ TEST_F(HudTest, TheTutorialKeepsClearOfTheViewsMiddleAndPointsAtTheControls) {
     const Rect near{t->rect.x - 40, t->rect.y - 40, t->rect.width + 80, t->rect.height + 80};
     EXPECT_TRUE(overlaps(a->rect, near)) << c.arrow << " stands by " << c.control;
   }
+}
+
+TEST_F(HudTest, TheCrosshairTakesThePlayersColour) {
+  load("MissionMode", 1);
+  tw.world().getOrProvide<HudSettings>().crosshair = {0.9f, 0.62f, 0.0f, 1};
+  tw.frames(1);
+  const Color c = object("Crosshair")->getComponent<Image>()->color;
+  EXPECT_EQ((Vec3{c.r, c.g, c.b}), (Vec3{0.9f, 0.62f, 0.0f}));
+}
+
+// A zombie groaning behind the player: a mark at the bottom of the ring
+// around the crosshair, when cues are asked for.
+TEST_F(HudTest, AGroanBehindThePlayerShowsACueBelowTheCrosshair) {
+  load("SurvivalMode", 0);
+  tw.frames(30);
+  const std::vector<ZombieBrain*> horde = tw.world().findFirst<HordeRoster>()->npcs();
+  ASSERT_FALSE(horde.empty());
+  Transform& eyes = tw.world().findWithTag("MainCamera")->transform();
+  for (ZombieBrain* zombie : horde) {
+    // One a few metres straight behind the player, the others far away.
+    const bool near = zombie == horde.front();
+    zombie->transform().setPosition(eyes.position() - eyes.forward() * (near ? 5.0f : 200.0f));
+    if (near) zombie->voice->play();
+  }
+  tw.frames(1);
+  EXPECT_FALSE(drawn("SoundCue0")) << "cues are off unless asked for";
+  tw.world().getOrProvide<HudSettings>().soundCues = true;
+  tw.frames(1);
+  ASSERT_TRUE(drawn("SoundCue0"));
+  EXPECT_FALSE(drawn("SoundCue1")) << "the far ones are not heard";
+  const Vec2 at = object("SoundCue0")->getComponent<RectTransform>()->anchoredPosition;
+  EXPECT_NEAR(at.x, 0, 10);
+  EXPECT_LT(at.y, -150) << "below the crosshair: behind";
 }
 
 }  // namespace

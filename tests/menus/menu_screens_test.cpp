@@ -10,6 +10,7 @@
 #include "menus/MenuManager.h"
 #include "menus/UIManager.h"
 #include "platform/desktop/UiLayout.h"
+#include "platform/ui/HudSettings.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rw::test {
@@ -179,6 +180,30 @@ TEST_F(MenuScreensTest, TheShowroomStageTurnsTheChosenGunWithItsNameAndPrice) {
     EXPECT_NEAR(turntable.angle(), angle + turntable.DegreesPerSecond, 1);
     EXPECT_NE(turntable.Picture->transform().localScale().x, width);
     world().time().setTimeScale(1);
+  }
+}
+
+// The showroom's cheer after the M4 is bought is spoken; its words show
+// while the options keep subtitles on.
+TEST_F(MenuScreensTest, TheShowroomsSpokenLinesHaveSubtitles) {
+  for (bool subtitles : {true, false}) {
+    SCOPED_TRACE(subtitles);
+    for (const auto& e : store().entries()) store().deleteKey(e.key);
+    store().setString("FirstTimeDone", "");
+    store().setInt("Coins", 1000);
+    world().getOrProvide<HudSettings>().subtitles = subtitles;
+    load(content::scene::kTrainerMenuName);
+    tw.click("TrainerGuns");
+    tw.click("BuyGun");
+    tw.click("ConfirmBuy");
+    tw.frames(1);
+    SceneObject* line = world().find("SubtitleLine");
+    EXPECT_EQ(line != nullptr, subtitles);
+    if (line) {
+      EXPECT_EQ(line->getComponent<Text>()->text, "That's a beauty!");
+    }
+    tw.run(3);
+    EXPECT_FALSE(world().find("SubtitleLine")) << "gone after a while";
   }
 }
 

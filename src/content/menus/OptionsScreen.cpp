@@ -81,8 +81,9 @@ SceneObject& buildOptionsScreen(MenuBuilder& ui, Transform* parent, const char* 
   auto& menu = panel.addComponent<OptionsMenu>();
   ui.text("OptionsTitle", p, "Options", {0, 300}, 40, Color::white(), 600);
   for (int t = 0; t < int(std::size(kTabs)); ++t) {
-    ui.button(std::string("OptionsTab") + kTabs[t], p, kTabs[t], {-420.0f + 210.0f * float(t), 235},
-              {call(menu, [t](OptionsMenu& m) { m.ShowTab(t); })}, {190, 46});
+    Button& tabButton = ui.button(std::string("OptionsTab") + kTabs[t], p, kTabs[t], {-420.0f + 210.0f * float(t), 235},
+                                  {call(menu, [t](OptionsMenu& m) { m.ShowTab(t); })}, {190, 46});
+    menu.TabFaces.emplace_back(tabButton.sceneObject().getComponent<Image>());
     SceneObject& page = ui.panel(std::string("Options") + kTabs[t] + "Page", p, t == 0, kFullScreen, Color::clear());
     menu.Pages.emplace_back(page);
   }

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include <SDL.h>
+
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/store/ProgressStore.h"
@@ -59,6 +61,22 @@ class ScreensWindow : public ::testing::Test {
   void click(const std::string& name) {
     ASSERT_TRUE(EventSystem::click(world(), name)) << name;
     frames(2);
+  }
+  // A key as SDL would report it: pressed, then let go.
+  static void pushKey(SDL_Keycode sym, SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = code;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+  }
+  static void pushMouseMove(int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    SDL_PushEvent(&e);
   }
   // The next frame as a player sees it.
   RgbaImage shot(const std::string& name) {

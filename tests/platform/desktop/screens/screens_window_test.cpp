@@ -17,7 +17,7 @@ using ScreensTest = ScreensWindow;
 // A fresh store has a prize waiting: the calendar opens over the menu.
 TEST_F(ScreensTest, TheDailyPrizeDimsTheExitButtonBehindIt) {
   load("MainMenu");
-  constexpr Vec2 kExit{0, -260}, kExitSize{180, 40};
+  constexpr Vec2 kExit{0, -290}, kExitSize{180, 40};
   const float covered = brightness(shot("daily-open"), kExit, kExitSize);
   click("DailyRewardClose");
   const float free = brightness(shot("daily-closed"), kExit, kExitSize);

@@ -4,8 +4,10 @@
 // name. Each frame can also go to /tmp/rotwave-screens-<name>.png to look at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameSession.h"
@@ -21,9 +23,15 @@ namespace rw::test {
 class ScreensWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    storePath_ = (std::filesystem::temp_directory_path() / ("rotwave-screens-" + std::to_string(::getpid()) + ".db"))
-                     .string();
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    storePath_ = (temp / ("rotwave-screens-" + std::to_string(::getpid()) + ".db")).string();
     removeStore();
+    // The options screen saves what it changes: into a folder of the test's
+    // own, never the player's settings.
+    configHome_ = temp / ("rotwave-screens-config-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(configHome_);
+    if (const char* home = std::getenv("XDG_CONFIG_HOME")) oldConfigHome_ = home;
+    ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
     Options options;
     options.storePath = storePath_;
     options.offline = true;
@@ -40,6 +48,11 @@ class ScreensWindow : public ::testing::Test {
     session_.reset();
     game_.reset();
     removeStore();
+    std::filesystem::remove_all(configHome_);
+    if (oldConfigHome_)
+      ::setenv("XDG_CONFIG_HOME", oldConfigHome_->c_str(), 1);
+    else
+      ::unsetenv("XDG_CONFIG_HOME");
   }
   void removeStore() {
     for (const char* suffix : {"", ".services.db", ".analytics.db", "-journal", "-wal", "-shm", ".lock"}) {
@@ -104,6 +117,8 @@ class ScreensWindow : public ::testing::Test {
 
  private:
   std::string storePath_;
+  std::filesystem::path configHome_;
+  std::optional<std::string> oldConfigHome_;
   std::unique_ptr<GameSession> game_;
   std::unique_ptr<DesktopSession> session_;
 };

@@ -4,6 +4,7 @@
 #include "ScreensWindow.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/input/TouchInput.h"
+#include "platform/sdk/GameSettings.h"
 #include "platform/ui/Selectable.h"
 
 namespace rw::test {
@@ -52,6 +53,7 @@ TEST_F(OptionsWindowTest, AFasterLookTurnsTheViewFartherForTheSameMouseMove) {
   openOptions("Controls");
   for (int i = 0; i < 10; ++i) click("LookSensitivityUp");  // 1.0 to 2.0
   closeOptions();
+  EXPECT_TRUE(std::filesystem::exists(GameSettings::of(world()).path())) << "saved in the test's own folder";
   if (!session().input().relativeMode()) GTEST_SKIP() << "the pointer grab was not given back";
   EXPECT_NEAR(turnOfTenMoves(), 2 * slow, 0.15f * slow);
 }

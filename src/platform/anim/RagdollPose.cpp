@@ -1,0 +1,41 @@
+#include "platform/anim/RagdollPose.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace rw {
+
+void RagdollPose::awake() {
+  if (!renderer) renderer = Ref<SkinnedMeshRenderer>(sceneObject().getComponent<SkinnedMeshRenderer>());
+}
+
+void RagdollPose::readParts(std::vector<BoneTransform>& model) const {
+  if (!skeleton) return;
+  const int n = skeleton->boneCount();
+  model.resize(static_cast<std::size_t>(n));
+  for (int b = 0; b < n; ++b) {
+    const Transform* part = nullptr;
+    for (const BoneLink& l : parts)
+      if (l.bone == b) part = l.part.get();
+    BoneTransform& out = model[static_cast<std::size_t>(b)];
+    if (part) {
+      out = {part->localPosition(), part->localRotation()};
+      continue;
+    }
+    const Bone& bone = skeleton->bone(b);
+    if (bone.parent < 0) {
+      out = {bone.position, bone.rotation};
+      continue;
+    }
+    const BoneTransform& up = model[static_cast<std::size_t>(bone.parent)];
+    out = {up.position + up.rotation * bone.position, up.rotation * bone.rotation};
+  }
+}
+
+void RagdollPose::lateUpdate() {
+  readParts(model_);
+  if (SkinnedMeshRenderer* r = renderer.get()) toMatrices(model_, r->bonePose);
+}
+
+}  // namespace rw

@@ -90,7 +90,10 @@ void AnimationState::pose(const AnimatorController& controller, SkeletonPose& ou
     controller.final.clip->sample(finalTime_, out);
     return;
   }
-  if (gaitFrom_ >= 0) {
+  const bool standing = controller.idle && (gaitFrom_ < 0 || idleWeight_ >= 1);
+  if (standing) {
+    controller.idle->sample(idleTime_, out);
+  } else if (gaitFrom_ >= 0) {
     const Gait& from = controller.gaits[static_cast<std::size_t>(gaitFrom_)];
     from.clip->sample(phase_ * from.clip->duration(), out);
     if (gaitTo_ != gaitFrom_ && gaitBlend_ > 0) {
@@ -99,11 +102,7 @@ void AnimationState::pose(const AnimatorController& controller, SkeletonPose& ou
       to.clip->sample(phase_ * to.clip->duration(), scratch);
       out.blendTowards(scratch, gaitBlend_);
     }
-  }
-  if (controller.idle && idleWeight_ > 0) {
-    if (gaitFrom_ < 0 || idleWeight_ >= 1) {
-      controller.idle->sample(idleTime_, out);
-    } else {
+    if (controller.idle && idleWeight_ > 0) {
       scratch.setToRest(skeleton);
       controller.idle->sample(idleTime_, scratch);
       out.blendTowards(scratch, idleWeight_);

@@ -38,10 +38,10 @@ int Animator::boneIndex(std::string_view name) const {
   return controller && controller->skeleton ? controller->skeleton->find(name) : -1;
 }
 
-bool Animator::link(Transform& part, std::string_view bone) {
+bool Animator::link(Transform& part, std::string_view bone, const BoneTransform& offset) {
   const int b = boneIndex(bone);
   if (b < 0) return false;
-  links.push_back({Ref<Transform>(part), b});
+  links.push_back({Ref<Transform>(part), b, offset});
   return true;
 }
 
@@ -97,8 +97,8 @@ void Animator::play(float dt, SkeletonPose& scratch) {
     Transform* part = l.part.get();
     if (!part || static_cast<std::size_t>(l.bone) >= model_.size()) continue;
     const BoneTransform& bone = model_[static_cast<std::size_t>(l.bone)];
-    part->setLocalPosition(bone.position);
-    part->setLocalRotation(bone.rotation);
+    part->setLocalPosition(bone.position + bone.rotation * l.offset.position);
+    part->setLocalRotation(bone.rotation * l.offset.rotation);
   }
 }
 

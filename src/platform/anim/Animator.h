@@ -24,10 +24,13 @@ namespace rw {
 class SkinnedMeshRenderer;
 class Transform;
 
-// An object placed on a bone (or a bone read off an object, for a ragdoll).
+// An object placed on a bone (or a bone read off an object, for a
+// ragdoll), at `offset` in the bone's frame: a limb's body sits at the
+// limb's middle, where its mass is.
 struct BoneLink {
   Ref<Transform> part;
   int bone = 0;
+  BoneTransform offset;
 };
 
 class Animator final : public Component {
@@ -49,9 +52,9 @@ class Animator final : public Component {
   ControllerHandle controller;
   Ref<SkinnedMeshRenderer> renderer;  // found on the object when left empty
   std::vector<BoneLink> links;
-  // Places `part` (a child of this object) on the named bone; false when
-  // the skeleton has no such bone.
-  bool link(Transform& part, std::string_view bone);
+  // Places `part` (a child of this object) on the named bone, at `offset`
+  // in its frame; false when the skeleton has no such bone.
+  bool link(Transform& part, std::string_view bone, const BoneTransform& offset = {});
   // The action of that trigger reaches its timed marker this many seconds
   // after the trigger (a swing landing when the game deals its blow).
   void setActionTiming(std::string_view trigger, float seconds);

@@ -15,12 +15,15 @@ void RagdollPose::readParts(std::vector<BoneTransform>& model) const {
   const int n = skeleton->boneCount();
   model.resize(static_cast<std::size_t>(n));
   for (int b = 0; b < n; ++b) {
-    const Transform* part = nullptr;
+    const BoneLink* link = nullptr;
     for (const BoneLink& l : parts)
-      if (l.bone == b) part = l.part.get();
+      if (l.bone == b && l.part) link = &l;
     BoneTransform& out = model[static_cast<std::size_t>(b)];
-    if (part) {
-      out = {part->localPosition(), part->localRotation()};
+    if (link) {
+      // The bone is where the part is, less the part's offset on it.
+      const Transform& part = *link->part;
+      out.rotation = part.localRotation() * glm::inverse(link->offset.rotation);
+      out.position = part.localPosition() - out.rotation * link->offset.position;
       continue;
     }
     const Bone& bone = skeleton->bone(b);

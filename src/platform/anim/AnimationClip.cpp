@@ -73,7 +73,10 @@ void AnimationClip::sample(float time, SkeletonPose& pose) const {
     if (static_cast<std::size_t>(t.bone) >= pose.bones.size()) continue;
     BoneTransform& bone = pose.bones[static_cast<std::size_t>(t.bone)];
     if (!t.rotations.empty()) bone.rotation = nlerp(t.rotations[i], t.rotations[i + 1], f);
-    if (!t.positions.empty()) bone.position = t.positions[i] + (t.positions[i + 1] - t.positions[i]) * f;
+    if (!t.positions.empty()) {
+      const Vec3 rest = pose.skeleton ? pose.skeleton->bone(t.bone).position : Vec3(0);
+      bone.position = rest + t.positions[i] + (t.positions[i + 1] - t.positions[i]) * f;
+    }
   }
 }
 

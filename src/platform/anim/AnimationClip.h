@@ -24,7 +24,8 @@ class AnimationClip {
   float sampleRate() const { return rate_; }
   int frameCount() const { return frames_; }
 
-  // frameCount() keys each: the bone's turn, or its place, in its parent's frame.
+  // frameCount() keys each: the bone's turn in its parent's frame, or its
+  // shift from its rest place (so one clip serves bodies of any size).
   void setRotations(int bone, std::vector<Quat> keys);
   void setPositions(int bone, std::vector<Vec3> keys);
   bool moves(int bone) const;

@@ -91,7 +91,7 @@ ClipHandle ClipBuilder::bake(bool additive) const {
       // A looping clip's last key is its first, so the loop closes exactly.
       const float t = loop_ && k == frames - 1 ? 0.0f : static_cast<float>(k) * step;
       Quat q = additive ? Quat(1, 0, 0, 0) : rest.rotation;
-      Vec3 p = rest.position;
+      Vec3 p(0);
       for (const Channel& c : channels_) {
         if (c.bone != bone) continue;
         if (c.turn) q = q * c.turn(t);

@@ -12,6 +12,7 @@ Quat nlerp(const Quat& a, const Quat& b, float t) {
 }
 
 void SkeletonPose::setToRest(const Skeleton& skeleton) {
+  this->skeleton = &skeleton;
   bones.resize(static_cast<std::size_t>(skeleton.boneCount()));
   for (int b = 0; b < skeleton.boneCount(); ++b) {
     const Bone& bone = skeleton.bone(b);

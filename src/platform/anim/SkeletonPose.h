@@ -23,6 +23,7 @@ Quat nlerp(const Quat& a, const Quat& b, float t);
 class SkeletonPose {
  public:
   std::vector<BoneTransform> bones;
+  const Skeleton* skeleton = nullptr;  // set with the rest pose
 
   // Every bone at its rest place.
   void setToRest(const Skeleton& skeleton);

@@ -4,15 +4,19 @@
 #include <iostream>
 
 #include "content/BuildTable.h"
+#include "content/sound/SoundLibrary.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/DeviceServices.h"
+#include "platform/sdk/GameSettings.h"
 #include "platform/sdk/NetworkReachability.h"
 #include "platform/store/ProgressStore.h"
 
 namespace rw {
 
 GameSession::GameSession(const Options& options) {
+  content::sound::SoundLibrary::prepareInBackground();  // ready long before the splash is over
   store_ = ProgressStore::openFile(options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);
@@ -25,6 +29,12 @@ GameSession::GameSession(const Options& options) {
     files.analytics = options.storePath + ".analytics.db";
   }
   provideDeviceServices(*world_, files);
+  // The volume sliders of the settings file; the sound switch is the store's "audio".
+  const GameSettings& settings = GameSettings::of(*world_);
+  AudioSystem& audio = AudioSystem::of(*world_);
+  audio.setMasterVolume(static_cast<float>(settings.getNumber("audio.volume", 1)));
+  audio.setChannelVolume(AudioChannel::Music, static_cast<float>(settings.getNumber("audio.music_volume", 1)));
+  audio.setChannelVolume(AudioChannel::Effects, static_cast<float>(settings.getNumber("audio.effects_volume", 1)));
   content::registerBuildTable(world_->scenes());
 }
 

@@ -24,6 +24,8 @@ struct ToolCase {
   std::string errPart;             // must appear on err; empty: err stays empty
   std::function<void(const ProgressStore&)> after = nullptr;
 };
+// A failing case is named by its name, not dumped as bytes.
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kListing = "Mode\tstring\tMissionButton\nTotalCash\tint\t1250\n";
 const std::string kUsageStart = "usage: rotwave store";
@@ -117,7 +119,7 @@ TEST_P(StoreTool, Case) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, StoreTool, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(StoreToolListing, EscapesTabsAndNewlinesSoEachKeyStaysOnOneLine) {
   Log::setEcho(false);

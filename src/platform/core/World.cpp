@@ -10,17 +10,19 @@
 
 namespace rw {
 namespace {
-World*& currentWorld() {
-  static World* w = nullptr;
-  return w;
+// Every live World, oldest first. A list rather than a link to the one made
+// before: Worlds may end in any order, and the current one must never be a
+// World that has already gone.
+std::vector<World*>& liveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
 }
 }  // namespace
 
-World* World::current() { return currentWorld(); }
+World* World::current() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }
 
 World::World(std::uint64_t seed) : random_(seed), routines_(time_), scenes_(std::make_unique<SceneManager>(*this)) {
-  previousCurrent_ = currentWorld();
-  currentWorld() = this;
+  liveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -33,7 +35,8 @@ World::~World() {
   services_.clear();
   systems_.clear();
   while (!owned_.empty()) owned_.pop_back();
-  if (currentWorld() == this) currentWorld() = previousCurrent_;
+  std::vector<World*>& worlds = liveWorlds();
+  worlds.erase(std::find(worlds.begin(), worlds.end(), this));
 }
 
 void World::registerService(std::type_index type, void* service, FrameSystem* system) {

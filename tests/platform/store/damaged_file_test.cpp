@@ -51,6 +51,8 @@ struct DamageCase {
   std::function<void(const std::string& path)> make;
   const char* reasonPart;  // a word the player's message must carry
 };
+// A failing case is named by its name, not dumped as bytes.
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 std::string randomBytes(size_t size) {
   std::mt19937 random(1234);
@@ -145,7 +147,7 @@ TEST_P(DamagedStoreFile, IsMovedAsideIntactAndAFreshStoreStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreFile, ::testing::ValuesIn(kDamageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(DamagedStoreFileAgain, ASecondDamagedFileDoesNotReplaceTheFirstCopy) {
   Log::setEcho(false);

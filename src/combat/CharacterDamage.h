@@ -7,7 +7,9 @@
 // behind is a backstab. The hit that reaches zero unregisters the zombie and,
 // with a dead replacement, swaps it for a ragdoll in the same pose and
 // throws it. The animated death reports the kill and pays the coins, each at
-// most once.
+// most once. A hit through a limb makes the zombie flinch there; a killing
+// head shot from the player takes the head off (the corpse's, or its own
+// when it stays).
 #include <cstdint>
 #include <vector>
 
@@ -89,11 +91,16 @@ class CharacterDamage final : public DamageReceiver {
   bool backstab(bool isPlayer) const;
   void startBulletTime(float seconds);
   void detachArrows();
+  // A killing head shot takes the head off: the bones it hides.
+  std::uint64_t severedBones() const;
+  void hideSeveredLimb();
+  void dressCorpse(SceneObject& corpse);
   void pushRagdoll();
   void updateRagdoll();
   Routine removeAfterDeath();
   Routine flashCash();
   bool reported_ = false;  // the kill report's latch when the zombie has no animator
+  Ref<Transform> severed_;  // the limb the killing hit took off, if it did
 };
 
 }  // namespace rw

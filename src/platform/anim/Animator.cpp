@@ -54,10 +54,10 @@ void Animator::setActionTiming(std::string_view trigger, float seconds) {
   timings_.emplace_back(std::string(trigger), seconds);
 }
 
-void Animator::noteHit(const Transform& part) {
+void Animator::noteHit(const Transform* part) {
   hitBone_ = -1;
   for (const BoneLink& l : links)
-    if (l.part.get() == &part) hitBone_ = l.bone;
+    if (part && l.part.get() == part) hitBone_ = l.bone;
 }
 
 void Animator::onEnable() {

@@ -58,8 +58,9 @@ class Animator final : public Component {
   // The action of that trigger reaches its timed marker this many seconds
   // after the trigger (a swing landing when the game deals its blow).
   void setActionTiming(std::string_view trigger, float seconds);
-  // The next flinch answers for the bone `part` is linked to.
-  void noteHit(const Transform& part);
+  // The next flinch answers for the bone `part` is linked to (null, or a
+  // part not linked: the default flinch).
+  void noteHit(const Transform* part);
 
   // One frame of playing: called by the animation system.
   void play(float dt, SkeletonPose& scratch);

@@ -10,6 +10,21 @@ void RagdollPose::awake() {
   if (!renderer) renderer = Ref<SkinnedMeshRenderer>(sceneObject().getComponent<SkinnedMeshRenderer>());
 }
 
+void RagdollPose::takeOver(const Animator& from) {
+  if (!from.controller || !from.controller->skeleton) return;
+  skeleton = from.controller->skeleton;
+  for (BoneLink& mine : parts) {
+    const Transform* part = mine.part.get();
+    if (!part) continue;
+    for (const BoneLink& theirs : from.links) {
+      const Transform* other = theirs.part.get();
+      if (!other || other->sceneObject().name() != part->sceneObject().name()) continue;
+      mine.bone = theirs.bone;
+      mine.offset = theirs.offset;
+    }
+  }
+}
+
 void RagdollPose::readParts(std::vector<BoneTransform>& model) const {
   if (!skeleton) return;
   const int n = skeleton->boneCount();

@@ -22,6 +22,10 @@ class RagdollPose final : public Component {
   std::vector<BoneLink> parts;
   Ref<SkinnedMeshRenderer> renderer;  // found on the object when left empty
 
+  // Takes the skeleton of the animated body it replaces, and each part's
+  // bone and offset from that body's link of the same name, so a corpse
+  // of any height keeps the shape of the zombie it was.
+  void takeOver(const Animator& from);
   // The model pose from the parts, as lateUpdate draws it.
   void readParts(std::vector<BoneTransform>& model) const;
 

@@ -11,11 +11,11 @@ Quat nlerp(const Quat& a, const Quat& b, float t) {
   return glm::normalize(q);
 }
 
-void SkeletonPose::setToRest(const Skeleton& skeleton) {
-  this->skeleton = &skeleton;
-  bones.resize(static_cast<std::size_t>(skeleton.boneCount()));
-  for (int b = 0; b < skeleton.boneCount(); ++b) {
-    const Bone& bone = skeleton.bone(b);
+void SkeletonPose::setToRest(const Skeleton& rig) {
+  skeleton = &rig;
+  bones.resize(static_cast<std::size_t>(rig.boneCount()));
+  for (int b = 0; b < rig.boneCount(); ++b) {
+    const Bone& bone = rig.bone(b);
     bones[static_cast<std::size_t>(b)] = {bone.position, bone.rotation};
   }
 }
@@ -37,10 +37,10 @@ void SkeletonPose::blendTowards(const SkeletonPose& other, float weight, const s
   }
 }
 
-void SkeletonPose::toModel(const Skeleton& skeleton, std::vector<BoneTransform>& model) const {
+void SkeletonPose::toModel(const Skeleton& rig, std::vector<BoneTransform>& model) const {
   model.resize(bones.size());
   for (std::size_t b = 0; b < bones.size(); ++b) {
-    const int parent = b < skeleton.bones().size() ? skeleton.bones()[b].parent : -1;
+    const int parent = b < rig.bones().size() ? rig.bones()[b].parent : -1;
     if (parent < 0) {
       model[b] = bones[b];
       continue;

@@ -26,12 +26,12 @@ class SkeletonPose {
   const Skeleton* skeleton = nullptr;  // set with the rest pose
 
   // Every bone at its rest place.
-  void setToRest(const Skeleton& skeleton);
+  void setToRest(const Skeleton& rig);
   // Moves each bone `weight` of the way towards `other`; with a mask, bone b
   // moves weight x mask[b] of the way.
   void blendTowards(const SkeletonPose& other, float weight, const std::vector<float>* mask = nullptr);
   // Each bone in the character's frame, parents first.
-  void toModel(const Skeleton& skeleton, std::vector<BoneTransform>& model) const;
+  void toModel(const Skeleton& rig, std::vector<BoneTransform>& model) const;
 };
 
 // One matrix per bone, as the renderer draws a model's parts by.

@@ -26,7 +26,7 @@ class LowPolyBuilder {
   LowPolyBuilder(std::string name, std::uint32_t seed);
 
   // Grain: each face's colour is darkened by up to this share.
-  float grain = 0.18f;
+  float grain = 0.1f;
 
   void triangle(const Vec3& a, const Vec3& b, const Vec3& c, const Color& color);
   void quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& color);

@@ -13,8 +13,8 @@ namespace {
 
 // --- palette: dead skin, dirt and dried blood -----------------------------------
 
-const Color kFlesh{0.60f, 0.64f, 0.53f, 1};
-const Color kFleshShadow{0.46f, 0.49f, 0.41f, 1};
+const Color kFlesh{0.50f, 0.56f, 0.46f, 1};
+const Color kFleshShadow{0.38f, 0.42f, 0.35f, 1};
 const Color kBruise{0.40f, 0.36f, 0.42f, 1};
 const Color kGore{0.45f, 0.06f, 0.05f, 1};
 const Color kBone{0.80f, 0.76f, 0.64f, 1};
@@ -42,7 +42,8 @@ MeshHandle torso() {
   LowPolyBuilder b("ZombieTorso", 11);
   // From the waist up to the neck, the upper back hunched.
   b.tube({{{0, -0.03f, 0}, 0.150f, 0.105f}, {{0, 0.08f, 0.005f}, 0.155f, 0.110f}, {{0, 0.18f, 0.01f}, 0.185f, 0.120f},
-          {{0, 0.26f, -0.01f}, 0.205f, 0.115f}, {{0, 0.31f, -0.02f}, 0.190f, 0.100f}, {{0, 0.355f, -0.005f}, 0.075f, 0.065f}},
+          {{0, 0.25f, -0.01f}, 0.200f, 0.118f}, {{0, 0.30f, -0.02f}, 0.180f, 0.100f}, {{0, 0.335f, -0.015f}, 0.120f, 0.085f},
+          {{0, 0.36f, -0.005f}, 0.068f, 0.060f}},
          8, {kFlesh, kFlesh, kFlesh, kFleshShadow}, true, true);
   b.paint({0.07f, 0.15f, 0.12f}, 0.07f, kGore);       // a bite in the belly
   b.paint({0.09f, 0.17f, 0.13f}, 0.03f, kBone);       // ribs showing through it
@@ -108,7 +109,7 @@ MeshHandle eyes() {
 
 MeshHandle upperArm() {
   LowPolyBuilder b("ZombieUpperArm", 31);
-  b.tube({{{0, 0.02f, 0}, 0.062f, 0.062f}, {{0, -0.04f, 0}, 0.066f, 0.066f}, {{0, -0.15f, 0.005f}, 0.055f, 0.058f},
+  b.tube({{{0, 0.035f, 0}, 0.040f, 0.045f}, {{0, -0.01f, 0}, 0.064f, 0.066f}, {{0, -0.15f, 0.005f}, 0.055f, 0.058f},
           {{0, -0.29f, 0}, 0.045f, 0.047f}},
          kLimbSides, {kFlesh}, true, true);
   b.paint({0.05f, -0.17f, 0.03f}, 0.04f, kGore);
@@ -179,7 +180,7 @@ MeshHandle sleeve(bool lower) {
     return tubeMesh("SleeveLower", 54, {{{0, 0.015f, 0}, 0.055f, 0.056f}, {{0, -0.14f, 0.005f}, 0.053f, 0.057f, 0.03f}},
                     kLimbSides, {kCloth, kClothDirt}, false, false, 0.1f);
   return tubeMesh("SleeveUpper", 53,
-                  {{{0, 0.03f, 0}, 0.071f, 0.071f}, {{0, -0.05f, 0}, 0.073f, 0.073f}, {{0, -0.17f, 0.005f}, 0.064f, 0.066f, 0.03f}},
+                  {{{0, 0.045f, 0}, 0.048f, 0.053f}, {{0, -0.01f, 0}, 0.072f, 0.074f}, {{0, -0.17f, 0.005f}, 0.064f, 0.066f, 0.03f}},
                   kLimbSides, {kCloth, kCloth, kClothDirt}, false, false, 0.08f);
 }
 

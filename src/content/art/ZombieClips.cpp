@@ -145,7 +145,7 @@ ClipHandle idle(const Skeleton& skeleton) {
   const Vec3 restHips = restPosition(skeleton, skeleton.find(kHips));
   auto pelvisAt = [=](float t) {
     const float w = 2 * kPi * t / T;
-    const Vec3 place(0.025f * std::sin(w), 0.95f - 0.035f + 0.008f * std::sin(2 * w), 0);
+    const Vec3 place(0.025f * std::sin(w), 0.95f - 0.06f + 0.008f * std::sin(2 * w), -0.03f);
     return std::pair<Vec3, Quat>(place, math::euler(0, 4 * std::sin(w + 0.5f), 3 * std::sin(w)));
   };
   const Vec3 stance[] = {{-0.12f, kAnkle, 0.03f}, {0.11f, kAnkle, -0.05f}};
@@ -165,13 +165,15 @@ ClipHandle idle(const Skeleton& skeleton) {
     b.turn(shins[which], [=](float t) { return leg(t, which).shin; });
     b.turn(feet[which], [=](float t) { return leg(t, which).foot; });
   }
-  b.keys(kChest, {{0, {22, 0, -3}}, {0.8f, {24, -3, 0}}, {1.6f, {21, 0, 3}}, {2.4f, {24, 3, 0}}});
-  b.keys(kNeck, {{0, {-8, 0, 0}}, {1.6f, {-5, 4, 0}}});
-  b.keys(kHead, {{0, {-6, 0, 8}}, {0.9f, {4, 10, 2}}, {1.7f, {-2, 0, -9}}, {2.5f, {6, -12, -2}}});
-  b.keys(kLeftUpperArm, {{0, {-32, 0, -6}}, {1.6f, {-38, 4, -8}}});
-  b.keys(kRightUpperArm, {{0, {-18, 0, 5}}, {1.2f, {-14, -3, 7}}, {2.4f, {-20, 0, 4}}});
-  b.keys(kLeftForearm, {{0, {-25, 0, 0}}, {1.6f, {-30, 0, 0}}});
-  b.keys(kRightForearm, {{0, {-12, 0, 0}}, {1.6f, {-16, 0, 0}}});
+  // Hunched over, one shoulder dropped, the head hanging forward and
+  // rolling, the left arm half raised towards whatever it smells.
+  b.keys(kChest, {{0, {32, 0, -6}}, {0.8f, {35, -4, -3}}, {1.6f, {31, 0, 2}}, {2.4f, {35, 4, -3}}});
+  b.keys(kNeck, {{0, {-14, 0, 0}}, {1.6f, {-10, 5, 0}}});
+  b.keys(kHead, {{0, {-2, 0, 12}}, {0.9f, {10, 14, 4}}, {1.7f, {2, 0, -10}}, {2.5f, {12, -14, -2}}});
+  b.keys(kLeftUpperArm, {{0, {-48, 0, -8}}, {1.6f, {-56, 5, -10}}});
+  b.keys(kRightUpperArm, {{0, {-22, 0, 6}}, {1.2f, {-16, -3, 9}}, {2.4f, {-24, 0, 5}}});
+  b.keys(kLeftForearm, {{0, {-30, 0, 0}}, {1.6f, {-38, 0, 0}}});
+  b.keys(kRightForearm, {{0, {-18, 0, 0}}, {1.6f, {-24, 0, 0}}});
   b.keys(kLeftHand, {{0, {30, 0, -10}}});
   b.keys(kRightHand, {{0, {25, 0, 10}}});
   return b.build();

@@ -77,6 +77,30 @@ FootPlace footAt(const GaitStyle& g, float p, float side, float lift) {
   return {{side * kHipSide, kAnkle + lift * std::sin(kPi * s), travel * (smooth(s) - 0.5f)}, 25 * std::sin(kPi * s), false};
 }
 
+// A style `t` of the way from one to another (every figure eased alike).
+GaitStyle between(const GaitStyle& a, const GaitStyle& b, float t, const char* name) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  GaitStyle g = a;
+  g.name = name;
+  g.duration = mix(a.duration, b.duration);
+  g.speed = mix(a.speed, b.speed);
+  g.stance = mix(a.stance, b.stance);
+  for (int i = 0; i < 2; ++i) {
+    g.lift[i] = mix(a.lift[i], b.lift[i]);
+    g.arm[i] = mix(a.arm[i], b.arm[i]);
+    g.elbow[i] = mix(a.elbow[i], b.elbow[i]);
+  }
+  g.kneeReach = mix(a.kneeReach, b.kneeReach);
+  g.bob = mix(a.bob, b.bob);
+  g.hunch = mix(a.hunch, b.hunch);
+  g.lean = mix(a.lean, b.lean);
+  g.twist = mix(a.twist, b.twist);
+  g.armSwing = mix(a.armSwing, b.armSwing);
+  g.headPitch = mix(a.headPitch, b.headPitch);
+  g.headLoll = mix(a.headLoll, b.headLoll);
+  return g;
+}
+
 ClipHandle gait(const Skeleton& skeleton, const GaitStyle& g) {
   const float travel = g.speed * g.stance * g.duration;
   const float legs = (kThigh + kShin) * g.kneeReach;
@@ -239,9 +263,11 @@ ZombieClips makeClips() {
   const Skeleton& s = *referenceZombieSkeleton();
   ZombieClips c;
   c.idle = idle(s);
-  //                 name    time   speed stance lift(L,R)       reach  bob    hunch lean twist  arms(L,R)   swing elbows(L,R)  head loll
-  c.walk = gait(s, {"Walk", 0.8f, 1.35f, 0.62f, {0.09f, 0.025f}, 0.985f, 0.025f, 22, 5, 6, {70, 30}, 8, {18, 10}, -8, 7});
-  c.run = gait(s, {"Run", 0.6f, 3.8f, 0.36f, {0.17f, 0.13f}, 0.985f, 0.04f, 32, 4, 9, {80, 65}, 24, {35, 30}, -14, 4});
+  //                   name   time   speed stance lift(L,R)       reach  bob    hunch lean twist  arms(L,R)   swing elbows(L,R)  head loll
+  const GaitStyle walk{"Walk", 0.8f, 1.35f, 0.62f, {0.09f, 0.025f}, 0.985f, 0.025f, 22, 5, 6, {70, 30}, 8, {18, 10}, -8, 7};
+  const GaitStyle run{"Run", 0.6f, 3.8f, 0.36f, {0.17f, 0.13f}, 0.985f, 0.04f, 32, 4, 9, {80, 65}, 24, {35, 30}, -14, 4};
+  const char* names[] = {"Walk", "Shamble", "Lope", "Lurch", "Run"};
+  for (int k = 0; k < 5; ++k) c.gaits.push_back(gait(s, between(walk, run, static_cast<float>(k) / 4, names[k])));
   c.attack = attack(s);
   c.death = death(s);
   c.flinches = {
@@ -268,7 +294,7 @@ ControllerHandle zombieController(const SkeletonHandle& skeleton) {
   c->skeleton = skeleton;
   c->speedParameter = "Speed";
   c->idle = clips.idle;
-  c->gaits = {{clips.walk}, {clips.run}};
+  for (const ClipHandle& g : clips.gaits) c->gaits.push_back({g});
   c->measureGaits({skeleton->find(kLeftFoot), skeleton->find(kRightFoot)});
   AnimatorAction swing;
   swing.trigger = "Attack";

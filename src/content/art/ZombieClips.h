@@ -17,7 +17,10 @@ namespace rw::content {
 inline constexpr const char* kImpactMarker = "Impact";
 
 struct ZombieClips {
-  ClipHandle idle, walk, run, attack, death;
+  ClipHandle idle, attack, death;
+  // From the limping walk to the lurching run, each a little faster than the
+  // last, so any crowd speed lies between two gaits of nearly one stride.
+  std::vector<ClipHandle> gaits;
   // Flinches by the bone they answer for, the chest's first.
   std::vector<std::pair<std::string, ClipHandle>> flinches;
 };

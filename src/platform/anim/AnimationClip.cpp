@@ -7,8 +7,9 @@ namespace rw {
 
 namespace {
 
-// A foot this close above its lowest point is on the ground.
-constexpr float kContactHeight = 0.02f;
+// A foot this close above its lowest point, moving back under the body, is
+// on the ground (one that drags forward low is not).
+constexpr float kContactHeight = 0.01f;
 
 }  // namespace
 
@@ -115,6 +116,7 @@ float AnimationClip::groundSpeed(const Skeleton& skeleton, const std::vector<int
     for (const Vec3& p : path) lowest = std::min(lowest, p.y);
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
       if (path[k].y > lowest + kContactHeight || path[k + 1].y > lowest + kContactHeight) continue;
+      if (path[k + 1].z >= path[k].z) continue;
       travelled += path[k].z - path[k + 1].z;
       time += step;
     }

@@ -43,7 +43,8 @@ class AnimationClip {
 
   // How fast the body must move for the planted feet to stay put: the
   // speed at which a foot on the ground slides back under the body while
-  // the clip plays at rate 1. Zero when the feet never travel.
+  // the clip plays at rate 1 (a foot dragged forward low is not planted).
+  // Zero when the feet never travel.
   float groundSpeed(const Skeleton& skeleton, const std::vector<int>& feet) const;
 
  private:

@@ -37,22 +37,25 @@ void AnimationState::advance(const AnimatorController& controller, const Animato
   advanceGaits(controller, std::max(inputs.speed, 0.0f), dt);
 
   seenActions_.resize(controller.actions.size(), 0);
+  bool started = false;
   for (std::size_t a = 0; a < controller.actions.size(); ++a) {
     const int count = a < inputs.actionTriggers.size() ? inputs.actionTriggers[a] : 0;
     if (count <= seenActions_[a]) continue;
     seenActions_[a] = count;
     const AnimatorAction& action = controller.actions[a];
     if (!action.clip) continue;
-    // A trigger set again restarts the action from its start.
+    // A trigger set again restarts the action. It counts from the moment
+    // the trigger was set, so the swing keeps time with the game's clock
+    // whatever part of the frame set it.
     action_ = static_cast<int>(a);
-    actionTime_ = -dt;  // it starts now; the advance below brings it to 0
     const float timing = a < inputs.actionTimings.size() ? inputs.actionTimings[a] : 0.0f;
     const float marker = action.timedMarker.empty() ? -1.0f : action.clip->markerTime(action.timedMarker);
     actionRate_ = timing > 0 && marker > 0 ? marker / timing : 1.0f;
+    actionTime_ = (a < inputs.actionAges.size() ? inputs.actionAges[a] : 0.0f) * actionRate_;
+    started = true;
   }
   if (action_ >= 0) {
-    actionTime_ += dt * (actionTime_ < 0 ? 1.0f : actionRate_);
-    if (actionTime_ < 0) actionTime_ = 0;
+    if (!started) actionTime_ += dt * actionRate_;
     if (actionTime_ >= controller.actions[static_cast<std::size_t>(action_)].clip->duration()) action_ = -1;
   }
 

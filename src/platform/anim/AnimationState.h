@@ -14,6 +14,7 @@ namespace rw {
 struct AnimatorInputs {
   float speed = 0;
   std::vector<int> actionTriggers;     // times each action's trigger was set, by action
+  std::vector<float> actionAges;       // seconds since each was last set
   std::vector<float> actionTimings;    // seconds from trigger to the timed marker; 0: rate 1
   int flinchTriggers = 0;
   int hitBone = -1;                    // the bone the latest hit came through

@@ -1,14 +1,26 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
+
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace rw {
 
-void Animator::setTrigger(std::string_view name) { ++triggerCounts_[std::string(name)]; }
+void Animator::setTrigger(std::string_view name) {
+  const std::string key(name);
+  ++triggerCounts_[key];
+  triggerTimes_[key] = world().time().time();
+}
+
+double Animator::triggerTime(std::string_view name) const {
+  auto it = triggerTimes_.find(name);
+  return it == triggerTimes_.end() ? 0.0 : it->second;
+}
 
 int Animator::triggerCount(std::string_view name) const {
   auto it = triggerCounts_.find(name);
@@ -73,9 +85,12 @@ void Animator::gatherInputs() {
   const AnimatorController& c = *controller;
   inputs_.speed = getFloat(c.speedParameter);
   inputs_.actionTriggers.resize(c.actions.size());
+  inputs_.actionAges.resize(c.actions.size());
   inputs_.actionTimings.resize(c.actions.size());
+  const double now = world().time().time();
   for (std::size_t a = 0; a < c.actions.size(); ++a) {
     inputs_.actionTriggers[a] = triggerCount(c.actions[a].trigger);
+    inputs_.actionAges[a] = static_cast<float>(std::max(0.0, now - triggerTime(c.actions[a].trigger)));
     float timing = 0;
     for (const auto& [name, value] : timings_)
       if (name == c.actions[a].trigger) timing = value;

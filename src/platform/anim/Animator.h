@@ -37,6 +37,8 @@ class Animator final : public Component {
  public:
   void setTrigger(std::string_view name);
   int triggerCount(std::string_view name) const;
+  // Game time the trigger was last set (0 when never).
+  double triggerTime(std::string_view name) const;
 
   void setBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
   bool getBool(std::string_view name) const;
@@ -77,6 +79,7 @@ class Animator final : public Component {
   void gatherInputs();
 
   std::map<std::string, int, std::less<>> triggerCounts_;
+  std::map<std::string, double, std::less<>> triggerTimes_;
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, float, std::less<>> velocities_;

@@ -69,16 +69,16 @@ MeshHandle neck() {
 
 MeshHandle skull(bool hair) {
   LowPolyBuilder b(hair ? "ZombieSkullHair" : "ZombieSkullBald", hair ? 21 : 22);
-  b.tube({{{0, 0.00f, -0.01f}, 0.055f, 0.055f}, {{0, 0.03f, 0.01f}, 0.080f, 0.085f}, {{0, 0.08f, 0.015f}, 0.092f, 0.105f},
-          {{0, 0.13f, 0.01f}, 0.095f, 0.110f}, {{0, 0.19f, 0}, 0.088f, 0.100f}, {{0, 0.235f, -0.005f}, 0.060f, 0.070f},
-          {{0, 0.255f, -0.01f}, 0.020f, 0.020f}},
+  b.tube({{{0, 0.00f, -0.01f}, 0.058f, 0.058f}, {{0, 0.03f, 0.012f}, 0.086f, 0.092f}, {{0, 0.08f, 0.018f}, 0.100f, 0.114f},
+          {{0, 0.13f, 0.012f}, 0.104f, 0.120f}, {{0, 0.19f, 0}, 0.096f, 0.109f}, {{0, 0.235f, -0.006f}, 0.066f, 0.076f},
+          {{0, 0.258f, -0.012f}, 0.022f, 0.022f}},
          10, {kFlesh, kFlesh, kFlesh, kFleshShadow}, true, true);
   // Sunken sockets, a rotted nose, the mouth a dark hole with upper teeth.
-  b.paint({-0.045f, 0.11f, 0.1f}, 0.03f, kSocket);
-  b.paint({0.045f, 0.11f, 0.1f}, 0.03f, kSocket);
-  b.paint({0, 0.085f, 0.12f}, 0.02f, kGore);
-  b.paint({0, 0.04f, 0.1f}, 0.035f, kSocket);
-  b.paint({0, 0.055f, 0.105f}, 0.02f, kBone);
+  b.paint({-0.048f, 0.11f, 0.108f}, 0.032f, kSocket);
+  b.paint({0.048f, 0.11f, 0.108f}, 0.032f, kSocket);
+  b.paint({0, 0.085f, 0.13f}, 0.022f, kGore);
+  b.paint({0, 0.04f, 0.108f}, 0.037f, kSocket);
+  b.paint({0, 0.055f, 0.113f}, 0.022f, kBone);
   if (hair) {
     for (const Vec3& tuft : {Vec3(0, 0.23f, -0.02f), Vec3(-0.06f, 0.19f, -0.05f), Vec3(0.05f, 0.2f, -0.06f), Vec3(0, 0.17f, -0.09f)})
       b.paint(tuft, 0.06f, kHair);
@@ -90,9 +90,9 @@ MeshHandle skull(bool hair) {
 
 MeshHandle jaw() {
   LowPolyBuilder b("ZombieJaw", 23);
-  b.tube({{{0, 0.055f, 0.035f}, 0.07f, 0.065f}, {{0, 0.02f, 0.05f}, 0.06f, 0.06f}, {{0, -0.005f, 0.06f}, 0.035f, 0.04f}}, 8,
+  b.tube({{{0, 0.055f, 0.04f}, 0.076f, 0.07f}, {{0, 0.02f, 0.055f}, 0.065f, 0.064f}, {{0, -0.008f, 0.065f}, 0.038f, 0.043f}}, 8,
          {kFlesh, kFleshShadow}, true, true);
-  b.paint({0, 0.05f, 0.1f}, 0.03f, kBone);  // lower teeth
+  b.paint({0, 0.05f, 0.11f}, 0.03f, kBone);  // lower teeth
   return b.build();
 }
 
@@ -100,8 +100,8 @@ MeshHandle jaw() {
 MeshHandle eyes() {
   LowPolyBuilder b("ZombieEyes", 24);
   b.grain = 0;
-  for (const float x : {-0.045f, 0.045f}) {
-    const float s = 0.011f, z = 0.099f, y = 0.11f;
+  for (const float x : {-0.048f, 0.048f}) {
+    const float s = 0.012f, z = 0.107f, y = 0.11f;
     b.quad({x - s, y - s * 0.7f, z}, {x + s, y - s * 0.7f, z}, {x + s, y + s * 0.7f, z}, {x - s, y + s * 0.7f, z}, kEye);
   }
   return b.build();
@@ -109,7 +109,7 @@ MeshHandle eyes() {
 
 MeshHandle upperArm() {
   LowPolyBuilder b("ZombieUpperArm", 31);
-  b.tube({{{0, 0.035f, 0}, 0.040f, 0.045f}, {{0, -0.01f, 0}, 0.064f, 0.066f}, {{0, -0.15f, 0.005f}, 0.055f, 0.058f},
+  b.tube({{{0, 0.035f, 0}, 0.038f, 0.042f}, {{0, -0.02f, 0}, 0.058f, 0.060f}, {{0, -0.15f, 0.005f}, 0.053f, 0.056f},
           {{0, -0.29f, 0}, 0.045f, 0.047f}},
          kLimbSides, {kFlesh}, true, true);
   b.paint({0.05f, -0.17f, 0.03f}, 0.04f, kGore);
@@ -180,7 +180,7 @@ MeshHandle sleeve(bool lower) {
     return tubeMesh("SleeveLower", 54, {{{0, 0.015f, 0}, 0.055f, 0.056f}, {{0, -0.14f, 0.005f}, 0.053f, 0.057f, 0.03f}},
                     kLimbSides, {kCloth, kClothDirt}, false, false, 0.1f);
   return tubeMesh("SleeveUpper", 53,
-                  {{{0, 0.045f, 0}, 0.048f, 0.053f}, {{0, -0.01f, 0}, 0.072f, 0.074f}, {{0, -0.17f, 0.005f}, 0.064f, 0.066f, 0.03f}},
+                  {{{0, 0.045f, 0}, 0.046f, 0.050f}, {{0, -0.02f, 0}, 0.066f, 0.068f}, {{0, -0.17f, 0.005f}, 0.062f, 0.064f, 0.03f}},
                   kLimbSides, {kCloth, kCloth, kClothDirt}, false, false, 0.08f);
 }
 

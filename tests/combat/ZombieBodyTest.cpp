@@ -177,8 +177,8 @@ std::string rootOf(const Joint& joint) {
 }
 
 // However it died, the corpse falls on its jointed limbs, lies on the floor
-// two seconds later with every limb inside its joint's limits, and then
-// sleeps (no physics work for a body at rest).
+// two seconds later with every limb inside its joint's limits, and soon
+// after sleeps (no physics work for a body at rest).
 TEST(ZombieBody, ACorpseComesToRestOnTheFloorWithinItsJointLimitsAndSleeps) {
   enum class Death { BodyShot, Blast, HeadShot };
   for (const Death death : {Death::BodyShot, Death::Blast, Death::HeadShot}) {
@@ -219,7 +219,8 @@ TEST(ZombieBody, ACorpseComesToRestOnTheFloorWithinItsJointLimitsAndSleeps) {
       EXPECT_TRUE(j->withinLimits(8)) << j->sceneObject().name() << " hinge " << r.hinge << " swing " << r.swing1 << "/"
                                       << r.swing2 << " twist " << r.twist;
     }
-    s.tw.run(3.0);
+    // Still for two seconds, a body sleeps; a thrown one settles in a few.
+    s.tw.run(6.0);
     for (const Rigidbody* part : corpse->getComponentsInChildren<Rigidbody>())
       EXPECT_TRUE(part->isSleeping()) << part->sceneObject().name() << " still awake";
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "content/art/ZombieRig.h"
 #include "platform/anim/ClipBuilder.h"
@@ -101,11 +102,35 @@ GaitStyle between(const GaitStyle& a, const GaitStyle& b, float t, const char* n
   return g;
 }
 
+using PelvisAt = std::function<std::pair<Vec3, Quat>(float)>;            // place and turn at a time
+using FootAt = std::function<FootPlace(float, int)>;                     // at a time, left (0) or right (1)
+
+// The pelvis where `pelvisAt` puts it and both legs solved to stand on the
+// feet where `footAt` puts them.
+void legsOnFeet(ClipBuilder& b, const Skeleton& skeleton, const PelvisAt& pelvisAt, const FootAt& footAt) {
+  const Vec3 restHips = restPosition(skeleton, skeleton.find(kHips));
+  b.shift(kHips, [=](float t) { return pelvisAt(t).first - restHips; });
+  b.turn(kHips, [=](float t) { return pelvisAt(t).second; });
+  auto leg = [=](float t, int which) {
+    const float side = which == 0 ? -1.0f : 1.0f;
+    const auto [hips, turn] = pelvisAt(t);
+    const FootPlace foot = footAt(t, which);
+    return solveLeg(hips + turn * Vec3(side * kHipSide, -kHipDrop, 0), turn, foot.place, foot.droop);
+  };
+  const char* thighs[] = {kLeftThigh, kRightThigh};
+  const char* shins[] = {kLeftShin, kRightShin};
+  const char* feet[] = {kLeftFoot, kRightFoot};
+  for (int which = 0; which < 2; ++which) {
+    b.turn(thighs[which], [=](float t) { return leg(t, which).thigh; });
+    b.turn(shins[which], [=](float t) { return leg(t, which).shin; });
+    b.turn(feet[which], [=](float t) { return leg(t, which).foot; });
+  }
+}
+
 ClipHandle gait(const Skeleton& skeleton, const GaitStyle& g) {
   const float travel = g.speed * g.stance * g.duration;
   const float legs = (kThigh + kShin) * g.kneeReach;
   const float hipHeight = kAnkle + std::sqrt(std::max(legs * legs - 0.25f * travel * travel, 0.01f));
-  const Vec3 restHips = restPosition(skeleton, skeleton.find(kHips));
   const float T = g.duration;
   // The pelvis: two rises a cycle, one over each planted foot, a sway and a twist.
   auto pelvisAt = [=](float t) {
@@ -115,24 +140,11 @@ ClipHandle gait(const Skeleton& skeleton, const GaitStyle& g) {
     const Quat turn = math::euler(0, g.twist * std::sin(2 * kPi * p), g.lean * std::sin(2 * kPi * p));
     return std::pair<Vec3, Quat>(place, turn);
   };
-  auto leg = [=](float t, float side, int which) {
-    const float p = std::fmod(t / T + (which == 0 ? 0.0f : 0.5f), 1.0f);
-    const auto [hips, turn] = pelvisAt(t);
-    const FootPlace foot = footAt(g, p, side, g.lift[which]);
-    return solveLeg(hips + turn * Vec3(side * kHipSide, -kHipDrop, 0), turn, foot.place, foot.droop);
-  };
   ClipBuilder b(skeleton, g.name, T, true);
-  b.shift(kHips, [=](float t) { return pelvisAt(t).first - restHips; });
-  b.turn(kHips, [=](float t) { return pelvisAt(t).second; });
-  const char* thighs[] = {kLeftThigh, kRightThigh};
-  const char* shins[] = {kLeftShin, kRightShin};
-  const char* feet[] = {kLeftFoot, kRightFoot};
-  for (int which = 0; which < 2; ++which) {
-    const float side = which == 0 ? -1.0f : 1.0f;
-    b.turn(thighs[which], [=](float t) { return leg(t, side, which).thigh; });
-    b.turn(shins[which], [=](float t) { return leg(t, side, which).shin; });
-    b.turn(feet[which], [=](float t) { return leg(t, side, which).foot; });
-  }
+  legsOnFeet(b, skeleton, pelvisAt, [=](float t, int which) {
+    const float p = std::fmod(t / T + (which == 0 ? 0.0f : 0.5f), 1.0f);
+    return footAt(g, p, which == 0 ? -1.0f : 1.0f, g.lift[which]);
+  });
   // The upper body rides the pelvis: hunched, rolling against it, head up.
   b.turn(kChest, [=](float t) {
     const float p = t / T;
@@ -166,29 +178,15 @@ ClipHandle gait(const Skeleton& skeleton, const GaitStyle& g) {
 // Standing: feet planted, knees soft, the body swaying and the head lolling.
 ClipHandle idle(const Skeleton& skeleton) {
   const float T = 3.2f;
-  const Vec3 restHips = restPosition(skeleton, skeleton.find(kHips));
   auto pelvisAt = [=](float t) {
     const float w = 2 * kPi * t / T;
     const Vec3 place(0.025f * std::sin(w), 0.95f - 0.06f + 0.008f * std::sin(2 * w), -0.03f);
     return std::pair<Vec3, Quat>(place, math::euler(0, 4 * std::sin(w + 0.5f), 3 * std::sin(w)));
   };
-  const Vec3 stance[] = {{-0.12f, kAnkle, 0.03f}, {0.11f, kAnkle, -0.05f}};
-  auto leg = [=](float t, int which) {
-    const float side = which == 0 ? -1.0f : 1.0f;
-    const auto [hips, turn] = pelvisAt(t);
-    return solveLeg(hips + turn * Vec3(side * kHipSide, -kHipDrop, 0), turn, stance[which], 0);
-  };
   ClipBuilder b(skeleton, "Idle", T, true);
-  b.shift(kHips, [=](float t) { return pelvisAt(t).first - restHips; });
-  b.turn(kHips, [=](float t) { return pelvisAt(t).second; });
-  const char* thighs[] = {kLeftThigh, kRightThigh};
-  const char* shins[] = {kLeftShin, kRightShin};
-  const char* feet[] = {kLeftFoot, kRightFoot};
-  for (int which = 0; which < 2; ++which) {
-    b.turn(thighs[which], [=](float t) { return leg(t, which).thigh; });
-    b.turn(shins[which], [=](float t) { return leg(t, which).shin; });
-    b.turn(feet[which], [=](float t) { return leg(t, which).foot; });
-  }
+  legsOnFeet(b, skeleton, pelvisAt, [](float, int which) {
+    return FootPlace{which == 0 ? Vec3(-0.12f, kAnkle, 0.03f) : Vec3(0.11f, kAnkle, -0.05f), 0, true};
+  });
   // Hunched over, one shoulder dropped, the head hanging forward and
   // rolling, the left arm half raised towards whatever it smells.
   b.keys(kChest, {{0, {32, 0, -6}}, {0.8f, {35, -4, -3}}, {1.6f, {31, 0, 2}}, {2.4f, {35, 4, -3}}});

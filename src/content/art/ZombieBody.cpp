@@ -13,10 +13,10 @@ namespace {
 
 // --- palette: dead skin, dirt and dried blood -----------------------------------
 
-const Color kFlesh{0.50f, 0.56f, 0.46f, 1};
-const Color kFleshShadow{0.38f, 0.42f, 0.35f, 1};
+const Color kFlesh{0.42f, 0.47f, 0.38f, 1};
+const Color kFleshShadow{0.31f, 0.34f, 0.28f, 1};
 const Color kBruise{0.40f, 0.36f, 0.42f, 1};
-const Color kGore{0.45f, 0.06f, 0.05f, 1};
+const Color kGore{0.32f, 0.05f, 0.04f, 1};
 const Color kBone{0.80f, 0.76f, 0.64f, 1};
 const Color kSocket{0.05f, 0.04f, 0.04f, 1};
 const Color kHair{0.08f, 0.07f, 0.06f, 1};
@@ -24,7 +24,7 @@ const Color kNail{0.25f, 0.22f, 0.16f, 1};
 // Cloth is white-ish grime, coloured by its material.
 const Color kCloth{0.86f, 0.85f, 0.80f, 1};
 const Color kClothDirt{0.58f, 0.55f, 0.47f, 1};
-const Color kStain{0.45f, 0.12f, 0.10f, 1};
+const Color kStain{0.34f, 0.10f, 0.08f, 1};
 const Color kEye{1, 1, 1, 1};
 
 constexpr int kLimbSides = 7;  // odd: no two faces mirror each other, limbs read as lumpy
@@ -45,9 +45,9 @@ MeshHandle torso() {
           {{0, 0.25f, -0.01f}, 0.200f, 0.118f}, {{0, 0.30f, -0.02f}, 0.180f, 0.100f}, {{0, 0.335f, -0.015f}, 0.120f, 0.085f},
           {{0, 0.36f, -0.005f}, 0.068f, 0.060f}},
          8, {kFlesh, kFlesh, kFlesh, kFleshShadow}, true, true);
-  b.paint({0.07f, 0.15f, 0.12f}, 0.07f, kGore);       // a bite in the belly
-  b.paint({0.09f, 0.17f, 0.13f}, 0.03f, kBone);       // ribs showing through it
-  b.paint({-0.12f, 0.25f, -0.08f}, 0.08f, kBruise);
+  b.paint({0.07f, 0.15f, 0.12f}, 0.045f, kGore);      // a bite in the belly
+  b.paint({0.09f, 0.17f, 0.13f}, 0.02f, kBone);       // ribs showing through it
+  b.paint({-0.12f, 0.25f, -0.08f}, 0.06f, kBruise);
   return b.build();
 }
 
@@ -67,32 +67,51 @@ MeshHandle neck() {
   return b.build();
 }
 
+// A row of `count` teeth along x from -halfWidth to halfWidth, standing
+// `height` high at `y` on the plane z = `front`.
+void teeth(LowPolyBuilder& b, float y, float height, float front, float halfWidth, int count) {
+  const float w = 2 * halfWidth / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) {
+    const float x0 = -halfWidth + w * (static_cast<float>(i) + 0.12f), x1 = x0 + w * 0.76f;
+    const float h = height * (i % 2 ? 0.8f : 1.0f);
+    b.quad({x0, y, front}, {x1, y, front}, {x1, y + h, front}, {x0, y + h, front}, kBone);
+  }
+}
+
+// A long skull with a heavy brow, sunken cheeks and sockets, a rotted
+// nose, a lipless mouth of upper teeth, hair in clumps or a torn scalp.
 MeshHandle skull(bool hair) {
   LowPolyBuilder b(hair ? "ZombieSkullHair" : "ZombieSkullBald", hair ? 21 : 22);
-  b.tube({{{0, 0.00f, -0.01f}, 0.058f, 0.058f}, {{0, 0.03f, 0.012f}, 0.086f, 0.092f}, {{0, 0.08f, 0.018f}, 0.100f, 0.114f},
-          {{0, 0.13f, 0.012f}, 0.104f, 0.120f}, {{0, 0.19f, 0}, 0.096f, 0.109f}, {{0, 0.235f, -0.006f}, 0.066f, 0.076f},
-          {{0, 0.258f, -0.012f}, 0.022f, 0.022f}},
-         10, {kFlesh, kFlesh, kFlesh, kFleshShadow}, true, true);
-  // Sunken sockets, a rotted nose, the mouth a dark hole with upper teeth.
-  b.paint({-0.048f, 0.11f, 0.108f}, 0.032f, kSocket);
-  b.paint({0.048f, 0.11f, 0.108f}, 0.032f, kSocket);
-  b.paint({0, 0.085f, 0.13f}, 0.022f, kGore);
-  b.paint({0, 0.04f, 0.108f}, 0.037f, kSocket);
-  b.paint({0, 0.055f, 0.113f}, 0.022f, kBone);
+  b.tube({{{0, 0.000f, -0.010f}, 0.050f, 0.050f}, {{0, 0.035f, 0.010f}, 0.075f, 0.080f}, {{0, 0.085f, 0.020f}, 0.092f, 0.105f},
+          {{0, 0.125f, 0.022f}, 0.098f, 0.112f}, {{0, 0.150f, 0.012f}, 0.097f, 0.108f}, {{0, 0.200f, -0.005f}, 0.090f, 0.104f},
+          {{0, 0.245f, -0.015f}, 0.065f, 0.080f}, {{0, 0.265f, -0.020f}, 0.025f, 0.030f}},
+         12, {kFleshShadow, kFlesh, kFlesh, kFlesh, kFlesh, kFleshShadow}, true, true);
+  // Sockets: the faces round each eye, deep dark; the mouth below the nose.
+  b.paint({-0.046f, 0.105f, 0.112f}, 0.024f, kSocket);
+  b.paint({0.046f, 0.105f, 0.112f}, 0.024f, kSocket);
+  b.paint({0, 0.06f, 0.104f}, 0.03f, kSocket);
+  b.paint({0.07f, 0.06f, 0.07f}, 0.025f, kGore);  // a torn cheek
+  // The nose, rotted to a dark stub.
+  const Color stub{0.28f, 0.2f, 0.17f, 1};
+  b.triangle({0, 0.082f, 0.131f}, {-0.013f, 0.079f, 0.116f}, {0, 0.108f, 0.12f}, stub);
+  b.triangle({0, 0.082f, 0.131f}, {0, 0.108f, 0.12f}, {0.013f, 0.079f, 0.116f}, stub);
+  b.triangle({0, 0.082f, 0.131f}, {0.013f, 0.079f, 0.116f}, {-0.013f, 0.079f, 0.116f}, kSocket);
+  teeth(b, 0.047f, 0.014f, 0.106f, 0.03f, 5);
   if (hair) {
-    for (const Vec3& tuft : {Vec3(0, 0.23f, -0.02f), Vec3(-0.06f, 0.19f, -0.05f), Vec3(0.05f, 0.2f, -0.06f), Vec3(0, 0.17f, -0.09f)})
-      b.paint(tuft, 0.06f, kHair);
+    for (const Vec3& clump : {Vec3(0, 0.25f, -0.03f), Vec3(-0.07f, 0.2f, -0.04f), Vec3(0.06f, 0.21f, -0.06f),
+                              Vec3(0, 0.19f, -0.1f), Vec3(-0.03f, 0.23f, 0.04f)})
+      b.paint(clump, 0.05f, kHair);
   } else {
-    b.paint({0.05f, 0.21f, 0.03f}, 0.04f, kGore);  // a torn scalp
+    b.paint({0.05f, 0.22f, 0.04f}, 0.035f, kGore);
   }
   return b.build();
 }
 
 MeshHandle jaw() {
   LowPolyBuilder b("ZombieJaw", 23);
-  b.tube({{{0, 0.055f, 0.04f}, 0.076f, 0.07f}, {{0, 0.02f, 0.055f}, 0.065f, 0.064f}, {{0, -0.008f, 0.065f}, 0.038f, 0.043f}}, 8,
-         {kFlesh, kFleshShadow}, true, true);
-  b.paint({0, 0.05f, 0.11f}, 0.03f, kBone);  // lower teeth
+  b.tube({{{0, 0.042f, 0.035f}, 0.072f, 0.068f}, {{0, 0.018f, 0.05f}, 0.062f, 0.062f}, {{0, -0.008f, 0.062f}, 0.036f, 0.042f}},
+         10, {kFleshShadow, kFleshShadow}, true, true);
+  teeth(b, 0.030f, 0.013f, 0.107f, 0.026f, 4);  // lower teeth
   return b.build();
 }
 
@@ -100,8 +119,8 @@ MeshHandle jaw() {
 MeshHandle eyes() {
   LowPolyBuilder b("ZombieEyes", 24);
   b.grain = 0;
-  for (const float x : {-0.048f, 0.048f}) {
-    const float s = 0.012f, z = 0.107f, y = 0.11f;
+  for (const float x : {-0.046f, 0.046f}) {
+    const float s = 0.008f, z = 0.117f, y = 0.105f;
     b.quad({x - s, y - s * 0.7f, z}, {x + s, y - s * 0.7f, z}, {x + s, y + s * 0.7f, z}, {x - s, y + s * 0.7f, z}, kEye);
   }
   return b.build();
@@ -170,7 +189,7 @@ MeshHandle shirt(bool ragged) {
           {{0, 0.18f, 0.01f}, 0.199f, 0.134f}, {{0, 0.26f, -0.01f}, 0.218f, 0.128f}, {{0, 0.315f, -0.02f}, 0.200f, 0.111f},
           {{0, 0.35f, -0.005f}, 0.090f, 0.078f}},
          8, {kClothDirt, kCloth, kCloth, kCloth}, false, false, ragged ? 0.22f : 0.1f);
-  b.paint({0.06f, 0.16f, 0.13f}, 0.08f, kStain);
+  b.paint({0.06f, 0.16f, 0.13f}, 0.06f, kStain);
   b.paint({-0.1f, 0.05f, 0.1f}, 0.06f, kClothDirt);
   return b.build();
 }

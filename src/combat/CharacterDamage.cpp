@@ -1,5 +1,8 @@
 #include "combat/CharacterDamage.h"
 
+#include <algorithm>
+
+#include "combat/DissolveMaterial.h"
 #include "level/GameManager.h"
 #include "level/LevelRun.h"
 #include "platform/anim/Animator.h"
@@ -239,6 +242,7 @@ void CharacterDamage::Die() {
     if (removeCorpse) {
       remover->stayTime = bodyStayTime;
       remover->setEnabled(true);
+      fadeBeforeRemoval(corpse);
     } else {
       remover->setEnabled(false);
     }
@@ -287,6 +291,17 @@ void CharacterDamage::dressCorpse(SceneObject& corpse) {
     if (auto* pose = corpse.getComponent<RagdollPose>()) pose->takeOver(*animator);
   if (const Transform* limb = severed_.get())
     if (Transform* part = corpse.transform().find(limb->sceneObject().name())) world().destroy(part->sceneObject());
+}
+
+void CharacterDamage::fadeBeforeRemoval(SceneObject& corpse) {
+  // A corpse dissolves in its last seconds rather than blinking out: the
+  // dissolve takes kCorpseFadeSeconds to eat it whole.
+  DissolveMaterial* fade = corpse.getComponent<DissolveMaterial>();
+  if (!fade) return;
+  Ref<DissolveMaterial> ref(*fade);
+  world().routines().after(Ref<Object>(&corpse), std::max(0.0f, bodyStayTime - kCorpseFadeSeconds), [ref] {
+    if (DissolveMaterial* d = ref.get()) d->_dissolveMaterial();
+  });
 }
 
 void CharacterDamage::detachArrows() {

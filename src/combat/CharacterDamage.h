@@ -36,6 +36,9 @@ class CharacterDamage final : public DamageReceiver {
   // A backstab deals this many times the hit's damage.
   static constexpr float kBackstabMultiplier = 32;
   static constexpr std::uint32_t kZombieLayerMask = 1u << 13;
+  // A corpse that is removed dissolves over this long before it goes (a
+  // DissolveMaterial from 1 at half-second steps of 0.05).
+  static constexpr float kCorpseFadeSeconds = 10;
 
   static Ref<CharacterDamage> GlobalRefrence;
   static CharacterDamage* instance();
@@ -95,6 +98,7 @@ class CharacterDamage final : public DamageReceiver {
   std::uint64_t severedBones() const;
   void hideSeveredLimb();
   void dressCorpse(SceneObject& corpse);
+  void fadeBeforeRemoval(SceneObject& corpse);
   void pushRagdoll();
   void updateRagdoll();
   Routine removeAfterDeath();

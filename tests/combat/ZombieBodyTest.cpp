@@ -275,6 +275,24 @@ TEST(ZombieBody, AKillingHeadShotTakesTheHeadOff) {
   }
 }
 
+// A corpse does not blink out when its stay is over: it dissolves over its
+// last ten seconds.
+TEST(ZombieBody, ACorpseDissolvesOverTheLastSecondsOfItsStay) {
+  CombatScene s;
+  SceneObject& z = s.spawnZombie({0, 0, 4});  // stays 15 s
+  s.tw.frames(1);
+  z.getComponent<CharacterDamage>()->ApplyDamage(500, Vec3(0, 0, 1), Vec3(0, 1, 0), nullptr, true, false);
+  Ref<SceneObject> corpse(s.world.find("ZombieRagdoll"));
+  ASSERT_TRUE(corpse);
+  auto progress = [&] { return corpse->getComponent<SkinnedMeshRenderer>()->material()->getFloat("_Progress", 1); };
+  s.tw.run(4.9);
+  EXPECT_FLOAT_EQ(progress(), 1) << "whole for its first five seconds";
+  s.tw.run(5.1);
+  EXPECT_NEAR(progress(), 0.5f, 0.06f);
+  s.tw.run(5.1);
+  EXPECT_FALSE(corpse) << "removed once its stay is over";
+}
+
 // A zombie that stays when it dies (and dissolves) loses its own head.
 TEST(ZombieBody, AZombieThatStaysLosesItsOwnHead) {
   CombatScene s;

@@ -96,8 +96,8 @@ void dress(SkinnedMeshRenderer& renderer, const ZombieLook& look) {
 // The dead replacement: every part a loose body of the same mass, held to
 // the part nearer the chest by a joint with a human's limits, so the corpse
 // falls and lies as a body does. It takes the look and the pose of the
-// zombie it replaces (CharacterDamage copies both); on its own it wears
-// the deck's first look.
+// zombie it replaces (CharacterDamage copies both), and dissolves before
+// it is removed; on its own it wears the deck's first look.
 SceneObject& buildRagdoll(World& world) {
   const ZombieLook& look = zombieLooks().front();
   const Skeleton& skeleton = *look.skeleton;
@@ -105,6 +105,10 @@ SceneObject& buildRagdoll(World& world) {
   root.setLayer(kZombieLayer);
   dress(MeshRendererAccess::addSkinned(root, {0.6f, 1.8f, 0.6f}, zombieSkinMaterial()), look);
   root.addComponent<CorpseRemover>().setEnabled(false);
+  // Fades out over the last seconds of its stay (CharacterDamage starts it).
+  auto& fade = root.addComponent<DissolveMaterial>();
+  fade.maxDissolve = 100;
+  fade.minDissolve = 100;
   auto& pose = root.addComponent<RagdollPose>();
   pose.skeleton = look.skeleton;
   std::vector<std::pair<const ZombiePart*, SceneObject*>> made;

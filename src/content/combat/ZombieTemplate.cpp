@@ -137,7 +137,7 @@ SceneObject& buildRagdoll(World& world) {
   return root;
 }
 
-SceneObject& buildZombie(World& world, const ZombieOptions& options, const ZombieLook& look) {
+SceneObject& buildZombie(World& world, const ZombieOptions& options, const ZombieLook& look, std::uint32_t draw) {
   SceneObject& root = world.createObject("Zombie");
   root.setTag("Enemy");
   root.setLayer(kZombieLayer);
@@ -169,6 +169,8 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options, const Zombi
   animator.controller = look.controller;
   // The swing lands when the brain deals its blow.
   animator.setActionTiming("Attack", options.attackDelay);
+  // Zombies of one wave sway and step out of time with each other.
+  animator.startAt(0.618034f * static_cast<float>(draw), 1.37f * static_cast<float>(draw % 7));
   auto& voice = root.addComponent<AudioSource>();
   sound::makeZombieVoice(voice);
   auto& says = root.addComponent<ZombieVoice>();
@@ -250,8 +252,9 @@ SpawnTemplate zombieTemplate(const ZombieOptions& options) {
   auto dealt = std::make_shared<std::uint32_t>(0);
   return SpawnTemplate("Zombie", [options, dealt](World& world) -> SceneObject& {
     const std::vector<ZombieLook>& deck = zombieLooks();
-    const ZombieLook& look = options.look >= 0 ? deck[static_cast<std::size_t>(options.look) % deck.size()] : zombieLook((*dealt)++);
-    return buildZombie(world, options, look);
+    const std::uint32_t draw = (*dealt)++;
+    const ZombieLook& look = options.look >= 0 ? deck[static_cast<std::size_t>(options.look) % deck.size()] : zombieLook(draw);
+    return buildZombie(world, options, look, draw);
   });
 }
 

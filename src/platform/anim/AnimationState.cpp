@@ -33,6 +33,11 @@ void AnimationState::advanceGaits(const AnimatorController& controller, float sp
   gaitRate_ = gaits[from].clip->duration() * speed / distance;
 }
 
+void AnimationState::startAt(float phase, float idleSeconds) {
+  phase_ = phase - std::floor(phase);
+  idleTime_ = std::max(idleSeconds, 0.0f);
+}
+
 void AnimationState::advance(const AnimatorController& controller, const AnimatorInputs& inputs, float dt) {
   advanceGaits(controller, std::max(inputs.speed, 0.0f), dt);
 

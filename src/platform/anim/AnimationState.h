@@ -24,6 +24,9 @@ struct AnimatorInputs {
 class AnimationState {
  public:
   void advance(const AnimatorController& controller, const AnimatorInputs& inputs, float dt);
+  // Starts the gaits' cycle and the standing clip elsewhere than at their
+  // beginnings, so a crowd made at one moment does not sway in step.
+  void startAt(float phase, float idleSeconds);
   // `scratch` is working space, kept by the caller between calls.
   void pose(const AnimatorController& controller, SkeletonPose& out, SkeletonPose& scratch) const;
 

@@ -64,6 +64,9 @@ class Animator final : public Component {
   // part not linked: the default flinch).
   void noteHit(const Transform* part);
 
+  // Where in its clips this animator starts (see AnimationState::startAt).
+  void startAt(float phase, float idleSeconds) { state_.startAt(phase, idleSeconds); }
+
   // One frame of playing: called by the animation system.
   void play(float dt, SkeletonPose& scratch);
   const AnimationState& state() const { return state_; }

@@ -137,6 +137,30 @@ SceneObject& buildRagdoll(World& world) {
   return root;
 }
 
+// The parts ride their bones: the hit zones (the head's carries the
+// head-shot clip), and the forearms and shins the ragdoll copies its pose from.
+void addLimbs(World& world, SceneObject& root, Animator& animator, const ZombieLook& look, const ZombieOptions& options) {
+  for (const ZombiePart& part : zombieParts()) {
+    SceneObject& limb = addPart(world, root.transform(), part, *look.skeleton, look.proportions);
+    animator.link(limb.transform(), part.bone, partOffset(part, look.proportions));
+    if (!part.hitZone) continue;
+    addShape(limb, part.zone);
+    if (options.limbBodies) {
+      auto& body = limb.addComponent<Rigidbody>();
+      body.setKinematic(true);
+      body.setMass(kPartMass);
+    }
+    auto& zone = limb.addComponent<HitZone>();
+    zone.body = Ref<Rigidbody>(limb.getComponentInParent<Rigidbody>());
+    const bool head = std::string(part.name) == "Head";
+    zone.damageMultiplier = head ? options.headMultiplier : options.limbMultiplier;
+    if (head) {
+      zone.headShotClip = options.headShotClip;
+      zone.sloMoKillChance = options.headSloMoChance;
+    }
+  }
+}
+
 SceneObject& buildZombie(World& world, const ZombieOptions& options, const ZombieLook& look, std::uint32_t draw) {
   SceneObject& root = world.createObject("Zombie");
   root.setTag("Enemy");
@@ -181,27 +205,7 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options, const Zombi
   effects.defaultSound = sound::clip("FleshHit");
   root.addComponent<CorpseRemover>();
 
-  // The parts ride their bones: the hit zones, and the forearms and shins
-  // the ragdoll copies its pose from.
-  for (const ZombiePart& part : zombieParts()) {
-    SceneObject& limb = addPart(world, root.transform(), part, *look.skeleton, look.proportions);
-    animator.link(limb.transform(), part.bone, partOffset(part, look.proportions));
-    if (!part.hitZone) continue;
-    addShape(limb, part.zone);
-    if (options.limbBodies) {
-      auto& body = limb.addComponent<Rigidbody>();
-      body.setKinematic(true);
-      body.setMass(kPartMass);
-    }
-    auto& zone = limb.addComponent<HitZone>();
-    zone.body = Ref<Rigidbody>(limb.getComponentInParent<Rigidbody>());
-    const bool head = std::string(part.name) == "Head";
-    zone.damageMultiplier = head ? options.headMultiplier : options.limbMultiplier;
-    if (head) {
-      zone.headShotClip = options.headShotClip;
-      zone.sloMoKillChance = options.headSloMoChance;
-    }
-  }
+  addLimbs(world, root, animator, look, options);
 
   SceneObject& bar = world.createObject("HealthBar", &root.transform());
   bar.transform().setLocalPosition({0, 2.0f, 0});

@@ -49,6 +49,7 @@ void OptionsMenu::Step(const std::string& object, int direction) {
   if (!row || row->kind != OptionKind::Slider) return;
   const GameSettings& settings = GameSettings::of(world());
   const SettingSpec* spec = GameSettings::find(row->setting);
+  if (!spec || row->step <= 0) return;
   const double stepped = settings.getNumber(row->setting) + direction * row->step;
   // Whole steps from the bottom, so repeated steps never drift.
   const double steps = std::round((stepped - spec->low) / row->step);
@@ -60,6 +61,7 @@ void OptionsMenu::SetFromSlider(const std::string& object, float value) {
   const OptionRow* row = findOption(object);
   if (!row || row->kind != OptionKind::Slider) return;
   const SettingSpec* spec = GameSettings::find(row->setting);
+  if (!spec || row->step <= 0) return;
   const double steps = std::round((double(value) - spec->low) / row->step);
   const std::string text = numberText(std::clamp(spec->low + steps * row->step, spec->low, spec->high));
   if (text == GameSettings::of(world()).getString(row->setting)) return;

@@ -211,7 +211,11 @@ void OptionsMenu::onDisable() {
 }
 
 void OptionsMenu::update() {
+  // Escape (the back key) leaves the screen, unless it is keeping a binding.
+  const bool waited = capturing();
   capture();
+  if (!waited && TouchInput::of(world()).backPressed())
+    if (Button* back = BackButton.get()) back->click();
   if (unsaved_ && world().time().realtimeSinceStartup() - lastChange_ >= kSliderSaveSeconds) save();
 }
 

@@ -18,6 +18,7 @@ class SceneObject;
 class Text;
 class Image;
 class Slider;
+class Button;
 struct OptionRow;
 struct BindableAction;
 
@@ -37,6 +38,7 @@ class OptionsMenu final : public Component {
   std::vector<Ref<Text>> KeyTexts;
   std::vector<Ref<Text>> PadTexts;
   Ref<Text> Message;
+  Ref<Button> BackButton;  // what the back key presses
 
   void ShowTab(int tab);
   // A slider row one step down (-1) or up (+1).

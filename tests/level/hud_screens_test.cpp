@@ -4,6 +4,7 @@
 // controls they explain.
 #include "LevelFixture.h"
 #include "platform/desktop/UiLayout.h"
+#include "platform/desktop/UiPointer.h"
 #include "platform/input/ControlSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/TouchInput.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HudSettings.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace rw::test {
 namespace {
@@ -140,6 +142,41 @@ TEST_F(HudTest, TheTutorialKeepsClearOfTheViewsMiddleAndPointsAtTheControls) {
     const Rect near{t->rect.x - 40, t->rect.y - 40, t->rect.width + 80, t->rect.height + 80};
     EXPECT_TRUE(overlaps(a->rect, near)) << c.arrow << " stands by " << c.control;
   }
+}
+
+// Whatever the level shows, the buttons that can be tapped at once never
+// cover each other: the HUD with the tutorial, the pause panel, its options.
+TEST_F(HudTest, NoTwoButtonsOfTheLevelCoverEachOther) {
+  load("MissionMode", 1);
+  input().noteDevice(InputDevice::Touch);
+  tw.frames(30);
+  const auto covering = [&] {
+    std::vector<std::string> pairs;
+    std::vector<const WidgetBox*> usable;
+    const auto boxes = UiLayout::build(tw.world(), kW, kH);
+    // A button under a panel drawn over it cannot be tapped: it does not count.
+    for (const WidgetBox& b : boxes) {
+      Button* button = b.object->getComponent<Button>();
+      const Vec2 centre{b.rect.x + b.rect.width / 2, b.rect.y + b.rect.height / 2};
+      if (button && button->usable() && UiPointer::pick(boxes, centre) == button) usable.push_back(&b);
+    }
+    for (std::size_t i = 0; i < usable.size(); ++i)
+      for (std::size_t j = i + 1; j < usable.size(); ++j) {
+        const Rect &a = usable[i]->rect, &b = usable[j]->rect;
+        if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+          pairs.push_back(usable[i]->object->name() + " / " + usable[j]->object->name());
+      }
+    return pairs;
+  };
+  EXPECT_EQ(covering(), std::vector<std::string>{}) << "playing, with the tutorial";
+  ASSERT_TRUE(tw.click("pause"));
+  EXPECT_EQ(covering(), std::vector<std::string>{}) << "paused";
+  ASSERT_TRUE(tw.click("PauseOptions"));
+  tw.frames(1);
+  EXPECT_EQ(covering(), std::vector<std::string>{}) << "the options";
+  EXPECT_FALSE(EventSystem::findButton(tw.world(), "Resume")) << "the options take the pause panel's place";
+  ASSERT_TRUE(tw.click("OptionsBack"));
+  EXPECT_TRUE(EventSystem::findButton(tw.world(), "Resume")) << "and give it back";
 }
 
 TEST_F(HudTest, TheCrosshairTakesThePlayersColour) {

@@ -80,6 +80,14 @@ TEST_F(OptionsTest, ReachedFromTheMainMenuAndFromThePausePanel) {
   ASSERT_TRUE(tw.click("OptionsBack"));
   EXPECT_FALSE(world().find("PauseOptionsPanel"));
   EXPECT_TRUE(world().find("PausePanel")) << "back to the pause panel";
+  // Escape leaves the options too.
+  ASSERT_TRUE(tw.click("PauseOptions"));
+  tw.input().setKey("Escape", true);
+  tw.frames(1);
+  tw.input().setKey("Escape", false);
+  tw.frames(1);
+  EXPECT_FALSE(world().find("PauseOptionsPanel"));
+  EXPECT_TRUE(world().find("PausePanel"));
 }
 
 // Each option: the button a player taps, what it changes in the game, and

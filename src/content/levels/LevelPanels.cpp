@@ -149,10 +149,14 @@ void buildResultPanels(MenuBuilder& ui, Transform* canvas, GameManager& gm,
   ui.button("Resume", p, "Resume", {0, 10}, {press(gm, "Resume")});
   ui.button("Restart", p, "Restart", {-130, -80}, {press(gm, "Restart")});
   ui.button("Main", p, "Menu", {130, -80}, {press(gm, "Main")});
-  // The options open over the pause panel and close back to it.
-  const Ref<SceneObject> options(buildOptionsScreen(ui, canvas, "PauseOptionsPanel", {}));
-  ui.button("PauseOptions", p, "Options", {0, -160}, {[options] {
+  // The options take the pause panel's place and give it back.
+  const Ref<SceneObject> paused(pause);
+  const Ref<SceneObject> options(buildOptionsScreen(ui, canvas, "PauseOptionsPanel", [paused] {
+    if (SceneObject* o = paused.get()) o->setActive(true);
+  }));
+  ui.button("PauseOptions", p, "Options", {0, -160}, {[options, paused] {
               if (SceneObject* o = options.get()) o->setActive(true);
+              if (SceneObject* o = paused.get()) o->setActive(false);
             }});
 
   SceneObject& banner = ui.panel("SuccessBanner", canvas, true, {600, 120}, {0.1f, 0.4f, 0.1f, 0.8f});

@@ -98,7 +98,7 @@ SceneObject& buildOptionsScreen(MenuBuilder& ui, Transform* parent, const char* 
             {call(menu, [](OptionsMenu& m) { m.ResetControls(); })}, {280, 50});
   menu.Message = ui.text("OptionsMessage", p, "", {0, -250}, 20, {1.0f, 0.85f, 0.3f, 1}, 1000);
   const Ref<SceneObject> self(panel);
-  ui.button("OptionsBack", p, "Back", {-520, -300},
+  menu.BackButton = ui.button("OptionsBack", p, "Back", {-520, -300},
             {[self] {
                if (SceneObject* o = self.get()) o->setActive(false);
              },

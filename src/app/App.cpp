@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/AnalyticsTool.h"
 #include "app/CommandLine.h"
@@ -9,8 +11,19 @@
 #include "app/StoreTool.h"
 #include "platform/core/EngineVersion.h"
 #include "platform/core/Log.h"
+#include "platform/sdk/DataFolder.h"
 
 namespace rw {
+
+std::string windowLogPath(const Options& options) {
+  // Beside the progress file: a run on its own store (a test, an
+  // experiment) keeps its log there too, as it does its services.
+  const std::string path = options.storePath.empty() ? dataFilePath("rotwave.log") : options.storePath + ".log";
+  // The last run's log stays readable once, say after a crash and a restart.
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".previous", ec);
+  return path;
+}
 
 int runApp(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "store") return runStoreTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
@@ -31,12 +44,19 @@ int runApp(const std::vector<std::string>& args) {
     std::cout << "rotwave " << kEngineVersion << "\n";
     return 0;
   }
-  if (!options.logPath.empty() && !Log::attachFile(options.logPath)) {
-    std::cerr << "rotwave: cannot write the log file " << options.logPath << "\n";
-    return 1;
+  // Headless users read the log on the terminal; a player in the window
+  // wants a quiet one, with the lines in a file to look at when something
+  // goes wrong.
+  Log::setEcho(options.headless || options.verbose);
+  std::string logPath = options.logPath;
+  if (logPath.empty() && !options.headless) logPath = windowLogPath(options);
+  if (!logPath.empty() && !Log::attachFile(logPath)) {
+    std::cerr << "rotwave: cannot write the log file " << logPath << "\n";
+    if (!options.logPath.empty()) return 1;
   }
   const int code = options.headless ? runHeadless(options) : runDesktopGame(options);
   Log::detachFile();
+  Log::setEcho(true);
   return code;
 }
 

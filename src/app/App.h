@@ -8,4 +8,10 @@ namespace rw {
 // the desktop game. Returns the process exit code.
 int runApp(const std::vector<std::string>& args);
 
+struct Options;
+// The window's log file when --log names none: rotwave.log in the data
+// folder, or PATH.log beside --store PATH. The last run's log is kept
+// beside it as .previous.
+std::string windowLogPath(const Options& options);
+
 }  // namespace rw

@@ -6,6 +6,7 @@ namespace rw {
 namespace {
 struct LogState {
   std::FILE* file = nullptr;
+  std::string path;
   bool echo = true;
   int captureDepth = 0;
   std::vector<std::string> lines;
@@ -18,8 +19,11 @@ LogState& state() {
 
 void Log::write(LogLevel level, std::string_view line) {
   LogState& s = state();
-  if (s.echo) {
-    const char* prefix = level == LogLevel::Warning ? "warning: " : level == LogLevel::Error ? "error: " : "";
+  if (s.echo || level == LogLevel::Notice) {
+    const char* prefix = level == LogLevel::Warning ? "warning: "
+                         : level == LogLevel::Error ? "error: "
+                         : level == LogLevel::Notice ? "rotwave: "
+                                                     : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
   }
   if (s.file) {
@@ -32,15 +36,21 @@ void Log::write(LogLevel level, std::string_view line) {
 bool Log::attachFile(const std::string& path) {
   detachFile();
   state().file = std::fopen(path.c_str(), "w");
+  if (state().file) state().path = path;
   return state().file != nullptr;
 }
 
 void Log::detachFile() {
   if (state().file) std::fclose(state().file);
   state().file = nullptr;
+  state().path.clear();
 }
 
+const std::string& Log::filePath() { return state().path; }
+
 void Log::setEcho(bool on) { state().echo = on; }
+
+bool Log::echo() { return state().echo; }
 
 void Log::beginCapture() {
   if (state().captureDepth++ == 0) state().lines.clear();

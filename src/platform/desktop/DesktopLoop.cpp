@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopSession.h"
+#include "platform/ui/DisplaySettings.h"
 
 namespace rw {
 
@@ -23,9 +24,6 @@ int runDesktop(World& world, const DesktopOptions& options) {
   if (options.start && !options.start()) return 2;
 
   using Clock = std::chrono::steady_clock;
-  const auto minFrame = options.maxFramesPerSecond > 0
-                            ? std::chrono::duration<double>(1.0 / options.maxFramesPerSecond)
-                            : std::chrono::duration<double>(0);
   auto last = Clock::now();
   double dt = 1.0 / 60.0;  // the first frame has no predecessor to measure
   RgbaImage lastPicture;
@@ -33,6 +31,9 @@ int runDesktop(World& world, const DesktopOptions& options) {
     const bool finalFrame = options.maxFrames > 0 && frame + 1 == options.maxFrames;
     if (!options.screenshotPath.empty() && finalFrame) session->captureNextFrame(&lastPicture);
     if (!session->frame(dt)) break;
+    // The cap is read each frame: the options screen may change it.
+    const int cap = DisplaySettings::of(world).frameCap;
+    const auto minFrame = std::chrono::duration<double>(cap > 0 ? 1.0 / cap : 0.0);
     if (minFrame.count() > 0) {
       const auto spent = Clock::now() - last;
       if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/core/World.h"
+#include "platform/ui/DisplaySettings.h"
 #include "platform/ui/Selectable.h"
 
 namespace rw {
@@ -12,6 +13,8 @@ EventSystem& EventSystem::of(World& world) {
 Screen& Screen::of(World& world) {
   return world.getOrProvide<Screen>();
 }
+
+DisplaySettings& DisplaySettings::of(World& world) { return world.getOrProvide<DisplaySettings>(); }
 
 Button* EventSystem::findButton(World& world, std::string_view objectName) {
   // Several objects may share a name (a grid of "Level" buttons): take the

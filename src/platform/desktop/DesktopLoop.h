@@ -29,6 +29,9 @@ struct DesktopOptions {
   // start scene here, so a machine without a display builds nothing and
   // writes nothing). False ends the run with 2.
   std::function<bool()> start;
+  // The window went to the background (focus lost, minimised: true) or came
+  // back (false). Unset, the World takes its application-pause path.
+  std::function<void(bool away)> applicationPause;
 };
 
 // Opens the window, hands the World its desktop input, renderer, UI and

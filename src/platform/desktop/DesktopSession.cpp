@@ -15,12 +15,26 @@
 #include "platform/desktop/SdlInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/DisplaySettings.h"
 #include "platform/ui/EventSystem.h"
 
 namespace rw {
 
-DesktopSession::DesktopSession(World& world, std::unique_ptr<DesktopWindow> window)
-    : world_(world), window_(std::move(window)) {}
+namespace {
+
+// How long the capture hint stays on screen each time the game takes the mouse.
+constexpr double kCaptureHintSeconds = 4;
+constexpr const char* kCaptureHint = "Esc pauses the game and frees the mouse";
+
+}  // namespace
+
+DesktopSession::DesktopSession(World& world, std::unique_ptr<DesktopWindow> window, const DesktopOptions& options)
+    : world_(world), window_(std::move(window)), applicationPause_(options.applicationPause),
+      openedAtTicks_(SDL_GetTicks64()) {
+  if (!applicationPause_) applicationPause_ = [this](bool away) { world_.setApplicationPaused(away); };
+}
+
+double DesktopSession::now() const { return double(SDL_GetTicks64() - openedAtTicks_) / 1000.0; }
 
 std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const DesktopOptions& options, std::string& error,
                                                      const DesktopTestSettings& test) {
@@ -37,7 +51,14 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   std::unique_ptr<DesktopWindow> window = DesktopWindow::open(settings, error);
   if (!window) return nullptr;
 
-  std::unique_ptr<DesktopSession> s(new DesktopSession(world, std::move(window)));
+  std::unique_ptr<DesktopSession> s(new DesktopSession(world, std::move(window), options));
+  DisplaySettings& display = DisplaySettings::of(world);
+  display.fullscreen = options.fullscreen;
+  display.windowWidth = settings.width;
+  display.windowHeight = settings.height;
+  display.vsync = options.vsync;
+  display.frameCap = options.maxFramesPerSecond;
+  s->applied_ = display;
   s->renderer_ = &world.getOrProvide<GlRenderer>();
   if (!s->renderer_->attach(*s->window_)) {
     error = "the OpenGL shaders do not build on this driver (" + s->window_->glDescription() + ")";
@@ -64,6 +85,8 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
     AudioSystem& system = AudioSystem::of(world);
     s->audio_->pauseChanged(system.listenerPaused());  // a pause set before the window opened holds
     system.setBackend(s->audio_);
+  } else if (options.sound) {
+    Log::notice("no sound device: playing without sound");
   }
 
   Screen& screen = Screen::of(world);
@@ -100,8 +123,14 @@ void DesktopSession::pumpEvents() {
         closed_ = true;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == SDL_GetWindowID(window_->sdl()))
-          closed_ = true;
+        if (e.window.windowID != SDL_GetWindowID(window_->sdl())) break;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED: setAway(true); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: setAway(false); break;
+          default: break;
+        }
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) ui_->debugOverlay().toggle();
@@ -136,9 +165,41 @@ void DesktopSession::readBack(RgbaImage& image) {
   for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;  // the window is opaque
 }
 
-bool DesktopSession::frame(double realSeconds) {
+void DesktopSession::setAway(bool away) {
+  if (away == away_) return;
+  away_ = away;
+  // Nothing plays to an empty room, and the mouse goes back to the desktop
+  // at once. Coming back unmutes; the game stays paused until the player
+  // resumes it.
+  audio_->pauseChanged(away || AudioSystem::of(world_).listenerPaused());
+  if (away) input_->releaseAll();
+  followCursorLock();
+  applicationPause_(away);
+}
+
+void DesktopSession::applyDisplaySettings() {
+  const DisplaySettings& wanted = DisplaySettings::of(world_);
+  if (wanted == applied_) return;
+  if (wanted.fullscreen != applied_.fullscreen)
+    window_->setFullscreen(wanted.fullscreen, wanted.windowWidth, wanted.windowHeight);
+  else if (wanted.windowWidth != applied_.windowWidth || wanted.windowHeight != applied_.windowHeight)
+    window_->setSize(wanted.windowWidth, wanted.windowHeight);
+  if (wanted.vsync != applied_.vsync) window_->setVsync(wanted.vsync);
+  applied_ = wanted;
+}
+
+void DesktopSession::followCursorLock() {
   input_->syncCursorLock();
   ui_->setPointerEnabled(!input_->relativeMode());
+  // Each time the game takes the mouse, say how to get it back.
+  if (input_->relativeMode() && !cursorCaptured_) ui_->hint().show(kCaptureHint, now(), kCaptureHintSeconds);
+  if (!input_->relativeMode() && ui_->hint().text(now()) == kCaptureHint) ui_->hint().clear();
+  cursorCaptured_ = input_->relativeMode();
+}
+
+bool DesktopSession::frame(double realSeconds) {
+  applyDisplaySettings();
+  followCursorLock();
   pumpEvents();
 
   Screen& screen = Screen::of(world_);
@@ -158,7 +219,7 @@ bool DesktopSession::frame(double realSeconds) {
     info.scene = world_.scenes().activeSceneName();
     info.gl = window_->glDescription();
   }
-  ui_->finishFrame(std::move(info));
+  ui_->finishFrame(std::move(info), now());
 
   if (!glErrorReported_) {
     if (const GLenum err = glGetError(); err != GL_NO_ERROR) {

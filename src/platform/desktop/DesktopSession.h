@@ -6,12 +6,15 @@
 // The systems belong to the World (they are its services). Closing the
 // session detaches them: they free their GL objects while the context still
 // lives and do nothing afterwards, so the World may outlive the window.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PngWriter.h"
+#include "platform/ui/DisplaySettings.h"
 
 namespace rw {
 
@@ -41,6 +44,9 @@ class DesktopSession {
   // False once the window was closed or the game asked to quit.
   bool frame(double realSeconds);
   bool running() const;
+  // True while the window is in the background (focus lost or minimised):
+  // the sound is muted and the mouse is free.
+  bool away() const { return away_; }
 
   // The next frame() reads its finished picture into `image` just before
   // showing it.
@@ -53,8 +59,12 @@ class DesktopSession {
   SdlAudio& audio() { return *audio_; }
 
  private:
-  DesktopSession(World& world, std::unique_ptr<DesktopWindow> window);
+  DesktopSession(World& world, std::unique_ptr<DesktopWindow> window, const DesktopOptions& options);
   void pumpEvents();
+  void setAway(bool away);
+  void applyDisplaySettings();
+  void followCursorLock();
+  double now() const;
   void readBack(RgbaImage& image);
 
   World& world_;
@@ -63,8 +73,13 @@ class DesktopSession {
   GlRenderer* renderer_ = nullptr;
   ImGuiUi* ui_ = nullptr;
   SdlAudio* audio_ = nullptr;
+  std::function<void(bool)> applicationPause_;
+  DisplaySettings applied_;
+  std::uint64_t openedAtTicks_ = 0;
   bool controllers_ = false;
   bool closed_ = false;
+  bool away_ = false;
+  bool cursorCaptured_ = false;
   bool glErrorReported_ = false;
   RgbaImage* capture_ = nullptr;
 };

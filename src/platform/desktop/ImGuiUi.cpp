@@ -174,10 +174,11 @@ void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {
   }
 }
 
-void ImGuiUi::finishFrame(DebugInfo info) {
+void ImGuiUi::finishFrame(DebugInfo info, double now) {
   if (!window_ || !backend_.frameOpen()) return;
   info.widgets = widgetsDrawn_;
   debug_.draw(info);
+  hint_.draw(now, float(window_->width()), float(window_->height()));
   backend_.render();
 }
 

@@ -24,6 +24,7 @@
 
 #include "platform/core/FrameSystem.h"
 #include "platform/desktop/DebugOverlay.h"
+#include "platform/desktop/HintBanner.h"
 #include "platform/desktop/ImGuiBackend.h"
 #include "platform/desktop/ImGuiCanvas.h"
 #include "platform/desktop/UiLayout.h"
@@ -53,11 +54,13 @@ class ImGuiUi final : public FrameSystem {
 
   void sampleInput(World& world) override;
   void present(World& world) override;
-  // After World::step: the debug overlay, then ImGui's frame to the screen.
-  void finishFrame(DebugInfo info);
+  // After World::step: the debug overlay and the hint (at `now`, real
+  // seconds), then ImGui's frame to the screen.
+  void finishFrame(DebugInfo info, double now = 0);
 
   ImGuiCanvas& canvas() { return canvas_; }
   DebugOverlay& debugOverlay() { return debug_; }
+  HintBanner& hint() { return hint_; }
   int widgetsDrawn() const { return widgetsDrawn_; }
   int clicks() const { return clicks_; }
 
@@ -72,6 +75,7 @@ class ImGuiUi final : public FrameSystem {
   ImGuiBackend backend_;
   ImGuiCanvas canvas_{backend_};
   DebugOverlay debug_;
+  HintBanner hint_;
   UiPointer pointer_;
   std::vector<PointerEvent> pending_;
   Vec2 pointerPosition_{-1, -1};

@@ -12,7 +12,8 @@
 #include "combat/Weapon.h"
 #include "combat/WeaponSystem.h"
 #include "content/combat/CombatProps.h"
-#include "content/combat/ExectiveGuns.h"
+#include "content/combat/CombatEffects.h"
+#include "content/guns/ExectiveGuns.h"
 #include "content/combat/ProjectileTemplates.h"
 #include "platform/shooter/ExplosiveProp.h"
 

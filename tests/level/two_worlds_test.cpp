@@ -7,7 +7,6 @@
 
 #include "combat/HeadShot.h"
 #include "combat/IndicatorDamage.h"
-#include "content/levels/LevelScenes.h"
 #include "content/levels/ZombieKills.h"
 #include "level/GameManager.h"
 #include "level/LevelRun.h"
@@ -16,20 +15,14 @@
 #include "platform/shooter/PlayerBody.h"
 #include "platform/ui/RectTransform.h"
 #include "player/PlayerControl.h"
+#include "support/LevelScene.h"
 #include "support/TestWorld.h"
 
 namespace rw::test {
 namespace {
 
 // Mission level 1 in `tw`, with its first frame run.
-GameManager& playLevelOne(TestWorld& tw) {
-  tw.store().setString("Mode", "MissionMode");
-  tw.store().setInt("level", 1);
-  content::registerLevelScenes(tw.world().scenes());
-  tw.world().scenes().loadNow("GameScene");
-  tw.frames(1);
-  return *tw.world().findFirst<GameManager>();
-}
+GameManager& playLevelOne(TestWorld& tw) { return playLevelScene(tw, "MissionMode", 1); }
 
 class TwoWorlds : public ::testing::Test {
  protected:

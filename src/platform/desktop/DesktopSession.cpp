@@ -118,6 +118,10 @@ bool DesktopSession::running() const { return !closed_ && !world_.quitRequested(
 void DesktopSession::pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // Input and widgets first, so they know of a focus change before the
+    // session acts on it.
+    input_->handleEvent(e);
+    ui_->handleEvent(e);
     switch (e.type) {
       case SDL_QUIT:
         closed_ = true;
@@ -138,8 +142,6 @@ void DesktopSession::pumpEvents() {
       default:
         break;
     }
-    input_->handleEvent(e);
-    ui_->handleEvent(e);
   }
 }
 
@@ -172,7 +174,6 @@ void DesktopSession::setAway(bool away) {
   // at once. Coming back unmutes; the game stays paused until the player
   // resumes it.
   audio_->pauseChanged(away || AudioSystem::of(world_).listenerPaused());
-  if (away) input_->releaseAll();
   followCursorLock();
   applicationPause_(away);
 }

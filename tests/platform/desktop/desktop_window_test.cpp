@@ -16,6 +16,7 @@
 #include "platform/input/TouchInput.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/render/Renderers.h"
+#include "platform/ui/DisplaySettings.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -329,6 +330,65 @@ TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheLoopAndQuitEndsItToo) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(session_->frame(1.0 / 60.0));
+}
+
+// Fullscreen asks a window manager to fill the screen; under a bare X server
+// (xvfb-run) there is none, and a window made at its windowed size stayed a
+// corner of the screen with the picture in it.
+TEST(DesktopFullscreen, TheFrameIsTheScreensSizeAndDrawnToItsCorners) {
+  World world;
+  SceneObject& eyes = world.createObject("MainCamera");
+  eyes.setTag("MainCamera");
+  eyes.addComponent<Camera>().background = {0.9f, 0.5f, 0.1f, 1};
+  DesktopOptions options;
+  options.sound = false;
+  options.vsync = false;
+  options.fullscreen = true;
+  options.width = 640;  // what a window would have been: smaller than any screen
+  options.height = 360;
+  std::string error;
+  std::unique_ptr<DesktopSession> session = DesktopSession::open(world, options, error);
+  if (!session) GTEST_SKIP() << "no display to open a window on: " << error;
+  SDL_Rect screen{};
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0) << SDL_GetError();
+  for (int i = 0; i < 3; ++i) session->frame(1.0 / 60.0);
+  RgbaImage image;
+  session->captureNextFrame(&image);
+  session->frame(1.0 / 60.0);
+  EXPECT_EQ(session->window().width(), screen.w);
+  EXPECT_EQ(session->window().height(), screen.h);
+  ASSERT_EQ(image.width, screen.w * session->window().drawableWidth() / session->window().width());
+  ASSERT_EQ(image.height, screen.h * session->window().drawableHeight() / session->window().height());
+  const std::uint8_t* corner[] = {
+      image.pixels.data(),
+      image.pixels.data() + (std::size_t(image.width) - 1) * 4,
+      image.pixels.data() + (std::size_t(image.height) - 1) * std::size_t(image.width) * 4,
+      image.pixels.data() + image.pixels.size() - 4,
+  };
+  for (const std::uint8_t* p : corner) EXPECT_GT(int(p[0]), 100) << "a corner of the screen was left undrawn";
+}
+
+TEST_F(DesktopWindowTest, TheWindowFollowsTheDisplaySettings) {
+  DisplaySettings& display = DisplaySettings::of(world_);
+  EXPECT_FALSE(display.fullscreen);
+  display.windowWidth = 800;
+  display.windowHeight = 450;
+  session_->frame(1.0 / 60.0);
+  session_->frame(1.0 / 60.0);
+  EXPECT_EQ(session_->window().width(), 800);
+  EXPECT_EQ(session_->window().height(), 450);
+  SDL_Rect screen{};
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
+  display.fullscreen = true;
+  session_->frame(1.0 / 60.0);
+  session_->frame(1.0 / 60.0);
+  EXPECT_TRUE(session_->window().fullscreen());
+  EXPECT_EQ(session_->window().width(), screen.w);
+  display.fullscreen = false;
+  session_->frame(1.0 / 60.0);
+  session_->frame(1.0 / 60.0);
+  EXPECT_FALSE(session_->window().fullscreen());
+  EXPECT_EQ(session_->window().width(), 800);
 }
 
 // Sets an environment variable for one scope.

@@ -300,4 +300,8 @@ void World::step(double realSeconds) {
   scenes_->advanceAsync();
 }
 
+void World::draw() {
+  for (FrameSystem* s : systems_) s->draw(*this);
+}
+
 }  // namespace rw

@@ -22,7 +22,13 @@ struct DesktopOptions {
   float lookSensitivity = 1;   // factor on the look from mouse and right stick
   bool invertLook = false;     // the mouse up looks down
   bool debugOverlay = false;  // F3 toggles it at any time
-  long maxFrames = 0;         // 0: until the window closes or the game quits
+  long maxFrames = 0;         // simulated frames; 0: until the window closes or the game quits
+  // The simulation's fixed step: every World::step is this long, whatever
+  // the display's rate, so a run plays the same in the window and headless.
+  double stepSeconds = 1.0 / 60.0;
+  // The keyboard, mouse and pad play the game; false leaves them to the
+  // window (a replay being watched).
+  bool liveInput = true;
   std::string screenshotPath;  // a PNG of the last frame drawn, written on exit
   std::string fontPath;        // empty: a system sans font, else ImGui's own
   // Runs once the window is open, before the first frame (the game loads its
@@ -32,11 +38,14 @@ struct DesktopOptions {
   // The window went to the background (focus lost, minimised: true) or came
   // back (false). Unset, the World takes its application-pause path.
   std::function<void(bool away)> applicationPause;
+  // Before each simulated frame (a script's or the bot's actions); false
+  // ends the run.
+  std::function<bool()> beforeStep;
 };
 
 // Opens the window, hands the World its desktop input, renderer, UI and
-// sound, and runs World::step with the real frame time until the window is
-// closed or the game asks to quit. Returns 0; returns 1 with the reason on
+// sound, and runs World::step on the fixed step as real time passes, drawing
+// between steps, until the window is closed or the game asks to quit. Returns 0; returns 1 with the reason on
 // stderr when no window can be opened (no display), 2 when `start` fails.
 int runDesktop(World& world, const DesktopOptions& options);
 

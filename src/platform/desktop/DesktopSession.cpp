@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/input/TouchInput.h"
+#include "platform/render/PoseBlend.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/DisplaySettings.h"
 #include "platform/ui/EventSystem.h"
@@ -30,6 +32,8 @@ constexpr const char* kCaptureHint = "Esc pauses the game and frees the mouse";
 
 DesktopSession::DesktopSession(World& world, std::unique_ptr<DesktopWindow> window, const DesktopOptions& options)
     : world_(world), window_(std::move(window)), applicationPause_(options.applicationPause),
+      beforeStep_(options.beforeStep),
+      stepTicks_(Time::toTicks(options.stepSeconds > 0 ? options.stepSeconds : 1.0 / 60.0)),
       openedAtTicks_(SDL_GetTicks64()) {
   if (!applicationPause_) applicationPause_ = [this](bool away) { world_.setApplicationPaused(away); };
 }
@@ -77,7 +81,8 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   TouchInput& touch = TouchInput::of(world);
   s->input_->attach(&touch, s->window_->sdl());
   s->input_->setLook(options.lookSensitivity, options.invertLook);
-  touch.addSource(s->input_);
+  if (options.liveInput) touch.addSource(s->input_);
+  PoseBlend::of(world);  // the picture falls between steps
 
   s->audio_ = &world.getOrProvide<SdlAudio>();
   s->audio_->setVolume(options.volume);
@@ -113,7 +118,7 @@ DesktopSession::~DesktopSession() {
   if (renderer_) renderer_->detach();
 }
 
-bool DesktopSession::running() const { return !closed_ && !world_.quitRequested(); }
+bool DesktopSession::running() const { return !closed_ && !finished_ && !world_.quitRequested(); }
 
 void DesktopSession::pumpEvents() {
   SDL_Event e;
@@ -206,8 +211,22 @@ bool DesktopSession::frame(double realSeconds) {
   Screen& screen = Screen::of(world_);
   screen.width = float(window_->width());
   screen.height = float(window_->height());
+  ui_->canvas().setScreenSize(screen.width, screen.height);
 
-  world_.step(realSeconds);
+  // A stall (a debugger, a slow disk) is not caught up beyond a few steps:
+  // the game slows down rather than running many frames unseen.
+  const std::int64_t most = stepTicks_ * kMostStepsPerPicture;
+  owedTicks_ = std::min(owedTicks_ + Time::toTicks(std::max(realSeconds, 0.0) * speed_), most);
+  while (owedTicks_ >= stepTicks_ && running()) {
+    if (beforeStep_ && !beforeStep_()) {
+      finished_ = true;
+      break;
+    }
+    world_.step(Time::toSeconds(stepTicks_));
+    owedTicks_ -= stepTicks_;
+  }
+  PoseBlend::of(world_).setBlend(float(double(owedTicks_) / double(stepTicks_)));
+  world_.draw();
 
   DebugInfo info;
   info.frameSeconds = realSeconds;  // the frame rate is smoothed even while the overlay is hidden

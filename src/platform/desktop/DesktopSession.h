@@ -40,9 +40,18 @@ class DesktopSession {
   DesktopSession(const DesktopSession&) = delete;
   DesktopSession& operator=(const DesktopSession&) = delete;
 
-  // Events, World::step(realSeconds), drawing, then the frame is shown.
-  // False once the window was closed or the game asked to quit.
+  // Events, then as many World::step(stepSeconds) as `realSeconds` (times
+  // the speed) and what was left over from the last call owe, at most
+  // kMostStepsPerPicture; then the picture, blended between the last two
+  // steps, is shown. frame(stepSeconds) is exactly one step, frame(0) only
+  // draws. False once the window was closed, the game asked to quit or
+  // beforeStep said to end.
   bool frame(double realSeconds);
+  static constexpr int kMostStepsPerPicture = 5;
+  // Game time per real second (a replay watched slower or faster); 0 holds
+  // the simulation while the picture goes on.
+  void setSpeed(double speed) { speed_ = speed < 0 ? 0 : speed; }
+  double speed() const { return speed_; }
   bool running() const;
   // True while the window is in the background (focus lost or minimised):
   // the sound is muted and the mouse is free.
@@ -74,6 +83,11 @@ class DesktopSession {
   ImGuiUi* ui_ = nullptr;
   SdlAudio* audio_ = nullptr;
   std::function<void(bool)> applicationPause_;
+  std::function<bool()> beforeStep_;
+  std::int64_t stepTicks_ = 0;
+  std::int64_t owedTicks_ = 0;  // real time not yet simulated
+  double speed_ = 1;
+  bool finished_ = false;
   DisplaySettings applied_;
   std::uint64_t openedAtTicks_ = 0;
   bool controllers_ = false;

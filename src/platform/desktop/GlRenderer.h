@@ -52,7 +52,7 @@ class GlRenderer final : public FrameSystem {
   void detach();
   bool attached() const { return window_ != nullptr; }
 
-  void present(World& world) override;
+  void draw(World& world) override;
   void sceneUnloading(World&) override;
 
   const Stats& stats() const { return stats_; }
@@ -60,7 +60,7 @@ class GlRenderer final : public FrameSystem {
   std::size_t customMeshCount() const { return gather_.customMeshCount(); }
 
  private:
-  void draw(World& world, Camera& camera, int width, int height);
+  void drawView(World& world, Camera& camera, int width, int height);
 
   DesktopWindow* window_ = nullptr;
   bool ready_ = false;

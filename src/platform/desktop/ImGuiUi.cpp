@@ -88,12 +88,13 @@ void ImGuiUi::sampleInput(World& world) {
   }
 }
 
-void ImGuiUi::present(World& world) {
+void ImGuiUi::draw(World& world) {
   if (!window_) return;
   backend_.newFrame(world.time().unscaledDeltaTime(), pointerEnabled_);
   const Screen& screen = Screen::of(world);
   canvas_.setScreenSize(screen.width, screen.height);
   drawWidgets(world, UiLayout::build(world, screen.width, screen.height));
+  canvas_.paint();
 }
 
 void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {

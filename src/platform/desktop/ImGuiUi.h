@@ -4,9 +4,9 @@
 // hosts the overlay canvas and the F3 debug overlay.
 //
 // Each frame: pointer events gathered from SDL reach the widgets in the
-// input phase (so a click's listeners run where game input is handled), the
-// widgets are drawn in the present phase, the overlay pass draws through the
-// canvas, and finishFrame() puts it all on the screen.
+// input phase (so a click's listeners run where game input is handled) and
+// the overlay pass draws into the canvas. Each picture (World::draw): the
+// widgets, then what the canvas kept; finishFrame() puts it on the screen.
 //
 // Looks: a Text is centred in its rect, word-wrapped to its width (a word
 // longer than the width runs over), in its colour times its fade; an Image
@@ -53,7 +53,7 @@ class ImGuiUi final : public FrameSystem {
   void setPointerEnabled(bool on);
 
   void sampleInput(World& world) override;
-  void present(World& world) override;
+  void draw(World& world) override;
   // After World::step: the debug overlay and the hint (at `now`, real
   // seconds), then ImGui's frame to the screen.
   void finishFrame(DebugInfo info, double now = 0);

@@ -217,13 +217,16 @@ bool DesktopSession::frame(double realSeconds) {
   // the game slows down rather than running many frames unseen.
   const std::int64_t most = stepTicks_ * kMostStepsPerPicture;
   owedTicks_ = std::min(owedTicks_ + Time::toTicks(std::max(realSeconds, 0.0) * speed_), most);
-  while (owedTicks_ >= stepTicks_ && running()) {
+  // Frame times rounded to the clock's ticks may fall a tick or two short
+  // of a step they add up to.
+  constexpr std::int64_t kSlack = 1000;
+  while (owedTicks_ + kSlack >= stepTicks_ && running()) {
     if (beforeStep_ && !beforeStep_()) {
       finished_ = true;
       break;
     }
     world_.step(Time::toSeconds(stepTicks_));
-    owedTicks_ -= stepTicks_;
+    owedTicks_ = std::max<std::int64_t>(owedTicks_ - stepTicks_, 0);
   }
   PoseBlend::of(world_).setBlend(float(double(owedTicks_) / double(stepTicks_)));
   world_.draw();

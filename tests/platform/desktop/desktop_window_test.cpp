@@ -15,6 +15,7 @@
 #include "platform/desktop/SdlInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/desktop/PngWriter.h"
+#include "platform/render/PoseBlend.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/DisplaySettings.h"
 #include "platform/ui/EventSystem.h"
@@ -366,6 +367,34 @@ TEST(DesktopFullscreen, TheFrameIsTheScreensSizeAndDrawnToItsCorners) {
       image.pixels.data() + image.pixels.size() - 4,
   };
   for (const std::uint8_t* p : corner) EXPECT_GT(int(p[0]), 100) << "a corner of the screen was left undrawn";
+}
+
+// The game advances by the same step whatever the display does, so a run
+// plays alike on any screen and headless; the picture falls between steps.
+TEST_F(DesktopWindowTest, TheSimulationRunsOnAFixedStepWhateverTheFrameTime) {
+  constexpr double step = 1.0 / 60.0;
+  const struct {
+    double realSeconds;
+    double speed;
+    int steps;
+    float blend;
+  } cases[] = {
+      {step, 1, 1, 0},          // one display frame, one step
+      {step / 2, 1, 0, 0.5f},   // a fast display: a picture half way...
+      {step / 2, 1, 1, 0},      // ...and the step it owed
+      {3 * step, 1, 3, 0},      // a slow one catches up
+      {1.0, 1, DesktopSession::kMostStepsPerPicture, 0},  // a stall is not caught up
+      {step, 0, 0, 0},          // held
+      {step, 0.25, 0, 0.25f},   // a quarter speed
+      {step, 8, 8 > DesktopSession::kMostStepsPerPicture ? DesktopSession::kMostStepsPerPicture : 8, 0},
+  };
+  for (const auto& c : cases) {
+    session_->setSpeed(c.speed);
+    const std::int64_t before = world_.time().frameCount();
+    session_->frame(c.realSeconds);
+    EXPECT_EQ(world_.time().frameCount() - before, c.steps) << c.realSeconds << " s at " << c.speed;
+    EXPECT_NEAR(PoseBlend::of(world_).blend(), c.blend, 1e-4f) << c.realSeconds << " s at " << c.speed;
+  }
 }
 
 TEST_F(DesktopWindowTest, TheWindowFollowsTheDisplaySettings) {

@@ -11,14 +11,14 @@
 #include "app/StoreTool.h"
 #include "platform/core/EngineVersion.h"
 #include "platform/core/Log.h"
-#include "platform/sdk/DataFolder.h"
+#include "platform/store/DataFolder.h"
 
 namespace rw {
 
 std::string windowLogPath(const Options& options) {
   // Beside the progress file: a run on its own store (a test, an
   // experiment) keeps its log there too, as it does its services.
-  const std::string path = options.storePath.empty() ? dataFilePath("rotwave.log") : options.storePath + ".log";
+  const std::string path = options.storePath.empty() ? userFilePath(UserFolder::Data, "rotwave.log", true) : options.storePath + ".log";
   // The last run's log stays readable once, say after a crash and a restart.
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".previous", ec);

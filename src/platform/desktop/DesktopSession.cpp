@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/OpenAlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/ImGuiUi.h"
-#include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/render/PoseBlend.h"
@@ -84,15 +84,11 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   if (options.liveInput) touch.addSource(s->input_);
   PoseBlend::of(world);  // the picture falls between steps
 
-  s->audio_ = &world.getOrProvide<SdlAudio>();
-  s->audio_->setVolume(options.volume);
-  if (options.sound && s->audio_->open()) {
-    AudioSystem& system = AudioSystem::of(world);
-    s->audio_->pauseChanged(system.listenerPaused());  // a pause set before the window opened holds
-    system.setBackend(s->audio_);
-  } else if (options.sound) {
+  s->audio_ = &world.getOrProvide<OpenAlBackend>();
+  if (options.sound && s->audio_->open())
+    AudioSystem::of(world).setBackend(s->audio_);  // a pause set before holds
+  else if (options.sound)
     Log::notice("no sound device: playing without sound");
-  }
 
   Screen& screen = Screen::of(world);
   screen.width = float(s->window_->width());
@@ -178,7 +174,7 @@ void DesktopSession::setAway(bool away) {
   // Nothing plays to an empty room, and the mouse goes back to the desktop
   // at once. Coming back unmutes; the game stays paused until the player
   // resumes it.
-  audio_->pauseChanged(away || AudioSystem::of(world_).listenerPaused());
+  AudioSystem::of(world_).setMuted(away);
   followCursorLock();
   applicationPause_(away);
 }

@@ -8,7 +8,6 @@
 #include <zlib.h>
 
 #include "platform/desktop/PngWriter.h"
-#include "platform/desktop/ToneSynth.h"
 
 namespace rw {
 namespace {
@@ -77,37 +76,6 @@ TEST(PngWriter, PixelsSurviveFilteringAndDeflateAndAFrameComesOutSmall) {
 
   EXPECT_TRUE(PngWriter::encode(RgbaImage{}).empty());
   EXPECT_FALSE(PngWriter::write(image, "/nonexistent-dir/x.png"));
-}
-
-TEST(ToneSynth, GunfireAndExplosionsAreNoiseAndEveryClipKeepsItsNote) {
-  using K = ToneSynth::Kind;
-  const std::pair<const char*, K> cases[] = {
-      {"PistolShot", K::Shot},         {"FireSound", K::Shot},     {"ShotgunBlast", K::Explosion},
-      {"GrenadeExplosion", K::Explosion}, {"ZombieDeath1", K::Tone}, {"LevelMusic", K::Tone},
-  };
-  for (const auto& [name, kind] : cases) EXPECT_EQ(ToneSynth::kindOf(name), kind) << name;
-  const float a = ToneSynth::pitchOf("WaveSound");
-  EXPECT_EQ(a, ToneSynth::pitchOf("WaveSound"));
-  EXPECT_GE(a, 220);
-  EXPECT_LE(a, 880);
-}
-
-TEST(ToneSynth, StopEndsTheMainClipButLetsOneShotsRingAndVoicesEnd) {
-  ToneSynth synth(8000);
-  synth.start(1, "LevelMusic", {60, 1, 1, true, false});
-  synth.start(1, "PistolShot", {1, 1, 1, false, true});
-  synth.start(2, "ZombieDeath1", {1, 1, 1, false, false});
-  synth.stop(1);
-  EXPECT_EQ(synth.activeVoices(), 2);
-  std::vector<float> out(8000 * 2, 0.0f);
-  synth.mix(out.data(), 8000, 2);  // one second: every voice is done
-  float loudest = 0;
-  for (float v : out) loudest = std::max(loudest, std::abs(v));
-  EXPECT_GT(loudest, 0.01f);
-  EXPECT_LE(loudest, 1.0f);
-  EXPECT_EQ(synth.activeVoices(), 0);
-  synth.start(3, "Silent", {1, 0, 1, false, false});  // volume 0
-  EXPECT_EQ(synth.activeVoices(), 0);
 }
 
 }  // namespace

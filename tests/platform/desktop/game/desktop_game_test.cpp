@@ -140,11 +140,13 @@ TEST_F(DesktopGameTest, GoingToTheBackgroundPausesTheLevelMutesAndFreesTheMouseU
     EXPECT_EQ(world.time().timeScale(), 0);
     EXPECT_TRUE(pausePanel->activeInHierarchy());
     EXPECT_TRUE(session_->away());
+    EXPECT_TRUE(AudioSystem::of(world).muted());
     EXPECT_FALSE(session_->input().relativeMode());
 
     windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     frames(10);
     EXPECT_FALSE(session_->away());
+    EXPECT_FALSE(AudioSystem::of(world).muted());
     EXPECT_EQ(world.time().timeScale(), 0) << "coming back leaves the game paused";
     EXPECT_TRUE(pausePanel->activeInHierarchy());
   }

@@ -3,67 +3,62 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Autoplay.h"
 #include "app/GameSession.h"
-#include "app/Script.h"
-#include "content/levels/ZombieKills.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRun.h"
+#include "app/RunDrivers.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RecordingCanvas.h"
 
 namespace rw {
 
 int runHeadless(const Options& options) {
-  ScriptParse script;
-  if (!options.scriptPath.empty()) {
-    script = loadScript(options.scriptPath);
-    if (!script.error.empty()) {
-      std::cerr << "rotwave: " << script.error << "\n";
-      return 2;
-    }
+  Replay replay;
+  if (!options.replayPath.empty()) {
+    if (const int refused = openReplay(options.replayPath, options.storePath, replay)) return refused;
   }
-  GameSession session(options);
-  if (!session.ready()) return 1;
-  World& world = session.world();
+  const bool replaying = !options.replayPath.empty();
+  std::unique_ptr<GameSession> session =
+      replaying ? std::make_unique<GameSession>(options, replay) : std::make_unique<GameSession>(options);
+  if (!session->ready()) return 1;
+  World& world = session->world();
   RecordingCanvas canvas;
   world.setOverlay(&canvas);
-  ScriptPlayer player(std::move(script.events), content::killZombies);
-  TouchInput::of(world).addSource(&player);
-  std::unique_ptr<Autoplay> bot;
-  if (options.autoplay) {
-    bot = std::make_unique<Autoplay>(world, options.seed);
-    TouchInput::of(world).addSource(bot.get());
+  const double step = replaying ? Time::toSeconds(replay.stepTicks) : options.dt;
+  std::string error;
+  std::unique_ptr<RunDrivers> drivers = RunDrivers::make(*session, options, step, replaying ? &replay : nullptr, error);
+  if (!drivers) {
+    std::cerr << "rotwave: " << error << "\n";
+    return 2;
   }
-  // The bot plays the level the store names: the level scene unless another is asked for.
-  const std::string scene = options.autoplay && options.scene.empty() ? "GameScene" : options.scene;
-  if (!session.loadStartScene(scene)) return 2;
+  Log::resetDigest();  // the run's own log starts with its first scene
+  if (!session->loadStartScene(drivers->startScene())) return 2;
 
-  // Without a limit a headless run stops after a minute (the bot plays until
-  // its level is over); --seconds 0 runs until the game or the script quits.
-  const double seconds = options.seconds.value_or(options.frames || options.autoplay ? 0.0 : 60.0);
-  long frame = 0;
-  while (true) {
-    if (options.frames && frame >= *options.frames) break;
-    if (!options.frames && seconds > 0 && world.time().realtimeSinceStartup() >= seconds - 1e-9) break;
-    player.dispatch(world, world.time().realtimeSinceStartup());
-    if (bot) {
-      bot->dispatch();
-      if (bot->done()) break;
+  while (drivers->beforeStep()) {
+    world.step(step);
+    if (world.quitRequested()) break;
+  }
+  if (drivers->botPlays()) std::cout << drivers->botSummary() << std::endl;
+  std::cerr << "rotwave: " << (replaying ? "replay " : "headless run ") << drivers->endLine() << "\n";
+
+  if (replaying) {
+    if (!drivers->player()->error().empty()) {
+      std::cerr << "rotwave: " << options.replayPath << ": " << drivers->player()->error() << "\n";
+      return 2;
     }
-    if (world.quitRequested()) break;
-    world.step(options.dt);
-    ++frame;
-    if (world.quitRequested()) break;
+    bool same = false;
+    std::cerr << "rotwave: " << compareEnding(replay, endingOf(world, *drivers), same) << "\n";
+    return same || !replay.ending ? 0 : 1;
   }
-  TouchInput::of(world).removeSource(&player);
-  if (bot) {
-    TouchInput::of(world).removeSource(bot.get());
-    std::cout << bot->summary().line() << std::endl;
+  if (!options.recordPath.empty()) {
+    if (!writeRecording(options.recordPath, world, *drivers, error)) {
+      std::cerr << "rotwave: the replay was not saved: " << error << "\n";
+      return 1;
+    }
+    std::cerr << "rotwave: replay saved to " << options.recordPath << "\n";
   }
-  std::cerr << "rotwave: headless run ended after " << frame << " frames (" << world.time().realtimeSinceStartup()
-            << " s) in scene " << world.scenes().activeSceneName() << "\n";
   return 0;
 }
 

@@ -4,11 +4,13 @@
 
 namespace rw {
 namespace {
+constexpr std::uint64_t kDigestStart = 0xcbf29ce484222325ull;  // FNV-1a
 struct LogState {
   std::FILE* file = nullptr;
   std::string path;
   bool echo = true;
   int captureDepth = 0;
+  std::uint64_t digest = kDigestStart;
   std::vector<std::string> lines;
 };
 LogState& state() {
@@ -31,7 +33,13 @@ void Log::write(LogLevel level, std::string_view line) {
     std::fflush(s.file);
   }
   if (s.captureDepth > 0) s.lines.emplace_back(line);
+  for (unsigned char c : line) s.digest = (s.digest ^ c) * 0x100000001b3ull;
+  s.digest = (s.digest ^ '\n') * 0x100000001b3ull;
 }
+
+void Log::resetDigest() { state().digest = kDigestStart; }
+
+std::uint64_t Log::digest() { return state().digest; }
 
 bool Log::attachFile(const std::string& path) {
   detachFile();

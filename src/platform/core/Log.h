@@ -6,6 +6,7 @@
 // A notice is a line for the person at the terminal: it goes to stderr even
 // while the debug lines stay off it (no sound device, where a replay was
 // saved), and to the file like any line.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ class Log {
   // Debug lines on stderr, on or off (notices always go there).
   static void setEcho(bool on);
   static bool echo();
+
+  // A digest of every line since the last reset (a replay's run ends with
+  // the log its recording had, or it went another way).
+  static void resetDigest();
+  static std::uint64_t digest();
 
   // Capture: while a capture is running, every line is also kept in memory.
   static void beginCapture();

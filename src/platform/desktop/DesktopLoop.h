@@ -25,9 +25,10 @@ struct DesktopOptions {
   // The simulation's fixed step: every World::step is this long, whatever
   // the display's rate, so a run plays the same in the window and headless.
   double stepSeconds = 1.0 / 60.0;
-  // The keyboard, mouse and pad play the game; false leaves them to the
-  // window (a replay being watched).
-  bool liveInput = true;
+  // The keyboard, mouse and pad play the game. A replay being watched
+  // leaves them to the window's replay controls (ReplayViewer): pause,
+  // speed and a free camera; the mouse is never grabbed.
+  bool replayControls = false;
   std::string screenshotPath;  // a PNG of the last frame drawn, written on exit
   std::string fontPath;        // empty: a system sans font, else ImGui's own
   // Runs once the window is open, before the first frame (the game loads its

@@ -34,6 +34,7 @@ DesktopSession::DesktopSession(World& world, std::unique_ptr<DesktopWindow> wind
     : world_(world), window_(std::move(window)), applicationPause_(options.applicationPause),
       beforeStep_(options.beforeStep),
       stepTicks_(Time::toTicks(options.stepSeconds > 0 ? options.stepSeconds : 1.0 / 60.0)),
+      replayControls_(options.replayControls),
       openedAtTicks_(SDL_GetTicks64()) {
   if (!applicationPause_) applicationPause_ = [this](bool away) { world_.setApplicationPaused(away); };
 }
@@ -81,7 +82,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   TouchInput& touch = TouchInput::of(world);
   s->input_->attach(&touch, s->window_->sdl());
   s->input_->setLook(options.lookSensitivity, options.invertLook);
-  if (options.liveInput) touch.addSource(s->input_);
+  if (!options.replayControls) touch.addSource(s->input_);
   PoseBlend::of(world);  // the picture falls between steps
 
   s->audio_ = &world.getOrProvide<OpenAlBackend>();
@@ -123,6 +124,7 @@ void DesktopSession::pumpEvents() {
     // session acts on it.
     input_->handleEvent(e);
     ui_->handleEvent(e);
+    if (replayControls_) viewer_.handleEvent(e, world_);
     switch (e.type) {
       case SDL_QUIT:
         closed_ = true;
@@ -171,6 +173,12 @@ void DesktopSession::readBack(RgbaImage& image) {
 void DesktopSession::setAway(bool away) {
   if (away == away_) return;
   away_ = away;
+  if (replayControls_) {
+    // A replay being watched holds still while nobody watches.
+    AudioSystem::of(world_).setMuted(away);
+    if (away) viewer_.setPaused(true);
+    return;
+  }
   // Nothing plays to an empty room, and the mouse goes back to the desktop
   // at once. Coming back unmutes; the game stays paused until the player
   // resumes it.
@@ -191,6 +199,12 @@ void DesktopSession::applyDisplaySettings() {
 }
 
 void DesktopSession::followCursorLock() {
+  if (replayControls_) {
+    // The recorded game locks the cursor as it did then; the watcher keeps the mouse.
+    ui_->setPointerEnabled(false);
+    ui_->hint().show(viewer_.status(), now(), 0);
+    return;
+  }
   input_->syncCursorLock();
   ui_->setPointerEnabled(!input_->relativeMode());
   // Each time the game takes the mouse, say how to get it back.
@@ -208,7 +222,12 @@ bool DesktopSession::frame(double realSeconds) {
   screen.width = float(window_->width());
   screen.height = float(window_->height());
   ui_->canvas().setScreenSize(screen.width, screen.height);
+  ui_->deliverPointer(world_);
 
+  if (replayControls_) {
+    setSpeed(viewer_.speed());
+    viewer_.update(world_, realSeconds);
+  }
   // A stall (a debugger, a slow disk) is not caught up beyond a few steps:
   // the game slows down rather than running many frames unseen.
   const std::int64_t most = stepTicks_ * kMostStepsPerPicture;

@@ -14,6 +14,7 @@
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PngWriter.h"
+#include "platform/desktop/ReplayViewer.h"
 #include "platform/ui/DisplaySettings.h"
 
 namespace rw {
@@ -52,6 +53,8 @@ class DesktopSession {
   // the simulation while the picture goes on.
   void setSpeed(double speed) { speed_ = speed < 0 ? 0 : speed; }
   double speed() const { return speed_; }
+  // The replay controls, when the session was opened with them.
+  ReplayViewer* replayViewer() { return replayControls_ ? &viewer_ : nullptr; }
   bool running() const;
   // True while the window is in the background (focus lost or minimised):
   // the sound is muted and the mouse is free.
@@ -88,6 +91,8 @@ class DesktopSession {
   std::int64_t owedTicks_ = 0;  // real time not yet simulated
   double speed_ = 1;
   bool finished_ = false;
+  bool replayControls_ = false;
+  ReplayViewer viewer_;
   DisplaySettings applied_;
   std::uint64_t openedAtTicks_ = 0;
   bool controllers_ = false;

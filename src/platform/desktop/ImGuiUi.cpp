@@ -70,7 +70,7 @@ void ImGuiUi::handleEvent(const SDL_Event& e) {
   }
 }
 
-void ImGuiUi::sampleInput(World& world) {
+void ImGuiUi::deliverPointer(World& world) {
   if (pending_.empty()) return;
   // The widgets as they stand now: a press lands on what is there.
   const Screen& screen = Screen::of(world);

@@ -3,9 +3,10 @@
 // Scrollbar) with ImGui after the 3D scene, lets the mouse use them, and
 // hosts the overlay canvas and the F3 debug overlay.
 //
-// Each frame: pointer events gathered from SDL reach the widgets in the
-// input phase (so a click's listeners run where game input is handled) and
-// the overlay pass draws into the canvas. Each picture (World::draw): the
+// Pointer events gathered from SDL reach the widgets between frames
+// (deliverPointer), where a script's and the bot's taps land too, so a
+// replay can make each tap again in its place. Each frame the overlay pass
+// draws into the canvas. Each picture (World::draw): the
 // widgets, then what the canvas kept; finishFrame() puts it on the screen.
 //
 // Looks: a Text is centred in its rect, word-wrapped to its width (a word
@@ -52,7 +53,8 @@ class ImGuiUi final : public FrameSystem {
   // While the game holds the cursor locked the pointer is the game's.
   void setPointerEnabled(bool on);
 
-  void sampleInput(World& world) override;
+  // Between frames: the mouse's presses, moves and releases on the widgets.
+  void deliverPointer(World& world);
   void draw(World& world) override;
   // After World::step: the debug overlay and the hint (at `now`, real
   // seconds), then ImGui's frame to the screen.

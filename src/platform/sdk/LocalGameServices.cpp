@@ -169,6 +169,11 @@ void LocalGameServices::authenticate(Answer done) {
   });
 }
 
+void LocalGameServices::restoreSignedIn(bool signedIn) {
+  signedIn_ = signedIn;
+  imageFramesLeft_ = signedIn ? imageDelayFrames : 0;  // as after a start
+}
+
 void LocalGameServices::signOut() {
   if (!signedIn_) return;
   signedIn_ = false;

@@ -52,6 +52,10 @@ class LocalGameServices final : public GameServices, public FrameSystem {
   void showAchievementsUI() override;
   void showLeaderboardUI() override;
 
+  // The player signed in or not, as a replay found the profile, without a
+  // word to the service.
+  void restoreSignedIn(bool signedIn);
+
   // The stored state.
   double progress(const std::string& achievementId) const;
   // The best score on that leaderboard, or -1 when none was reported.

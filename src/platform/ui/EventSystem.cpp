@@ -29,4 +29,18 @@ bool EventSystem::click(World& world, std::string_view objectName) {
   return b && b->click();
 }
 
+bool EventSystem::tap(World& world, std::string_view objectName) {
+  Button* b = findButton(world, objectName);
+  return b && tap(*b);
+}
+
+bool EventSystem::tap(Button& button) {
+  // Heard before the click runs: what the click starts comes after it.
+  const std::string name = button.name();
+  EventSystem& events = of(button.world());
+  if (!button.usable()) return false;
+  if (events.onTap) events.onTap(name);
+  return button.click();
+}
+
 }  // namespace rw

@@ -9,6 +9,7 @@
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "app/StoreTool.h"
+#include "app/VerifyTool.h"
 #include "platform/core/EngineVersion.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
@@ -27,6 +28,7 @@ std::string windowLogPath(const Options& options) {
 
 int runApp(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "store") return runStoreTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  if (!args.empty() && args[0] == "verify") return runVerifyTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (!args.empty() && args[0] == "analytics")
     return runAnalyticsTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
 

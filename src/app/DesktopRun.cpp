@@ -18,7 +18,7 @@ int runDesktopGame(const Options& options) {
   Replay replay;
   const bool replaying = !options.replayPath.empty();
   if (replaying) {
-    if (const int refused = openReplay(options.replayPath, options.storePath, replay)) return refused;
+    if (const int refused = openReplay(options.replayPath, options.storePath, replay, std::cerr)) return refused;
   }
   std::unique_ptr<GameSession> session =
       replaying ? std::make_unique<GameSession>(options, replay) : std::make_unique<GameSession>(options);

@@ -17,7 +17,7 @@ namespace rw {
 int runHeadless(const Options& options) {
   Replay replay;
   if (!options.replayPath.empty()) {
-    if (const int refused = openReplay(options.replayPath, options.storePath, replay)) return refused;
+    if (const int refused = openReplay(options.replayPath, options.storePath, replay, std::cerr)) return refused;
   }
   const bool replaying = !options.replayPath.empty();
   std::unique_ptr<GameSession> session =

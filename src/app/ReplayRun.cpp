@@ -1,6 +1,6 @@
 #include "app/ReplayRun.h"
 
-#include <iostream>
+#include <ostream>
 
 #include "app/ReplayBytes.h"
 #include "app/ReplayRecorder.h"
@@ -12,15 +12,15 @@
 
 namespace rw {
 
-int openReplay(const std::string& path, const std::string& storePath, Replay& out) {
+int openReplay(const std::string& path, const std::string& storePath, Replay& out, std::ostream& err) {
   ReplayDecode read = readReplayFile(path);
   if (!read.replay) {
-    std::cerr << "rotwave: " << read.error << "\n";
+    err << "rotwave: " << read.error << "\n";
     return 2;
   }
   Replay& r = *read.replay;
   if (r.version != kEngineVersion) {
-    std::cerr << "rotwave: " << path << " was recorded by Rotwave " << r.version << " and this is Rotwave "
+    err << "rotwave: " << path << " was recorded by Rotwave " << r.version << " and this is Rotwave "
               << kEngineVersion << "; a replay plays only on the version that recorded it\n";
     return 2;
   }
@@ -28,12 +28,12 @@ int openReplay(const std::string& path, const std::string& storePath, Replay& ou
     const ProgressStore::FileContents store = ProgressStore::readFile(storePath);
     using State = ProgressStore::FileContents::State;
     if (store.state == State::Damaged || store.state == State::Unreadable || store.state == State::Newer) {
-      std::cerr << "rotwave: the store " << storePath << " cannot be read"
+      err << "rotwave: the store " << storePath << " cannot be read"
                 << (store.reason.empty() ? "" : " (" + store.reason + ")") << "\n";
       return 2;
     }
     if (store.state == State::Read && !store.entries.empty() && storeDigest(store.entries) != r.storeDigest) {
-      std::cerr << "rotwave: the store " << storePath << " does not hold the progress this replay started from (its digest is "
+      err << "rotwave: the store " << storePath << " does not hold the progress this replay started from (its digest is "
                 << storeDigest(store.entries) << ", the replay's " << r.storeDigest
                 << "); replay onto an empty store, or without --store\n";
       return 2;

@@ -1,16 +1,21 @@
 #include "app/RunDrivers.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "app/ScoreReferee.h"
 #include "app/Script.h"
 #include "content/levels/ZombieKills.h"
 #include "platform/core/World.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/LocalGameServices.h"
+#include "platform/store/DataFolder.h"
 #include "platform/ui/EventSystem.h"
 
 namespace rw {
@@ -18,11 +23,13 @@ namespace rw {
 RunDrivers::RunDrivers(World& world, const Options& options) : world_(world), options_(options) {}
 
 RunDrivers::~RunDrivers() {
+  referee_.reset();  // checks in progress post (or drop) their scores first
   TouchInput& input = TouchInput::of(world_);
   if (script_) input.removeSource(script_.get());
   if (bot_) input.removeSource(bot_.get());
   if (player_) input.removeSource(player_.get());
   EventSystem::of(world_).onTap = nullptr;
+  if (auto* services = world_.tryGet<LocalGameServices>()) services->referee = nullptr;
 }
 
 std::unique_ptr<RunDrivers> RunDrivers::make(GameSession& session, const Options& options, double stepSeconds,
@@ -49,6 +56,15 @@ std::unique_ptr<RunDrivers> RunDrivers::make(GameSession& session, const Options
   EventSystem::of(world).onTap = [&recorder](const std::string& name) {
     recorder.add({ReplayAction::Kind::Tap, name, 0});
   };
+  // A new best score goes on the board only once its replay reproduces it.
+  if (auto* services = world.tryGet<LocalGameServices>()) {
+    std::error_code ec;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    d->referee_ = std::make_unique<ScoreReferee>(world, recorder, scoreReplayFolder(options), self);
+    services->referee = [referee = d->referee_.get()](const std::string& board, std::int64_t score) {
+      referee->claim(board, score);
+    };
+  }
   if (!options.scriptPath.empty()) {
     ScriptParse script = loadScript(options.scriptPath);
     if (!script.error.empty()) {
@@ -74,7 +90,13 @@ std::string RunDrivers::startScene() const {
   return options_.autoplay && options_.scene.empty() ? "GameScene" : options_.scene;
 }
 
+std::string RunDrivers::scoreReplayFolder(const Options& options) {
+  return options.storePath.empty() ? (std::filesystem::path(userFolder(UserFolder::Data, true)) / "replays").string()
+                                   : options.storePath + ".replays";
+}
+
 bool RunDrivers::beforeStep() {
+  if (referee_) referee_->poll();
   const Time& time = world_.time();
   if (options_.frames && time.frameCount() >= *options_.frames) return false;
   if (seconds_ > 0 && time.realtimeSinceStartup() >= seconds_ - 1e-9) return false;

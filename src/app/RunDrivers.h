@@ -15,6 +15,7 @@ namespace rw {
 
 class Autoplay;
 class GameSession;
+class ScoreReferee;
 class ReplayPlayer;
 class ReplayRecorder;
 class ScriptPlayer;
@@ -44,6 +45,8 @@ class RunDrivers {
   std::string botSummary() const;
   // "ended after N frames (S s) in scene X".
   std::string endLine() const;
+  // Where the replays of leaderboard scores are kept: beside the progress.
+  static std::string scoreReplayFolder(const Options& options);
   // The World's recorder (it is one of the World's frame systems).
   ReplayRecorder* recorder() { return recorder_; }
   ReplayPlayer* player() { return player_.get(); }
@@ -61,6 +64,7 @@ class RunDrivers {
   std::unique_ptr<Autoplay> bot_;
   ReplayRecorder* recorder_ = nullptr;
   std::unique_ptr<ReplayPlayer> player_;
+  std::unique_ptr<ScoreReferee> referee_;
 };
 
 }  // namespace rw

@@ -14,8 +14,8 @@ namespace rw {
 namespace {
 
 constexpr char kMagic[8] = {'R', 'W', 'R', 'E', 'P', 'L', 'A', 'Y'};
-enum Section : std::uint8_t { kHeader = 1, kStore = 2, kSettings = 3, kFrames = 4, kClaim = 5, kEnding = 6 };
-enum Packing : std::uint8_t { kRaw = 0, kDeflated = 1 };
+enum Section : std::uint8_t { kHeader = 1, kStore = 2, kSettings = 3, kFrames = kReplayFramesTag, kClaim = 5, kEnding = 6 };
+enum Packing : std::uint8_t { kRaw = kReplayFramesRaw, kDeflated = 1 };
 // The unpacked frames may be at most this large.
 constexpr std::uint64_t kLargestFrames = std::uint64_t(1) << 30;
 constexpr std::uint64_t kMostEntries = 1 << 20;
@@ -63,7 +63,7 @@ std::string storeDigest(const std::vector<ProgressStore::Entry>& entries) {
   return hex64(h);
 }
 
-std::vector<std::uint8_t> encodeReplay(const Replay& r) {
+std::vector<std::uint8_t> encodeReplayStart(const Replay& r) {
   ByteWriter file;
   file.raw({reinterpret_cast<const std::uint8_t*>(kMagic), sizeof kMagic});
   file.u8(Replay::kFormat);
@@ -99,6 +99,12 @@ std::vector<std::uint8_t> encodeReplay(const Replay& r) {
     settings.text(value);
   }
   section(file, kSettings, settings);
+  return std::move(file.bytes());
+}
+
+std::vector<std::uint8_t> encodeReplay(const Replay& r) {
+  ByteWriter file;
+  file.raw(encodeReplayStart(r));
 
   ByteWriter frames;
   const std::vector<std::uint8_t> packed = deflated(r.frames);

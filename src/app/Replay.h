@@ -74,6 +74,11 @@ struct Replay {
 std::string storeDigest(const std::vector<ProgressStore::Entry>& entries);
 
 std::vector<std::uint8_t> encodeReplay(const Replay& replay);
+// The file up to its frames section: magic, format, header, store, settings.
+std::vector<std::uint8_t> encodeReplayStart(const Replay& replay);
+// The tag of the frames section and its packing byte for unpacked frames.
+inline constexpr std::uint8_t kReplayFramesTag = 4;
+inline constexpr std::uint8_t kReplayFramesRaw = 0;
 
 struct ReplayDecode {
   std::optional<Replay> replay;

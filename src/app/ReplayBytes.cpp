@@ -92,7 +92,13 @@ std::span<const std::uint8_t> ByteReader::take(std::size_t n) {
 }
 
 std::uint32_t crc32Of(std::span<const std::uint8_t> data) {
+  if (data.empty()) return 0;
   return std::uint32_t(crc32(0L, data.data(), uInt(data.size())));
+}
+
+std::uint32_t crc32Continue(std::uint32_t sum, std::span<const std::uint8_t> more) {
+  if (more.empty()) return sum;  // zlib reads a null buffer as "start over"
+  return std::uint32_t(crc32(uLong(sum), more.data(), uInt(more.size())));
 }
 
 std::uint64_t fnv1a64(std::string_view data, std::uint64_t seed) {

@@ -68,6 +68,9 @@ class ByteReader {
 
 // zlib's CRC-32 and a 64-bit FNV-1a, for checksums and digests.
 std::uint32_t crc32Of(std::span<const std::uint8_t> data);
+// The CRC-32 of what `sum` covered followed by `more` (no allocation: a
+// crash handler uses it).
+std::uint32_t crc32Continue(std::uint32_t sum, std::span<const std::uint8_t> more);
 std::uint64_t fnv1a64(std::string_view data, std::uint64_t seed = 0xcbf29ce484222325ull);
 std::string hex64(std::uint64_t v);
 

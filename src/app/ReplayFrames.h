@@ -42,6 +42,8 @@ class ReplayFrameWriter {
   std::int64_t frameCount() const { return frames_; }
   // The stream so far; finish() first for a complete one.
   const std::vector<std::uint8_t>& bytes() const { return out_.bytes(); }
+  // Frames at the end not yet in bytes(): finish() writes them as one run.
+  std::uint64_t pendingUnchanged() const { return unchangedRun_; }
 
  private:
   std::uint64_t nameIndex(const std::string& name);

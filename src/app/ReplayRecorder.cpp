@@ -29,6 +29,7 @@ ReplayRecorder::ReplayRecorder(World& world, std::uint64_t seed, double stepSeco
   start_.storeDigest = storeDigest(start_.store);
   const GameSettings& settings = GameSettings::of(world);
   for (const char* name : kReplaySettings) start_.settings.emplace_back(name, settings.getString(name));
+  fileStart_ = encodeReplayStart(start_);
 }
 
 void ReplayRecorder::sampleInput(World& world) {

@@ -39,11 +39,17 @@ class ReplayRecorder final : public FrameSystem {
   void add(ReplayAction action);
 
   std::int64_t frames() const { return frames_.frameCount(); }
+  // The replay file before its frames (magic, header, store, settings), and
+  // the frames as they stand: what a crash handler puts together without
+  // making anything new.
+  const std::vector<std::uint8_t>& fileStart() const { return fileStart_; }
+  const ReplayFrameWriter& frameWriter() const { return frames_; }
   // The run so far, every frame sampled until now.
   Replay replay() const;
 
  private:
   Replay start_;
+  std::vector<std::uint8_t> fileStart_;
   ReplayFrameWriter frames_;
   std::vector<ReplayAction> pending_;
 };

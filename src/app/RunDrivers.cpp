@@ -5,12 +5,14 @@
 #include <system_error>
 
 #include "app/Autoplay.h"
+#include "app/CrashReplay.h"
 #include "app/GameSession.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/ScoreReferee.h"
 #include "app/Script.h"
 #include "content/levels/ZombieKills.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
@@ -23,6 +25,7 @@ namespace rw {
 RunDrivers::RunDrivers(World& world, const Options& options) : world_(world), options_(options) {}
 
 RunDrivers::~RunDrivers() {
+  crash_.reset();
   referee_.reset();  // checks in progress post (or drop) their scores first
   TouchInput& input = TouchInput::of(world_);
   if (script_) input.removeSource(script_.get());
@@ -56,6 +59,13 @@ std::unique_ptr<RunDrivers> RunDrivers::make(GameSession& session, const Options
   EventSystem::of(world).onTap = [&recorder](const std::string& name) {
     recorder.add({ReplayAction::Kind::Tap, name, 0});
   };
+  // A crash leaves the run behind as a replay, beside the log.
+  {
+    namespace fs = std::filesystem;
+    const std::string folder = options.storePath.empty() ? userFolder(UserFolder::Data, true)
+                                                         : fs::absolute(options.storePath).parent_path().string();
+    d->crash_ = std::make_unique<CrashReplay>(recorder, CrashReplay::pathBeside(Log::filePath(), folder));
+  }
   // A new best score goes on the board only once its replay reproduces it.
   if (auto* services = world.tryGet<LocalGameServices>()) {
     std::error_code ec;

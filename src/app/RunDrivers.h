@@ -14,6 +14,7 @@
 namespace rw {
 
 class Autoplay;
+class CrashReplay;
 class GameSession;
 class ScoreReferee;
 class ReplayPlayer;
@@ -65,6 +66,7 @@ class RunDrivers {
   ReplayRecorder* recorder_ = nullptr;
   std::unique_ptr<ReplayPlayer> player_;
   std::unique_ptr<ScoreReferee> referee_;
+  std::unique_ptr<CrashReplay> crash_;
 };
 
 }  // namespace rw

@@ -7,6 +7,7 @@
 #include "app/AnalyticsTool.h"
 #include "app/CommandLine.h"
 #include "app/DesktopRun.h"
+#include "app/Gallery.h"
 #include "app/HeadlessRun.h"
 #include "app/StoreTool.h"
 #include "app/VerifyTool.h"
@@ -29,6 +30,7 @@ std::string windowLogPath(const Options& options) {
 int runApp(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "store") return runStoreTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (!args.empty() && args[0] == "verify") return runVerifyTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  if (!args.empty() && args[0] == "gallery") return runGallery({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (!args.empty() && args[0] == "analytics")
     return runAnalyticsTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
 

@@ -14,6 +14,7 @@ std::string usage() {
          "       rotwave verify FILE\n"
          "       rotwave store list|get KEY|set KEY int|string VALUE|delete KEY [--store PATH]\n"
          "       rotwave analytics list [--analytics PATH]\n"
+         "       rotwave gallery DIR [--size WxH] [NAME...]   (pictures of fixed moments, as PNG files)\n"
          "\n"
          "options:\n"
          "  --headless          run without a window (the log goes to stderr)\n"

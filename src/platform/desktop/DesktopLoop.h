@@ -21,6 +21,7 @@ struct DesktopOptions {
   float lookSensitivity = 1;   // factor on the look from mouse and right stick
   bool invertLook = false;     // the mouse up looks down
   bool debugOverlay = false;  // F3 toggles it at any time
+  bool shadows = true;        // shadow maps (a slow machine may turn them off)
   long maxFrames = 0;         // simulated frames; 0: until the window closes or the game quits
   // The simulation's fixed step: every World::step is this long, whatever
   // the display's rate, so a run plays the same in the window and headless.

@@ -75,13 +75,15 @@ bool writeCrashReplay(const Armed& a) {
   sum = crc32Continue(sum, stream);
   sum = crc32Continue(sum, {tail, tailSize});
   std::uint8_t sumBytes[4] = {std::uint8_t(sum), std::uint8_t(sum >> 8), std::uint8_t(sum >> 16), std::uint8_t(sum >> 24)};
+  // The end mark: its tag, no length, the checksum of nothing.
+  const std::uint8_t endMark[6] = {kReplayEndTag, 0, 0, 0, 0, 0};
 
   const int fd = ::open(a.partPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   const std::vector<std::uint8_t>& start = a.recorder->fileStart();
   const bool ok = writeAll(fd, start.data(), start.size()) && writeAll(fd, sectionHead, sectionHeadSize) &&
                   writeAll(fd, head, headSize) && writeAll(fd, stream.data(), stream.size()) &&
-                  writeAll(fd, tail, tailSize) && writeAll(fd, sumBytes, 4);
+                  writeAll(fd, tail, tailSize) && writeAll(fd, sumBytes, 4) && writeAll(fd, endMark, sizeof endMark);
   ::close(fd);
   return ok && ::rename(a.partPath.c_str(), a.path.c_str()) == 0;
 }

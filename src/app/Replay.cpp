@@ -14,7 +14,11 @@ namespace rw {
 namespace {
 
 constexpr char kMagic[8] = {'R', 'W', 'R', 'E', 'P', 'L', 'A', 'Y'};
-enum Section : std::uint8_t { kHeader = 1, kStore = 2, kSettings = 3, kFrames = kReplayFramesTag, kClaim = 5, kEnding = 6 };
+// The end section is empty and always last: a file cut between two sections
+// is told from a whole one.
+enum Section : std::uint8_t {
+  kHeader = 1, kStore = 2, kSettings = 3, kFrames = kReplayFramesTag, kClaim = 5, kEnding = 6, kEnd = kReplayEndTag
+};
 enum Packing : std::uint8_t { kRaw = kReplayFramesRaw, kDeflated = 1 };
 // The unpacked frames may be at most this large.
 constexpr std::uint64_t kLargestFrames = std::uint64_t(1) << 30;
@@ -28,6 +32,7 @@ const char* sectionName(std::uint8_t tag) {
     case kFrames: return "frames";
     case kClaim: return "score";
     case kEnding: return "ending";
+    case kEnd: return "end";
     default: return "unknown";
   }
 }
@@ -130,6 +135,7 @@ std::vector<std::uint8_t> encodeReplay(const Replay& r) {
     ending.text(r.ending->outcome);
     section(file, kEnding, ending);
   }
+  section(file, kEnd, ByteWriter());
   return std::move(file.bytes());
 }
 
@@ -158,8 +164,8 @@ ReplayDecode decodeReplay(std::span<const std::uint8_t> bytes, bool checkSums) {
   }
 
   Replay r;
-  bool seen[7] = {};
-  while (!file.atEnd()) {
+  bool seen[8] = {};
+  while (!file.atEnd() && !seen[kEnd]) {
     const std::size_t sectionAt = file.offset();
     const std::uint8_t tag = file.u8();
     const std::uint64_t length = file.varint();
@@ -173,7 +179,7 @@ ReplayDecode decodeReplay(std::span<const std::uint8_t> bytes, bool checkSums) {
     const auto payload = file.take(std::size_t(length));
     const std::uint32_t sum = file.u32();
     if (!file.ok()) return failed(file);
-    if (tag < kHeader || tag > kEnding) {
+    if (tag < kHeader || tag > kEnd) {
       ByteReader at(bytes.subspan(sectionAt), sectionAt);
       at.fail("an unknown section " + std::to_string(tag));
       return failed(at);
@@ -272,13 +278,20 @@ ReplayDecode decodeReplay(std::span<const std::uint8_t> bytes, bool checkSums) {
       case kEnding:
         r.ending = ReplayEnding{in.signedVarint(), in.text(64), in.text(64), in.text(1024)};
         break;
+      case kEnd:
+        break;
     }
     if (in.ok() && !in.atEnd()) in.fail(std::string("stray bytes at the end of the ") + sectionName(tag) + " section");
     if (!in.ok()) return failed(in);
   }
-  for (std::uint8_t need : {kHeader, kStore, kFrames}) {
+  for (std::uint8_t need : {kHeader, kStore, kFrames, kEnd}) {
     if (seen[need]) continue;
-    file.fail(std::string("the file ends before its ") + sectionName(need) + " section");
+    file.fail(need == kEnd ? std::string("the file is cut short: it ends before its end mark")
+                           : std::string("the file ends before its ") + sectionName(need) + " section");
+    return failed(file);
+  }
+  if (!file.atEnd()) {
+    file.fail("stray bytes after the end mark");
     return failed(file);
   }
   out.replay = std::move(r);

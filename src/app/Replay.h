@@ -18,7 +18,8 @@
 // advertising key, no paths.
 //
 // The file: "RWREPLAY", a format number, then sections of a tag, a length,
-// the payload and its CRC-32. The frames are deflated. Reading never trusts
+// the payload and its CRC-32, the last an empty end mark. The frames are
+// deflated. Reading never trusts
 // a length or a count it has not checked; a damaged or cut file is an error
 // naming the byte where it went wrong.
 #include <cstdint>
@@ -79,6 +80,8 @@ std::vector<std::uint8_t> encodeReplayStart(const Replay& replay);
 // The tag of the frames section and its packing byte for unpacked frames.
 inline constexpr std::uint8_t kReplayFramesTag = 4;
 inline constexpr std::uint8_t kReplayFramesRaw = 0;
+// The tag of the empty section that ends every replay file.
+inline constexpr std::uint8_t kReplayEndTag = 7;
 
 struct ReplayDecode {
   std::optional<Replay> replay;

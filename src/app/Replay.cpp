@@ -260,6 +260,12 @@ ReplayDecode decodeReplay(std::span<const std::uint8_t> bytes, bool checkSums) {
           }
           r.frames.assign(data.begin(), data.end());
         } else {
+          // Deflate packs at most about 1032 to 1: a claim past that is damage,
+          // and no memory is set aside for it.
+          if (rawSize > std::uint64_t(data.size()) * 1032 + 64) {
+            in.fail("the packed frames claim more than they can hold");
+            break;
+          }
           r.frames.resize(std::size_t(rawSize));
           uLongf made = uLongf(rawSize);
           uLong used = uLong(data.size());

@@ -127,23 +127,39 @@ const std::string* ReplayFrameReader::name(std::uint64_t index) {
   return nullptr;
 }
 
+// One more frame read; false (and the stream marked damaged) past the count.
+bool ReplayFrameReader::counted() {
+  if (expected_ >= 0 && frames_ >= expected_) {
+    in_.fail("more frames than the replay says it holds (" + std::to_string(expected_) + ")");
+    return false;
+  }
+  ++frames_;
+  return true;
+}
+
 bool ReplayFrameReader::next(ReplayFrame& frame) {
   frame.actions.clear();
+  if (!in_.ok()) return false;
   if (unchangedLeft_ > 0) {
     --unchangedLeft_;
     frame.input = held_;
-    ++frames_;
-    return true;
+    return counted();
   }
-  if (in_.atEnd() || !in_.ok()) return false;
+  if (expected_ >= 0 && frames_ == expected_) {
+    if (!in_.atEnd()) in_.fail("stray bytes after the last frame");
+    return false;
+  }
+  if (in_.atEnd()) {
+    if (expected_ >= 0) in_.fail("the frames end after " + std::to_string(frames_) + " of " + std::to_string(expected_));
+    return false;
+  }
   while (in_.ok()) {
     const std::uint8_t op = in_.u8();
     if (!in_.ok()) return false;
     switch (op) {
       case kEndFrame:
         frame.input = held_;
-        ++frames_;
-        return true;
+        return counted();
       case kUnchanged: {
         const std::uint64_t n = in_.varint();
         if (!in_.ok()) return false;
@@ -151,10 +167,13 @@ bool ReplayFrameReader::next(ReplayFrame& frame) {
           in_.fail("a run of no frames");
           return false;
         }
+        if (expected_ >= 0 && n > std::uint64_t(expected_ - frames_)) {
+          in_.fail("a run of " + std::to_string(n) + " frames past the replay's " + std::to_string(expected_));
+          return false;
+        }
         unchangedLeft_ = n - 1;
         frame.input = held_;
-        ++frames_;
-        return true;
+        return counted();
       }
       case kName:
         if (names_.size() >= kMostNames) {

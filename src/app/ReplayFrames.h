@@ -60,10 +60,13 @@ class ReplayFrameWriter {
 // Reads frames back one at a time.
 class ReplayFrameReader {
  public:
-  // `base` is where the stream starts in the file, for the messages.
-  explicit ReplayFrameReader(std::span<const std::uint8_t> stream, std::size_t base = 0) : in_(stream, base) {}
-  // The next frame; false at the end of the stream or on a damaged one
-  // (then error() says where).
+  // `base` is where the stream starts in the file, for the messages. With
+  // `frames` (the count the file states) a stream that holds more or fewer
+  // is damaged; without it the stream is read to its end.
+  explicit ReplayFrameReader(std::span<const std::uint8_t> stream, std::size_t base = 0, std::int64_t frames = -1)
+      : in_(stream, base), expected_(frames) {}
+  // The next frame; false after the last one or on a damaged stream (then
+  // error() says where).
   bool next(ReplayFrame& frame);
   const std::string& error() const { return in_.error(); }
   std::int64_t framesRead() const { return frames_; }
@@ -73,8 +76,10 @@ class ReplayFrameReader {
   ByteReader in_;
   std::vector<std::string> names_;
   InputState held_;
+  bool counted();
   std::uint64_t unchangedLeft_ = 0;
   std::int64_t frames_ = 0;
+  std::int64_t expected_ = -1;
 };
 
 // Whole streams, for tools and tests.

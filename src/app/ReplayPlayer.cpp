@@ -7,10 +7,10 @@
 namespace rw {
 
 ReplayPlayer::ReplayPlayer(World& world, const Replay& replay, KillHandler onKill)
-    : world_(world), replay_(replay), reader_(replay.frames), onKill_(std::move(onKill)) {}
+    : world_(world), reader_(replay.frames, 0, replay.frameCount), onKill_(std::move(onKill)) {}
 
 bool ReplayPlayer::beforeStep() {
-  if (reader_.framesRead() >= replay_.frameCount || !reader_.next(frame_)) return false;
+  if (!reader_.next(frame_)) return false;
   for (const ReplayAction& a : frame_.actions) {
     switch (a.kind) {
       case ReplayAction::Kind::Tap:

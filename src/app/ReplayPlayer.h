@@ -30,7 +30,6 @@ class ReplayPlayer final : public InputSource {
 
  private:
   World& world_;
-  const Replay& replay_;
   ReplayFrameReader reader_;
   ReplayFrame frame_;
   KillHandler onKill_;

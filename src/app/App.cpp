@@ -9,6 +9,7 @@
 #include "app/DesktopRun.h"
 #include "app/Gallery.h"
 #include "app/HeadlessRun.h"
+#include "app/SessionFiles.h"
 #include "app/StoreTool.h"
 #include "app/VerifyTool.h"
 #include "platform/core/EngineVersion.h"
@@ -20,12 +21,21 @@ namespace rw {
 std::string windowLogPath(const Options& options) {
   // Beside the progress file: a run on its own store (a test, an
   // experiment) keeps its log there too, as it does its services.
-  const std::string path = options.storePath.empty() ? userFilePath(UserFolder::Data, "rotwave.log", true) : options.storePath + ".log";
-  // The last run's log stays readable once, say after a crash and a restart.
+  return options.storePath.empty() ? userFilePath(UserFolder::Data, "rotwave.log", true) : options.storePath + ".log";
+}
+
+namespace {
+
+// The window's own log, begun afresh each run; the last run's stays
+// readable once beside it, say after a crash and a restart.
+void startWindowLog(const Options& options) {
+  const std::string path = windowLogPath(options);
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".previous", ec);
-  return path;
+  if (!Log::attachFile(path)) std::cerr << "rotwave: cannot write the log file " << path << "; playing on without one\n";
 }
+
+}  // namespace
 
 int runApp(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "store") return runStoreTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
@@ -52,11 +62,20 @@ int runApp(const std::vector<std::string>& args) {
   // wants a quiet one, with the lines in a file to look at when something
   // goes wrong.
   Log::setEcho(options.headless || options.verbose);
-  std::string logPath = options.logPath;
-  if (logPath.empty() && !options.headless) logPath = windowLogPath(options);
-  if (!logPath.empty() && !Log::attachFile(logPath)) {
-    std::cerr << "rotwave: cannot write the log file " << logPath << "\n";
-    if (!options.logPath.empty()) return 1;
+  if (!options.logPath.empty()) {
+    // The log appends, and never goes to a file the game keeps its data in:
+    // "--log p.db --store p.db" would otherwise wipe the progress.
+    if (const std::string taken = SessionFiles::of(options).gameFileAt(options.logPath); !taken.empty()) {
+      std::cerr << "rotwave: --log " << options.logPath << " is " << taken
+                << "; the log goes to a file of its own\n";
+      return 2;
+    }
+    if (!Log::attachFile(options.logPath)) {
+      std::cerr << "rotwave: cannot write the log file " << options.logPath << "\n";
+      return 1;
+    }
+  } else if (!options.headless) {
+    startWindowLog(options);
   }
   const int code = options.headless ? runHeadless(options) : runDesktopGame(options);
   Log::detachFile();

@@ -10,8 +10,7 @@ int runApp(const std::vector<std::string>& args);
 
 struct Options;
 // The window's log file when --log names none: rotwave.log in the data
-// folder, or PATH.log beside --store PATH. The last run's log is kept
-// beside it as .previous.
+// folder, or PATH.log beside --store PATH.
 std::string windowLogPath(const Options& options);
 
 }  // namespace rw

@@ -1,14 +1,17 @@
 #include "app/GameSession.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 
+#include "app/Replay.h"
+#include "app/SessionFiles.h"
 #include "content/BuildTable.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
-#include "app/Replay.h"
 #include "platform/sdk/DeviceClock.h"
 #include "platform/sdk/DeviceServices.h"
 #include "platform/sdk/LocalGameServices.h"
@@ -33,7 +36,8 @@ void applyVolumes(World& world) {
 
 GameSession::GameSession(const Options& options) {
   content::sound::SoundLibrary::prepareInBackground();  // ready long before the splash is over
-  store_ = ProgressStore::openFile(options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath);
+  const SessionFiles files = SessionFiles::of(options);
+  store_ = ProgressStore::openFile(files.store);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);
   if (store_->lockHolder() != 0) return;  // not to be played: see ready()
@@ -41,14 +45,7 @@ GameSession::GameSession(const Options& options) {
   // The device's dates follow the run's own clock from now, so a replay of
   // this run sees the same days.
   DeviceClock::of(*world_).runWith(DeviceClock().nowMilliseconds(), world_->time());
-  // A run on its own progress file (tests, experiments) keeps its
-  // game-services profile and analytics queue beside it, not in the user's.
-  DeviceServiceFiles files = DeviceServiceFiles::defaults();
-  if (!options.storePath.empty()) {
-    files.gameServices = options.storePath + ".services.db";
-    files.analytics = options.storePath + ".analytics.db";
-  }
-  provideDeviceServices(*world_, files);
+  provideDeviceServices(*world_, files.services);
   applyVolumes(*world_);
   content::registerBuildTable(world_->scenes());
 }
@@ -93,10 +90,12 @@ bool GameSession::loadStartScene(const std::string& scene) {
   SceneManager& scenes = world_->scenes();
   std::string name = scene;
   if (name.empty()) name = scenes.byName("Splash") ? "Splash" : "MainMenu";
-  char* end = nullptr;
-  const long index = std::strtol(name.c_str(), &end, 10);
-  const bool numeric = !name.empty() && end && *end == 0;
-  if (numeric ? scenes.byIndex(static_cast<int>(index)) == nullptr : scenes.byName(name) == nullptr) {
+  // A build index is digits; one past the int range is no scene (it must
+  // not wrap round onto one that exists).
+  std::int64_t index = 0;
+  const bool numeric = parseWholeNumber(name, index);
+  const bool inRange = index >= 0 && index <= std::numeric_limits<int>::max();
+  if (numeric ? !inRange || scenes.byIndex(static_cast<int>(index)) == nullptr : scenes.byName(name) == nullptr) {
     std::cerr << "rotwave: no scene " << name << " in the build table; scenes are:\n";
     for (const auto& e : scenes.entries()) std::cerr << "  " << e.buildIndex << "  " << e.name << "\n";
     return false;

@@ -43,7 +43,7 @@ std::uint64_t Log::digest() { return state().digest; }
 
 bool Log::attachFile(const std::string& path) {
   detachFile();
-  state().file = std::fopen(path.c_str(), "w");
+  state().file = std::fopen(path.c_str(), "a");
   if (state().file) state().path = path;
   return state().file != nullptr;
 }

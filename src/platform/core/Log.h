@@ -24,8 +24,8 @@ class Log {
   static void notice(std::string_view line) { write(LogLevel::Notice, line); }
   static void write(LogLevel level, std::string_view line);
 
-  // Every later line is also appended to this file. Returns false when the
-  // file cannot be opened.
+  // Every later line is also appended to this file; what it held stays.
+  // Returns false when the file cannot be opened.
   static bool attachFile(const std::string& path);
   static void detachFile();
   // The attached file, or empty.

@@ -39,6 +39,8 @@ DesktopSession::DesktopSession(World& world, std::unique_ptr<DesktopWindow> wind
   if (!applicationPause_) applicationPause_ = [this](bool away) { world_.setApplicationPaused(away); };
 }
 
+std::string DesktopSession::hint() const { return ui_->hint().text(now()); }
+
 double DesktopSession::now() const { return double(SDL_GetTicks64() - openedAtTicks_) / 1000.0; }
 
 std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const DesktopOptions& options, std::string& error,

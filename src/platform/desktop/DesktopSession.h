@@ -59,6 +59,8 @@ class DesktopSession {
   // True while the window is in the background (focus lost or minimised):
   // the sound is muted and the mouse is free.
   bool away() const { return away_; }
+  // The line of help at the bottom of the window now, or empty.
+  std::string hint() const;
 
   // The next frame() reads its finished picture into `image` just before
   // showing it.

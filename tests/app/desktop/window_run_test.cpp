@@ -53,6 +53,10 @@ TEST_F(WindowRun, AScriptPlaysInTheWindowAndTheTerminalStaysQuiet) {
   // The game's debug lines went to the log beside the store, not the terminal.
   EXPECT_EQ(r.err.find("WaveComplete"), std::string::npos) << r.err;
   EXPECT_NE(test::readFile(store + ".log").find("Desktop window open"), std::string::npos);
+  // --verbose puts the debug lines on the terminal too.
+  const test::GameRun verbose = runGame("--verbose --frames 5 --scene MainMenu --store " + store);
+  EXPECT_EQ(verbose.code, 0) << verbose.err;
+  EXPECT_NE(verbose.err.find("Desktop window open"), std::string::npos) << verbose.err;
   // Without a sound device one line says so, not a screen of driver errors.
   const auto noSound = r.err.find("no sound device");
   if (noSound != std::string::npos) {

@@ -312,6 +312,7 @@ TEST_F(DesktopWindowTest, TheCursorLockTurnsMouseMotionIntoLookAxesUntilEscape) 
   session_->frame(1.0 / 60.0);
   EXPECT_FLOAT_EQ(touch.getAxis("Mouse X"), 2.0f);
   EXPECT_FLOAT_EQ(touch.getAxis("Mouse Y"), 1.0f);
+  EXPECT_EQ(session_->hint(), "Esc pauses the game and frees the mouse") << "taking the mouse says how to get it back";
 
   SDL_Event escape{};
   escape.type = SDL_KEYDOWN;
@@ -323,6 +324,7 @@ TEST_F(DesktopWindowTest, TheCursorLockTurnsMouseMotionIntoLookAxesUntilEscape) 
   EXPECT_FALSE(touch.cursorLocked());
   session_->frame(1.0 / 60.0);
   EXPECT_FALSE(session_->input().relativeMode());
+  EXPECT_EQ(session_->hint(), "");
 }
 
 TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheLoopAndQuitEndsItToo) {
@@ -418,6 +420,64 @@ TEST_F(DesktopWindowTest, TheWindowFollowsTheDisplaySettings) {
   session_->frame(1.0 / 60.0);
   EXPECT_FALSE(session_->window().fullscreen());
   EXPECT_EQ(session_->window().width(), 800);
+}
+
+// Watching a replay: the keys drive the playback, never the game.
+TEST(DesktopReplayControls, SpacePausesPlusAndMinusSetTheSpeedAndFFliesAFreeCamera) {
+  World world;
+  SceneObject& eyes = world.createObject("MainCamera");
+  eyes.setTag("MainCamera");
+  eyes.transform().setPosition({1, 2, 3});
+  eyes.addComponent<Camera>();
+  DesktopOptions options;
+  options.sound = false;
+  options.vsync = false;
+  options.replayControls = true;
+  std::string error;
+  std::unique_ptr<DesktopSession> session = DesktopSession::open(world, options, error);
+  if (!session) session = DesktopSession::open(world, options, error, {.allowOffscreen = true});
+  if (!session) GTEST_SKIP() << "no display to open a window on: " << error;
+  ASSERT_TRUE(session->replayViewer());
+  const auto press = [&](SDL_Keycode key, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = code;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+    session->frame(1.0 / 60.0);
+  };
+  const struct {
+    SDL_Keycode key;
+    SDL_Scancode code;
+    double speed;
+  } steps[] = {
+      {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 2},  {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 4},
+      {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 8},  {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 8},  // 8x at most
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 0},    {SDLK_SPACE, SDL_SCANCODE_SPACE, 8},
+      {SDLK_MINUS, SDL_SCANCODE_MINUS, 4},    {SDLK_MINUS, SDL_SCANCODE_MINUS, 2},
+      {SDLK_MINUS, SDL_SCANCODE_MINUS, 1},    {SDLK_MINUS, SDL_SCANCODE_MINUS, 0.5},
+      {SDLK_MINUS, SDL_SCANCODE_MINUS, 0.25}, {SDLK_MINUS, SDL_SCANCODE_MINUS, 0.25},  // a quarter at least
+  };
+  for (const auto& s : steps) {
+    press(s.key, s.code);
+    EXPECT_EQ(session->speed(), s.speed);
+  }
+  EXPECT_NE(session->hint().find("Replay 0.25x"), std::string::npos) << session->hint();
+  const std::int64_t frames = world.time().frameCount();
+  press(SDLK_SPACE, SDL_SCANCODE_SPACE);
+  for (int i = 0; i < 5; ++i) session->frame(1.0 / 60.0);
+  EXPECT_EQ(world.time().frameCount(), frames) << "paused, the run holds still";
+  EXPECT_FALSE(TouchInput::of(world).getKey("Space")) << "the watcher's keys are not the game's";
+
+  const std::size_t objects = world.objectCount();
+  press(SDLK_f, SDL_SCANCODE_F);
+  ASSERT_TRUE(PoseBlend::of(world).freeCamera());
+  EXPECT_EQ(PoseBlend::of(world).freeCamera()->position, Vec3(1, 2, 3)) << "it sets off from the game's camera";
+  EXPECT_EQ(world.objectCount(), objects);
+  press(SDLK_f, SDL_SCANCODE_F);
+  EXPECT_FALSE(PoseBlend::of(world).freeCamera());
 }
 
 // Sets an environment variable for one scope.

@@ -1,12 +1,15 @@
 #include "app/ReplayRun.h"
 
-#include <ostream>
+#include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/ReplayBytes.h"
+#include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/RunDrivers.h"
 #include "platform/core/EngineVersion.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/store/ProgressStore.h"
 
@@ -78,6 +81,52 @@ std::string compareEnding(const Replay& replay, const ReplayEnding& now, bool& s
   note(then.outcome == now.outcome, "the outcome");
   return same ? "the replay ended as it was recorded: the same store, log and outcome"
               : "the replay ended otherwise than it was recorded: " + differs + " differ";
+}
+
+}  // namespace rw
+
+namespace rw {
+
+std::unique_ptr<RunStart> startRun(const Options& options, double liveStep) {
+  auto run = std::make_unique<RunStart>();
+  const bool replaying = !options.replayPath.empty();
+  if (replaying && (run->refused = openReplay(options.replayPath, options.storePath, run->replay, std::cerr))) return run;
+  run->session = replaying ? std::make_unique<GameSession>(options, run->replay) : std::make_unique<GameSession>(options);
+  if (!run->session->ready()) {
+    run->refused = 1;
+    return run;
+  }
+  run->step = replaying ? Time::toSeconds(run->replay.stepTicks) : liveStep;
+  std::string error;
+  run->drivers = RunDrivers::make(*run->session, options, run->step, replaying ? &run->replay : nullptr, error);
+  if (!run->drivers) {
+    std::cerr << "rotwave: " << error << "\n";
+    run->refused = 2;
+  }
+  return run;
+}
+
+int finishRun(const Options& options, World& world, RunDrivers& drivers, const Replay& replay) {
+  if (drivers.botPlays()) std::cout << drivers.botSummary() << std::endl;
+  if (ReplayPlayer* player = drivers.player()) {
+    if (!player->error().empty()) {
+      std::cerr << "rotwave: " << options.replayPath << ": " << player->error() << "\n";
+      return 2;
+    }
+    // Watched to its end, a replay says how it ended; closed early, nothing.
+    if (player->framesPlayed() < replay.frameCount) return 0;
+    bool same = false;
+    std::cerr << "rotwave: " << compareEnding(replay, endingOf(world, drivers), same) << "\n";
+    return same || !replay.ending ? 0 : 1;
+  }
+  if (options.recordPath.empty()) return 0;
+  std::string error;
+  if (!writeRecording(options.recordPath, world, drivers, error)) {
+    std::cerr << "rotwave: the replay was not saved: " << error << "\n";
+    return 1;
+  }
+  std::cerr << "rotwave: replay saved to " << options.recordPath << "\n";
+  return 0;
 }
 
 }  // namespace rw

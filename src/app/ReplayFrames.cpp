@@ -198,17 +198,18 @@ bool ReplayFrameReader::next(ReplayFrame& frame) {
         if (const std::string* n = name(in_.varint())) held_.axes.erase(*n);
         break;
       case kButtonDown:
-        if (const std::string* n = name(in_.varint())) held_.buttons.insert(*n);
-        break;
       case kButtonUp:
-        if (const std::string* n = name(in_.varint())) held_.buttons.erase(*n);
-        break;
       case kKeyDown:
-        if (const std::string* n = name(in_.varint())) held_.keys.insert(*n);
+      case kKeyUp: {
+        auto& held = op == kButtonDown || op == kButtonUp ? held_.buttons : held_.keys;
+        if (const std::string* n = name(in_.varint())) {
+          if (op == kButtonDown || op == kKeyDown)
+            held.insert(*n);
+          else
+            held.erase(*n);
+        }
         break;
-      case kKeyUp:
-        if (const std::string* n = name(in_.varint())) held_.keys.erase(*n);
-        break;
+      }
       case kPointer: {
         const float x = in_.f32(), y = in_.f32();
         if (in_.ok() && (!std::isfinite(x) || !std::isfinite(y))) {

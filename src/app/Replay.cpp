@@ -75,6 +75,7 @@ std::vector<std::uint8_t> encodeReplayStart(const Replay& r) {
 
   ByteWriter header;
   header.text(r.version);
+  header.text(r.build);
   header.varint(r.seed);
   header.signedVarint(r.stepTicks);
   header.u8(r.offline);
@@ -199,6 +200,7 @@ ReplayDecode decodeReplay(std::span<const std::uint8_t> bytes, bool checkSums) {
     switch (tag) {
       case kHeader:
         r.version = in.text(64);
+        r.build = in.text(64);
         r.seed = in.varint();
         r.stepTicks = in.signedVarint();
         r.offline = in.u8() != 0;

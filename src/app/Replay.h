@@ -52,6 +52,7 @@ struct Replay {
   static constexpr std::size_t kLargestFile = std::size_t(256) << 20;
 
   std::string version;  // the game's, kEngineVersion
+  std::string build;    // the program's build id (BuildId.h); another build may play otherwise
   std::uint64_t seed = 1;
   std::int64_t stepTicks = 0;  // every frame's length in clock ticks
   bool offline = false;

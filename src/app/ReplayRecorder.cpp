@@ -1,5 +1,6 @@
 #include "app/ReplayRecorder.h"
 
+#include "app/BuildId.h"
 #include "platform/core/EngineVersion.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -19,6 +20,7 @@ ReplayRecorder::ReplayRecorder(World& world, std::uint64_t seed, double stepSeco
                                bool offline, bool autoplay) {
   start_.autoplay = autoplay;
   start_.version = kEngineVersion;
+  start_.build = programBuildId();
   start_.seed = seed;
   start_.stepTicks = Time::toTicks(stepSeconds);
   start_.offline = offline;

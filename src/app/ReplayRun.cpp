@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/BuildId.h"
 #include "app/CommandLine.h"
 #include "app/ReplayBytes.h"
 #include "app/ReplayPlayer.h"
@@ -27,6 +28,11 @@ int openReplay(const std::string& path, const std::string& storePath, Replay& ou
               << kEngineVersion << "; a replay plays only on the version that recorded it\n";
     return 2;
   }
+  // The same version built again may play a run otherwise (a changed rule,
+  // a fix): said, not refused, since the replay may well still hold.
+  if (!r.build.empty() && !programBuildId().empty() && r.build != programBuildId())
+    err << "rotwave: " << path << " was recorded by another build of Rotwave " << r.version
+        << "; it may not play as it did\n";
   if (!storePath.empty()) {
     const ProgressStore::FileContents store = ProgressStore::readFile(storePath);
     using State = ProgressStore::FileContents::State;

@@ -22,10 +22,12 @@ float HintBanner::opacity(double now) const {
   return float(std::clamp((until_ - now) / kFadeSeconds, 0.0, 1.0));
 }
 
-void HintBanner::draw(double now, float screenWidth, float screenHeight) const {
+void HintBanner::draw(double now, float screenHeight) const {
   const float alpha = opacity(now);
   if (alpha <= 0) return;
-  ImGui::SetNextWindowPos(ImVec2(screenWidth * 0.5f, screenHeight - 12), ImGuiCond_Always, ImVec2(0.5f, 1.0f));
+  // The bottom-left corner, under the move stick and the menus' Back
+  // buttons: the one place no screen of the game puts anything.
+  ImGui::SetNextWindowPos(ImVec2(6, screenHeight - 4), ImGuiCond_Always, ImVec2(0.0f, 1.0f));
   ImGui::SetNextWindowBgAlpha(0.55f * alpha);
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |

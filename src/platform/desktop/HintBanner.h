@@ -1,6 +1,6 @@
 #pragma once
-// A short line of help at the bottom centre of the window ("Esc pauses and
-// frees the mouse"), shown for a few seconds and then faded out, or held
+// A short line of help in the bottom-left corner of the window ("Esc pauses
+// and frees the mouse"), shown for a few seconds and then faded out, or held
 // while a state lasts (the replay's controls).
 #include <string>
 
@@ -18,8 +18,7 @@ class HintBanner {
   const std::string& text(double now) const;
   // 1 while shown, falling to 0 over the last kFadeSeconds.
   float opacity(double now) const;
-  // Needs an open ImGui frame.
-  void draw(double now, float screenWidth, float screenHeight) const;
+  void draw(double now, float screenHeight) const;  // needs an open ImGui frame
 
  private:
   std::string text_;

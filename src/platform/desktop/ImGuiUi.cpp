@@ -179,7 +179,7 @@ void ImGuiUi::finishFrame(DebugInfo info, double now) {
   if (!window_ || !backend_.frameOpen()) return;
   info.widgets = widgetsDrawn_;
   debug_.draw(info);
-  hint_.draw(now, float(window_->width()), float(window_->height()));
+  hint_.draw(now, float(window_->height()));
   backend_.render();
 }
 

@@ -207,7 +207,11 @@ void SdlInput::handleEvent(const SDL_Event& e) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        away_ = true;
+        releaseAll();
+      }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) away_ = false;
       break;
     default:
       break;
@@ -236,7 +240,7 @@ bool SdlInput::actionHeld(const ControlSettings& controls, std::string_view acti
 }
 
 void SdlInput::syncCursorLock() {
-  const bool focused = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS);
+  const bool focused = window_ && !away_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS);
   const bool want = touch_ && touch_->cursorLocked() && focused;
   if (want == relative_) return;
   // Some drivers refuse relative mode (no pointer grab under a bare X

@@ -54,7 +54,8 @@ class SdlInput final : public InputSource {
   void sample(InputState& state, double realSeconds) override;
 
   // Once a frame, before the events: SDL's relative mouse mode follows the
-  // game's cursor lock (only while the window has focus).
+  // game's cursor lock (only while the window has focus and is not
+  // minimised).
   void syncCursorLock();
   bool relativeMode() const { return relative_; }
 
@@ -114,6 +115,7 @@ class SdlInput final : public InputSource {
   Vec2 pointer_{0, 0};
   bool pointerKnown_ = false;
   bool relative_ = false;
+  bool away_ = false;  // focus lost or minimised, until focus comes back
   double lastSample_ = -1;
   // Presses by name since the last sample.
   std::vector<std::pair<InputDevice, std::string>> presses_;

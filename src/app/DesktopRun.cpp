@@ -1,15 +1,14 @@
 #include "app/DesktopRun.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <string>
 
 #include "app/ReplayRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopLoop.h"
-#include "platform/sdk/GameSettings.h"
+#include "platform/input/ControlSettings.h"
+#include "platform/ui/DisplaySettings.h"
 
 namespace rw {
 
@@ -21,21 +20,18 @@ int runDesktopGame(const Options& options) {
   std::unique_ptr<RunDrivers>& drivers = run->drivers;
   const bool replaying = !options.replayPath.empty();
 
-  const GameSettings& settings = GameSettings::of(world);
+  // The player's options, as the session's start applied them.
+  const DisplaySettings& display = DisplaySettings::of(world);
+  const ControlSettings& controls = ControlSettings::of(world);
   DesktopOptions desktop;
-  desktop.fullscreen = options.fullscreen || settings.getBool("video.fullscreen");
-  desktop.shadows = settings.getBool("video.shadows", true);
-  desktop.lookSensitivity = static_cast<float>(settings.getNumber("controls.look_sensitivity"));
-  desktop.invertLook = settings.getBool("controls.invert_look");
-  desktop.vsync = settings.getBool("video.vsync", true);
-  // "1280x720"; "none" lets the frames run free.
-  const std::string size = settings.getString("video.window_size");
-  if (const auto x = size.find('x'); x != std::string::npos) {
-    desktop.width = std::atoi(size.c_str());
-    desktop.height = std::atoi(size.c_str() + x + 1);
-  }
-  const std::string cap = settings.getString("video.frame_cap");
-  desktop.maxFramesPerSecond = cap == "none" ? 0 : std::atoi(cap.c_str());
+  desktop.fullscreen = options.fullscreen || display.fullscreen;
+  desktop.width = display.windowWidth;
+  desktop.height = display.windowHeight;
+  desktop.vsync = display.vsync;
+  desktop.maxFramesPerSecond = display.frameCap;
+  desktop.shadows = display.shadows;
+  desktop.lookSensitivity = controls.lookSensitivity;
+  desktop.invertLook = controls.invertLook;
   desktop.screenshotPath = options.screenshotPath;
   desktop.stepSeconds = run->step;
   desktop.replayControls = replaying;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/input/ControlSettings.h"
 #include "platform/render/ViewSettings.h"
 #include "platform/sdk/GameSettings.h"
+#include "platform/ui/DisplaySettings.h"
 #include "platform/ui/HudSettings.h"
 
 namespace rw {
@@ -46,11 +48,27 @@ constexpr OptionRow kRows[] = {
      [](World& w, const GameSettings& s) {
        controls(w).touchControlsAlways = s.getBool("controls.always_touch_controls");
      }},
-    {"video.fullscreen", "Fullscreen", "Fill the screen", Tab::Video, Kind::Toggle, 0, "", "On", "Off", true},
-    {"video.window_size", "WindowSize", "Window size", Tab::Video, Kind::Choice, 0, "", "", "", true},
-    {"video.vsync", "Vsync", "Vertical sync", Tab::Video, Kind::Toggle, 0, "", "On", "Off", true},
-    {"video.frame_cap", "FrameCap", "Frames a second at most", Tab::Video, Kind::Choice, 0, "", "", "", true},
-    {"video.shadows", "Shadows", "Shadows", Tab::Video, Kind::Toggle, 0, "", "On", "Off", true},
+    // The window follows these at its next frame (headless runs keep them).
+    {"video.fullscreen", "Fullscreen", "Fill the screen", Tab::Video, Kind::Toggle, 0, "", "On", "Off", false,
+     [](World& w, const GameSettings& s) { DisplaySettings::of(w).fullscreen = s.getBool("video.fullscreen"); }},
+    {"video.window_size", "WindowSize", "Window size", Tab::Video, Kind::Choice, 0, "", "", "", false,
+     [](World& w, const GameSettings& s) {
+       // "1280x720"
+       const std::string size = s.getString("video.window_size");
+       const auto x = size.find('x');
+       if (x == std::string::npos) return;
+       DisplaySettings::of(w).windowWidth = std::atoi(size.c_str());
+       DisplaySettings::of(w).windowHeight = std::atoi(size.c_str() + x + 1);
+     }},
+    {"video.vsync", "Vsync", "Vertical sync", Tab::Video, Kind::Toggle, 0, "", "On", "Off", false,
+     [](World& w, const GameSettings& s) { DisplaySettings::of(w).vsync = s.getBool("video.vsync"); }},
+    {"video.frame_cap", "FrameCap", "Frames a second at most", Tab::Video, Kind::Choice, 0, "", "", "", false,
+     [](World& w, const GameSettings& s) {
+       const std::string cap = s.getString("video.frame_cap");
+       DisplaySettings::of(w).frameCap = cap == "none" ? 0 : std::atoi(cap.c_str());  // none: free
+     }},
+    {"video.shadows", "Shadows", "Shadows", Tab::Video, Kind::Toggle, 0, "", "On", "Off", false,
+     [](World& w, const GameSettings& s) { DisplaySettings::of(w).shadows = s.getBool("video.shadows"); }},
     {"video.field_of_view", "FieldOfView", "Field of view", Tab::Video, Kind::Slider, 5, "\xC2\xB0", "", "", false,
      [](World& w, const GameSettings& s) { w.getOrProvide<ViewSettings>().fieldOfView = number(s, "video.field_of_view"); }},
     {"audio.volume", "MasterVolume", "Volume", Tab::Sound, Kind::Slider, 0.05f, "%", "", "", false,

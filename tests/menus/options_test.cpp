@@ -16,6 +16,7 @@
 #include "platform/input/TouchInput.h"
 #include "platform/render/ViewSettings.h"
 #include "platform/sdk/GameSettings.h"
+#include "platform/ui/DisplaySettings.h"
 #include "platform/ui/HudSettings.h"
 
 namespace rw::test {
@@ -111,10 +112,12 @@ TEST_F(OptionsTest, EveryOptionReachesTheGameAndTheFileAtOnce) {
        "always_touch_controls = yes"},
       {"Video", "FieldOfViewUp", [](World& w) { return w.getOrProvide<ViewSettings>().fieldOfView == 65; },
        "field_of_view = 65"},
-      {"Video", "WindowSize", [](World&) { return true; }, "window_size = 1366x768"},
-      {"Video", "Fullscreen", [](World&) { return true; }, "fullscreen = yes"},
-      {"Video", "Vsync", [](World&) { return true; }, "vsync = no"},
-      {"Video", "FrameCap", [](World&) { return true; }, "frame_cap = none"},
+      {"Video", "WindowSize", [](World& w) { return DisplaySettings::of(w).windowWidth == 1366; },
+       "window_size = 1366x768"},
+      {"Video", "Fullscreen", [](World& w) { return DisplaySettings::of(w).fullscreen; }, "fullscreen = yes"},
+      {"Video", "Vsync", [](World& w) { return !DisplaySettings::of(w).vsync; }, "vsync = no"},
+      {"Video", "FrameCap", [](World& w) { return DisplaySettings::of(w).frameCap == 0; }, "frame_cap = none"},
+      {"Video", "Shadows", [](World& w) { return !DisplaySettings::of(w).shadows; }, "shadows = no"},
       {"Sound", "MasterVolumeDown", [](World& w) { return AudioSystem::of(w).masterVolume() == 0.95f; },
        "volume = 0.95"},
       {"Sound", "MusicVolumeDown",

@@ -66,6 +66,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   display.windowHeight = settings.height;
   display.vsync = options.vsync;
   display.frameCap = options.maxFramesPerSecond;
+  display.shadows = options.shadows;
   s->applied_ = display;
   s->renderer_ = &world.getOrProvide<GlRenderer>();
   if (!s->renderer_->attach(*s->window_)) {
@@ -200,6 +201,7 @@ void DesktopSession::applyDisplaySettings() {
   else if (wanted.windowWidth != applied_.windowWidth || wanted.windowHeight != applied_.windowHeight)
     window_->setSize(wanted.windowWidth, wanted.windowHeight);
   if (wanted.vsync != applied_.vsync) window_->setVsync(wanted.vsync);
+  if (wanted.shadows != applied_.shadows) renderer_->setShadows(wanted.shadows);
   applied_ = wanted;
 }
 

@@ -73,6 +73,32 @@ TEST_F(MenuScreensTest, NoTwoButtonsOfAMainMenuPanelCoverEachOther) {
   }
 }
 
+// The shop's selected-gun badge sits on its own gun's button, whichever row.
+TEST_F(MenuScreensTest, TheSelectedBadgeSitsOnItsOwnGunsButton) {
+  load(content::scene::kMainMenuName);
+  UIManager::instance()->EnablePanels(4);
+  for (const content::GunRow* gun : content::shopGuns()) {
+    SCOPED_TRACE(gun->name);
+    SceneObject* badge = nullptr;
+    for (Image* image : world().findAll<Image>(true))
+      if (image->name() == std::string("Selected") + gun->name) badge = &image->sceneObject();
+    ASSERT_TRUE(badge);
+    badge->setActive(true);
+    tw.frames(1);
+    const auto all = boxes();
+    const WidgetBox *b = nullptr, *button = nullptr;
+    for (const WidgetBox& box : all) {
+      if (box.object == badge) b = &box;
+      if (box.object->name() == gun->name && box.object->getComponent<Button>()) button = &box;
+    }
+    ASSERT_TRUE(b && button);
+    const Vec2 centre{b->rect.x + b->rect.width / 2, b->rect.y + b->rect.height / 2};
+    EXPECT_TRUE(centre.x > button->rect.x && centre.x < button->rect.x + button->rect.width &&
+                centre.y > button->rect.y && centre.y < button->rect.y + button->rect.height);
+    badge->setActive(false);
+  }
+}
+
 TEST_F(MenuScreensTest, NoTwoButtonsOfATrainerPanelCoverEachOther) {
   load(content::scene::kTrainerMenuName);
   for (std::size_t panel = 0; panel < MenuManager::Instance()->Refrences.size(); ++panel) {

@@ -7,6 +7,7 @@
 #include "platform/desktop/ImGuiUi.h"
 #include "platform/desktop/UiLayout.h"
 #include "platform/input/TouchInput.h"
+#include "platform/sdk/AdNetwork.h"
 #include "platform/ui/Graphic.h"
 
 namespace rw::test {
@@ -71,6 +72,32 @@ TEST_F(ScreensTest, TheOnScreenControlsDimWithTheHudWhenPaused) {
   const float fire = brightness(paused, kFire, {30, 30}) / brightness(playing, kFire, {30, 30});
   EXPECT_LT(stick, 0.6f);
   EXPECT_NEAR(stick, fire, 0.15f) << "the stick dims as the fire button does";
+}
+
+// An advert made in the menu comes up again in the level: it covers the
+// whole screen there too, the HUD's coin counter included.
+TEST_F(ScreensTest, AnAdvertCoversTheSceneItOutlived) {
+  load("MainMenu");
+  AdNetwork& ads = AdNetwork::of(world());
+  const auto showAdvert = [&] {
+    ads.loadInterstitial();
+    for (int i = 0; i < 200 && !ads.isInterstitialReady(); ++i) frames(1);
+    ASSERT_TRUE(ads.isInterstitialReady());
+    ads.showInterstitial();
+    frames(2);
+  };
+  showAdvert();
+  frames(220);           // its close control works after three seconds
+  click("AdvertClose");  // made, shown and gone in the menu
+  store().setString("Mode", "MissionMode");
+  store().setInt("level", 1);
+  load("GameScene");
+  constexpr Vec2 kCoins{520, 240}, kCoinsSize{40, 24};
+  const float counter = brightness(shot("advert-before"), kCoins, kCoinsSize);
+  showAdvert();
+  const float covered = brightness(shot("advert-over-hud"), kCoins, kCoinsSize);
+  EXPECT_GT(counter, covered + 0.05f) << "the counter's figure shows until the advert comes";
+  EXPECT_LT(covered, 0.08f) << "then nothing of it shows";
 }
 
 }  // namespace

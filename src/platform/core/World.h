@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -59,13 +60,26 @@ class World {
   bool building() const { return building_ > 0; }
 
   // --- lookups (live objects active in the hierarchy unless said) ---------
+  // The first in creation order of the objects. Only the live components
+  // of classes that are a T are visited, so looking for one that is not
+  // there costs nothing however large the scene.
   template <class T>
   T* findFirst(bool includeInactive = false) const {
-    for (const auto& o : objects_) {
-      if (!o->alive() || (!includeInactive && !o->activeInHierarchy())) continue;
-      if (T* t = o->getComponent<T>()) return t;
+    if constexpr (std::is_same_v<T, Transform>) {
+      for (const auto& o : objects_)
+        if (o->alive() && (includeInactive || o->activeInHierarchy())) return &o->transform();
+      return nullptr;
+    } else {
+      const SceneObject* first = nullptr;
+      for (const std::uint32_t kind : kindsOf(typeid(T), &isA<T>)) {
+        for (const Component* c : kinds_[kind].live) {
+          const SceneObject& o = c->sceneObject();
+          if (!o.alive() || (!includeInactive && !o.activeInHierarchy())) continue;
+          if (!first || o.serial_ < first->serial_) first = &o;
+        }
+      }
+      return first ? first->getComponent<T>() : nullptr;
     }
-    return nullptr;
   }
   template <class T>
   std::vector<T*> findAll(bool includeInactive = false) const {
@@ -137,6 +151,27 @@ class World {
     else
       return nullptr;
   }
+  // --- the index of live components by class, behind findFirst
+  struct ComponentKind {
+    std::vector<Component*> live;
+  };
+  // The classes a lookup by one type may find: those that are one (checked
+  // on a live component of the class) and those not yet checked, having
+  // had no live component when they were last looked at.
+  struct KindLookup {
+    bool (*matches)(const Component&) = nullptr;
+    std::vector<std::uint32_t> matching, unchecked;
+    std::size_t kindsSeen = 0;
+  };
+  template <class T>
+  static bool isA(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+  }
+  const std::vector<std::uint32_t>& kindsOf(std::type_index type, bool (*matches)(const Component&)) const;
+  void indexComponent(Component& c);
+  void unindexComponent(Component& c);
+  void queueStart(Component& c);
+
   void registerService(std::type_index type, void* service, FrameSystem* system);
   [[noreturn]] static void missingService(const char* name);
 
@@ -147,6 +182,7 @@ class World {
   void killComponent(Component& c);
   void queueFlush(SceneObject& o);
   static bool madeLater(const SceneObject* a, const SceneObject* b);
+  static bool startsLater(const Component* a, const Component* b);
   void runStarts();
   template <class Fn>
   void runPass(const std::vector<Component*>& list, Fn&& call);
@@ -158,7 +194,16 @@ class World {
   RoutineScheduler routines_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_, pendingStart_;
+  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_;
+  // Components that are active and enabled and have not started, a heap by
+  // registration order: only these are looked at for Start, so the inactive
+  // parts of a scene (the levels not being played) cost nothing frame after
+  // frame.
+  std::vector<Component*> pendingStart_;
+  std::uint64_t nextComponentSerial_ = 0;
+  std::vector<ComponentKind> kinds_;
+  std::unordered_map<std::type_index, std::uint32_t> kindIndex_;
+  mutable std::unordered_map<std::type_index, KindLookup> lookups_;
   std::vector<Component*> awakeQueue_;
   std::vector<Component*> scratch_;
   // Objects with something dead in them, a heap by creation order: the

@@ -469,6 +469,8 @@ void PhysicsScene::rebuildBodyShape(BodySlot& slot) {
   }
   rigid.setCollisionShape(shape);
   slot.compound = std::move(compound);
+  slot.solidLayers = 0;
+  for (const ColliderId c : slot.solids) slot.solidLayers |= layerBit(colliders_[c.index].layer);
   applyBodyType(slot);
   world_->addRigidBody(&rigid);
   if (!slot.useGravity) rigid.setGravity(btVector3(0, 0, 0));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct BodySlot {
   std::unique_ptr<btEmptyShape> empty;
   std::vector<ColliderId> solids;    // in the child order of the body's shape
   std::vector<ColliderId> triggers;  // each a btCollisionObject of its own
+  std::uint32_t solidLayers = 0;     // the layers of its solids, one bit each
   btVector3 velocityBeforeStep{0, 0, 0};
 };
 
@@ -121,10 +123,14 @@ class PhysicsScene {
   // Calls f(ColliderId, const ColliderSlot&) for each collider in the object.
   template <class F>
   void forEachCollider(const btCollisionObject* object, F&& f) const;
-  // The same, with each collider's world pose as a third argument: a body's
-  // own pose is read once for all of its shapes.
-  template <class F>
-  void forEachPosedCollider(const btCollisionObject* object, F&& f) const;
+  // The same, for the colliders `accept` takes, with each one's world pose
+  // as a third argument: a body's own pose is read once for all of its
+  // shapes, and only when one of them is taken.
+  template <class Accept, class F>
+  void forEachPosedCollider(const btCollisionObject* object, Accept&& accept, F&& f) const;
+  // Whether any collider of the object lies on a layer of `layerMask`: a
+  // query passes over a whole body of other layers at once.
+  bool onLayers(const btCollisionObject* object, std::uint32_t layerMask) const;
   // The collider behind a child index reported by Bullet (-1 or a compound index).
   ColliderId colliderOf(const btCollisionObject* object, int childIndex) const;
   bool isBodyObject(const btCollisionObject* object) const { return object->getUserIndex() & 1; }
@@ -189,18 +195,26 @@ void PhysicsScene::forEachCollider(const btCollisionObject* object, F&& f) const
   }
 }
 
-template <class F>
-void PhysicsScene::forEachPosedCollider(const btCollisionObject* object, F&& f) const {
+template <class Accept, class F>
+void PhysicsScene::forEachPosedCollider(const btCollisionObject* object, Accept&& accept, F&& f) const {
   const std::uint32_t slot = slotOf(object);
   if (isBodyObject(object)) {
-    const Pose base = toPose(object->getWorldTransform());
+    std::optional<Pose> base;
     for (const ColliderId id : bodies_[slot].solids) {
       const ColliderSlot& collider = colliders_[id.index];
-      f(id, collider, compose(base, collider.local));
+      if (!accept(collider)) continue;
+      if (!base) base = toPose(object->getWorldTransform());
+      f(id, collider, compose(*base, collider.local));
     }
-  } else {
+  } else if (accept(colliders_[slot])) {
     f(colliderIdAt(slot), colliders_[slot], colliderWorldPose(colliders_[slot]));
   }
+}
+
+inline bool PhysicsScene::onLayers(const btCollisionObject* object, std::uint32_t layerMask) const {
+  const std::uint32_t slot = slotOf(object);
+  const std::uint32_t layers = isBodyObject(object) ? bodies_[slot].solidLayers : layerBit(colliders_[slot].layer);
+  return (layers & layerMask) != 0;
 }
 
 }  // namespace rw

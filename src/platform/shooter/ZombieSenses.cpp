@@ -60,7 +60,19 @@ bool ZombieSenses::clearRay(const Transform& target, const Vec3& point, bool zom
   if (distance < 1e-4f) return true;
   const std::uint32_t mask = b ? b->searchMask : kDefaultQueryMask;
   const Transform& self = transform();
-  for (const PhysicsHit& hit : Physics::raycastAll(world(), from, to / distance, distance + kRayOvershoot, mask)) {
+  const Vec3 direction = to / distance;
+  if (!zombiesBlock) {
+    // The horde stands on the zombie's own layer: left out of the ray, the
+    // nearest hit is the one that decides, however many zombies stand in
+    // between. Only a hit on its own body or on a zombie off that layer
+    // needs the full test below.
+    const std::uint32_t sight = mask & ~layerBit(sceneObject().layer());
+    const std::optional<PhysicsHit> hit = Physics::raycast(world(), from, direction, distance + kRayOvershoot, sight);
+    if (!hit || !hit->transform || hit->transform->isChildOf(target) || hit->distance > distance) return true;
+    if (!hit->transform->isChildOf(self) && !hit->transform->sceneObject().getComponentInParent<ZombieBrain>())
+      return false;
+  }
+  for (const PhysicsHit& hit : Physics::raycastAll(world(), from, direction, distance + kRayOvershoot, mask)) {
     if (!hit.transform || hit.transform->isChildOf(self)) continue;
     if (hit.transform->isChildOf(target)) return true;
     // The hits come nearest first; what lies beyond the point is no wall.

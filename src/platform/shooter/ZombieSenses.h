@@ -2,7 +2,8 @@
 // What a zombie sees and hears. Sight: a point within the view cone and the
 // sight range that a ray from the zombie's eyes, cast against the brain's
 // search mask, reaches with nothing but the target (or fellow zombies, who
-// do not block the view of a horde) in between. Hearing: a reported noise
+// do not block the view of a horde, and stand on the zombie's own layer)
+// in between. Hearing: a reported noise
 // whose radius reaches the zombie, each noise heard once.
 #include <cstdint>
 #include <optional>

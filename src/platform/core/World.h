@@ -109,6 +109,8 @@ class World {
     overlayPasses_ = passesPerFrame;
   }
   void setApplicationPaused(bool paused);
+  // The clock of Transform's change stamps.
+  std::uint64_t nextPoseStamp() { return ++poseClock_; }
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -201,6 +203,7 @@ class World {
   // frame.
   std::vector<Component*> pendingStart_;
   std::uint64_t nextComponentSerial_ = 0;
+  std::uint64_t poseClock_ = 0;
   std::vector<ComponentKind> kinds_;
   std::unordered_map<std::type_index, std::uint32_t> kindIndex_;
   mutable std::unordered_map<std::type_index, KindLookup> lookups_;

@@ -149,7 +149,8 @@ void Physics::add(Collider& c) {
   const ColliderId id = world_.addCollider(desc);
   if (!id) return;
   c.id_ = id;
-  slotFor(colliders_, id) = ColliderEntry{Ref<Collider>(c), id, desc.body, pushed, pose.scale, desc.layer};
+  const std::uint64_t stamp = body ? c.transform().poseStampUnder(body->transform()) : c.transform().poseStamp();
+  slotFor(colliders_, id) = ColliderEntry{Ref<Collider>(c), id, desc.body, pushed, pose.scale, desc.layer, stamp};
 }
 
 void Physics::remove(Collider& c) {
@@ -173,7 +174,7 @@ void Physics::add(Rigidbody& rb) {
   const BodyId id = world_.createBody(desc);
   rb.id_ = id;
   rb.target_ = desc.pose;
-  slotFor(bodies_, id) = BodyEntry{Ref<Rigidbody>(rb), id, desc.pose, world_.pose(id)};
+  slotFor(bodies_, id) = BodyEntry{Ref<Rigidbody>(rb), id, desc.pose, world_.pose(id), rb.transform().poseStamp()};
   rebuildAttached(rb.transform());
 }
 
@@ -235,6 +236,7 @@ void Physics::add(Collider2D& c) {
   }
   c.id_ = id;
   entry.id = id;
+  entry.stamp = c.transform().poseStamp();
   slotFor(colliders2D_, id) = entry;
 }
 
@@ -258,7 +260,7 @@ void Physics::add(Rigidbody2D& rb) {
   desc.gravityScale = rb.gravityScale;
   const Body2DId id = world2D_.createBody(desc);
   rb.id_ = id;
-  slotFor(bodies2D_, id) = Body2DEntry{Ref<Rigidbody2D>(rb), id, pose.position, desc.angleDegrees};
+  slotFor(bodies2D_, id) = Body2DEntry{Ref<Rigidbody2D>(rb), id, pose.position, desc.angleDegrees, rb.transform().poseStamp()};
   rebuildAttached2D(rb.transform());
 }
 
@@ -368,6 +370,9 @@ void Physics::pushTransforms() {
   for (BodyEntry& entry : bodies_) {
     Rigidbody* rb = entry.component.get();
     if (!rb || !entry.id) continue;
+    const std::uint64_t stamp = rb->transform().poseStamp();
+    if (stamp == entry.stamp) continue;
+    entry.stamp = stamp;
     const Pose now = poseOf(worldPoseOf(rb->transform()));
     if (samePose(now, entry.transformPose)) continue;
     entry.transformPose = now;
@@ -392,7 +397,12 @@ void Physics::pushTransforms() {
     const Rigidbody* body = rigidbody(entry.body);
     // A collider on its body's own object moves with the body.
     if (body && &body->sceneObject() == &c->sceneObject()) continue;
-    // A collider taken out from under its body is attached afresh.
+    // Nothing between it and its body (or the root) moved since the last
+    // push. One taken out from under its body was moved by that, and is
+    // attached afresh below.
+    const std::uint64_t stamp = body ? c->transform().poseStampUnder(body->transform()) : c->transform().poseStamp();
+    if (stamp == entry.stamp) continue;
+    entry.stamp = stamp;
     const bool onBody = body && c->transform().isChildOf(body->transform());
     const WorldPose pose = onBody ? poseUnder(c->transform(), body->transform()) : worldPoseOf(c->transform());
     if (pose.scale != entry.scale || (body && !onBody)) {
@@ -414,6 +424,9 @@ void Physics::pushTransforms() {
   for (Collider2DEntry& entry : colliders2D_) {
     Collider2D* c = entry.component.get();
     if (!c || !entry.ownBody) continue;
+    const std::uint64_t stamp = c->transform().poseStamp();
+    if (stamp == entry.stamp) continue;
+    entry.stamp = stamp;
     const WorldPose pose = worldPoseOf(c->transform());
     const float angle = angleAboutZ(pose.rotation);
     if (pose.position == entry.position && angle == entry.angle) continue;
@@ -424,6 +437,9 @@ void Physics::pushTransforms() {
   for (Body2DEntry& entry : bodies2D_) {
     Rigidbody2D* rb = entry.component.get();
     if (!rb || !entry.id) continue;
+    const std::uint64_t stamp = rb->transform().poseStamp();
+    if (stamp == entry.stamp) continue;
+    entry.stamp = stamp;
     const WorldPose pose = worldPoseOf(rb->transform());
     const float angle = angleAboutZ(pose.rotation);
     if (pose.position == entry.position && angle == entry.angle) continue;
@@ -451,6 +467,7 @@ void Physics::pullBodies() {
     // What the transform now reads, so rounding in the hierarchy is not
     // taken for a move by game code.
     entry->transformPose = poseOf(worldPoseOf(rb.transform()));
+    entry->stamp = rb.transform().poseStamp();
   }
   for (Body2DEntry& entry : bodies2D_) {
     Rigidbody2D* rb = entry.component.get();
@@ -464,6 +481,7 @@ void Physics::pullBodies() {
     const WorldPose now = worldPoseOf(t);
     entry.position = now.position;
     entry.angle = angleAboutZ(now.rotation);
+    entry.stamp = t.poseStamp();
   }
 }
 

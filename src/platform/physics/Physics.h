@@ -4,7 +4,8 @@
 // collider and rigidbody components, and answers queries in scene terms.
 //
 // Each fixed step: moved transforms of colliders and kinematic bodies are
-// pushed in (kinematic bodies are moved, so they push what they meet),
+// pushed in (kinematic bodies are moved, so they push what they meet; what
+// did not move, by its transform's change stamp, costs no pose sums),
 // dynamic bodies that game code moved are teleported, the world steps,
 // dynamic bodies' poses are written back to their transforms, and the
 // step's contacts go to the components of both objects (and of the
@@ -106,12 +107,14 @@ class Physics : public FrameSystem {
     Pose pose;  // the owner pose (or local pose on a body) last pushed
     Vec3 scale{1.0f};
     int layer = 0;
+    std::uint64_t stamp = 0;  // the transform's change stamp when `pose` was worked out
   };
   struct BodyEntry {
     Ref<Rigidbody> component;
     BodyId id;
     Pose transformPose;  // the transform as last pushed from or written to
     Pose bodyPose;       // the body as last seen
+    std::uint64_t stamp = 0;  // the transform's change stamp when `transformPose` was taken
   };
   struct Collider2DEntry {
     Ref<Collider2D> component;
@@ -119,12 +122,14 @@ class Physics : public FrameSystem {
     Body2DId ownBody;  // a static body of its own when no Rigidbody2D carries it
     Vec3 position{0.0f};
     float angle = 0.0f;
+    std::uint64_t stamp = 0;
   };
   struct Body2DEntry {
     Ref<Rigidbody2D> component;
     Body2DId id;
     Vec3 position{0.0f};
     float angle = 0.0f;
+    std::uint64_t stamp = 0;
   };
 
   // Contacts are ordered by owner: the order in which objects first showed

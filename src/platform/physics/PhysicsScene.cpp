@@ -78,6 +78,11 @@ class SceneDispatcher : public btCollisionDispatcher {
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+  // Two static or kinematic solids (a horde pressing on itself and on the
+  // level) never need a pair; their group bits say so at once.
+  if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
+      !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask))
+    return false;
   return scene_.pairNeeded(static_cast<const btCollisionObject*>(proxy0->m_clientObject),
                            static_cast<const btCollisionObject*>(proxy1->m_clientObject));
 }
@@ -401,7 +406,19 @@ void PhysicsScene::setShape(ColliderId id, const ColliderShape& shape) {
   attach(id);
 }
 
-void PhysicsScene::addObject(btCollisionObject& object) { world_->addCollisionObject(&object, 1, -1); }
+void PhysicsScene::addObject(btCollisionObject& object) {
+  // Static geometry takes Bullet's static group, as static and kinematic
+  // bodies do: the pair filter then turns away pairs of two such things
+  // on the group bits alone, before it looks at any table.
+  const bool fixedSolid = (object.getCollisionFlags() & btCollisionObject::CF_STATIC_OBJECT) &&
+                          !(object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (fixedSolid) {
+    world_->addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
+                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  } else {
+    world_->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  }
+}
 
 void PhysicsScene::attach(ColliderId id) {
   ColliderSlot& slot = colliders_[id.index];

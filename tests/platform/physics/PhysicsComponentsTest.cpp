@@ -157,6 +157,33 @@ TEST(PhysicsComponents, ChildCollidersFollowTheirBodyAndLeaveItWhenTakenOut) {
   EXPECT_EQ(handCollider.attachedRigidbody(), &crate);
 }
 
+// A collider is pushed again only when something above it moved: a parent
+// that carries it, or the scale of the body it sits on.
+TEST(PhysicsComponents, MovesOfParentsAndBodyScalesReachColliders) {
+  World world;
+  SceneObject& cart = world.createObject("Cart");
+  SceneObject& crate = box(world, "Crate", {0, 0, 5}, Vec3(1));
+  crate.transform().setParent(&cart.transform());
+  SceneObject& zombie = world.createObject("Zombie");
+  zombie.transform().setPosition({20, 0, 0});
+  zombie.addComponent<Rigidbody>().setKinematic(true);
+  SceneObject& head = world.createObject("Head", &zombie.transform());
+  head.transform().setLocalPosition({0, 1, 0});
+  head.addComponent<SphereCollider>().setRadius(0.1f);
+  frames(world, 2);
+
+  cart.transform().setPosition({10, 0, 0});
+  zombie.transform().setLocalScale(Vec3(2));  // the head now at 2 up, 0.2 round
+  Physics::syncTransforms(world);
+  EXPECT_FALSE(Physics::raycast(world, {0, 5, 5}, {0, -1, 0}));
+  const auto onCrate = Physics::raycast(world, {10, 5, 5}, {0, -1, 0});
+  ASSERT_TRUE(onCrate);
+  EXPECT_NEAR(onCrate->distance, 4.5f, 1e-4f);
+  const auto onHead = Physics::raycast(world, {20, 5, 0}, {0, -1, 0});
+  ASSERT_TRUE(onHead);
+  EXPECT_NEAR(onHead->distance, 2.8f, 1e-4f);
+}
+
 TEST(PhysicsComponents, LayerOfTheObjectAndScaleOfTheTransformCount) {
   World world;
   SceneObject& wall = box(world, "Wall", {0, 0, 10}, Vec3(1));

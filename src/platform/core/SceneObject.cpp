@@ -23,6 +23,12 @@ void SceneObject::attach(std::unique_ptr<Component> component, unsigned hooks) {
   world_->registerComponent(c);
 }
 
+void SceneObject::setLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  world_->noteLayerChange();
+}
+
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active || !alive()) return;
   activeSelf_ = active;

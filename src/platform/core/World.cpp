@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,11 @@ World*& currentWorld() {
 }  // namespace
 
 World* World::current() { return currentWorld(); }
+
+std::size_t nextTypeSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 World::World(std::uint64_t seed) : random_(seed), routines_(time_), scenes_(std::make_unique<SceneManager>(*this)) {
   previousCurrent_ = currentWorld();
@@ -36,8 +42,9 @@ World::~World() {
   if (currentWorld() == this) currentWorld() = previousCurrent_;
 }
 
-void World::registerService(std::type_index type, void* service, FrameSystem* system) {
-  services_[type] = service;
+void World::registerService(std::size_t typeSlot, void* service, FrameSystem* system) {
+  if (services_.size() <= typeSlot) services_.resize(typeSlot + 1, nullptr);
+  services_[typeSlot] = service;
   if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
     systems_.push_back(system);
     std::stable_sort(systems_.begin(), systems_.end(),
@@ -88,9 +95,9 @@ void World::unindexComponent(Component& c) {
   live.pop_back();
 }
 
-const std::vector<std::uint32_t>& World::kindsOf(std::type_index type, bool (*matches)(const Component&)) const {
-  KindLookup& lookup = lookups_[type];
-  lookup.matches = matches;
+const std::vector<std::uint32_t>& World::kindsOf(std::size_t typeSlot, bool (*matches)(const Component&)) const {
+  if (lookups_.size() <= typeSlot) lookups_.resize(typeSlot + 1);
+  KindLookup& lookup = lookups_[typeSlot];
   // Classes seen since the last lookup, and those that had no live
   // component to check then, are checked on one that lives now.
   for (; lookup.kindsSeen < kinds_.size(); ++lookup.kindsSeen)

@@ -22,6 +22,15 @@ namespace rw {
 class SceneManager;
 class OverlayCanvas;
 
+// A small number for each type, given on its first use: where every World
+// keeps that type's service and its lookups, so neither costs a hash.
+std::size_t nextTypeSlot();
+template <class T>
+std::size_t typeSlot() {
+  static const std::size_t slot = nextTypeSlot();
+  return slot;
+}
+
 class World {
  public:
   explicit World(std::uint64_t seed = 1);
@@ -71,7 +80,7 @@ class World {
       return nullptr;
     } else {
       const SceneObject* first = nullptr;
-      for (const std::uint32_t kind : kindsOf(typeid(T), &isA<T>)) {
+      for (const std::uint32_t kind : kindsOf(typeSlot<T>(), &isA<T>)) {
         for (const Component* c : kinds_[kind].live) {
           const SceneObject& o = c->sceneObject();
           if (!o.alive() || (!includeInactive && !o.activeInHierarchy())) continue;
@@ -111,6 +120,9 @@ class World {
   void setApplicationPaused(bool paused);
   // The clock of Transform's change stamps.
   std::uint64_t nextPoseStamp() { return ++poseClock_; }
+  // How many times an object's layer has changed.
+  std::uint64_t layerChanges() const { return layerChanges_; }
+  void noteLayerChange() { ++layerChanges_; }
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -118,13 +130,13 @@ class World {
   template <class T>
   T& provide(std::unique_ptr<T> service) {
     T& ref = *service;
-    registerService(std::type_index(typeid(T)), &ref, systemOf(&ref));
+    registerService(typeSlot<T>(), &ref, systemOf(&ref));
     owned_.push_back(std::shared_ptr<void>(std::move(service)));
     return ref;
   }
   template <class T>
   T& provide(T& external) {
-    registerService(std::type_index(typeid(T)), &external, systemOf(&external));
+    registerService(typeSlot<T>(), &external, systemOf(&external));
     return external;
   }
   // The service of type T, made (default-constructed) on first use.
@@ -135,8 +147,8 @@ class World {
   }
   template <class T>
   T* tryGet() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = typeSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
   template <class T>
   T& get() const;
@@ -161,7 +173,6 @@ class World {
   // on a live component of the class) and those not yet checked, having
   // had no live component when they were last looked at.
   struct KindLookup {
-    bool (*matches)(const Component&) = nullptr;
     std::vector<std::uint32_t> matching, unchecked;
     std::size_t kindsSeen = 0;
   };
@@ -169,12 +180,12 @@ class World {
   static bool isA(const Component& c) {
     return dynamic_cast<const T*>(&c) != nullptr;
   }
-  const std::vector<std::uint32_t>& kindsOf(std::type_index type, bool (*matches)(const Component&)) const;
+  const std::vector<std::uint32_t>& kindsOf(std::size_t typeSlot, bool (*matches)(const Component&)) const;
   void indexComponent(Component& c);
   void unindexComponent(Component& c);
   void queueStart(Component& c);
 
-  void registerService(std::type_index type, void* service, FrameSystem* system);
+  void registerService(std::size_t typeSlot, void* service, FrameSystem* system);
   [[noreturn]] static void missingService(const char* name);
 
   void registerComponent(Component& c);
@@ -204,9 +215,10 @@ class World {
   std::vector<Component*> pendingStart_;
   std::uint64_t nextComponentSerial_ = 0;
   std::uint64_t poseClock_ = 0;
+  std::uint64_t layerChanges_ = 0;
   std::vector<ComponentKind> kinds_;
   std::unordered_map<std::type_index, std::uint32_t> kindIndex_;
-  mutable std::unordered_map<std::type_index, KindLookup> lookups_;
+  mutable std::vector<KindLookup> lookups_;  // by the looked-for type's slot
   std::vector<Component*> awakeQueue_;
   std::vector<Component*> scratch_;
   // Objects with something dead in them, a heap by creation order: the
@@ -218,7 +230,7 @@ class World {
   OverlayCanvas* overlay_ = nullptr;
   int overlayPasses_ = 1;
   bool quitRequested_ = false;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<void*> services_;  // by type slot
   std::vector<FrameSystem*> systems_;
   std::vector<std::shared_ptr<void>> owned_;
   World* previousCurrent_ = nullptr;

@@ -150,7 +150,8 @@ void Physics::add(Collider& c) {
   if (!id) return;
   c.id_ = id;
   const std::uint64_t stamp = body ? c.transform().poseStampUnder(body->transform()) : c.transform().poseStamp();
-  slotFor(colliders_, id) = ColliderEntry{Ref<Collider>(c), id, desc.body, pushed, pose.scale, desc.layer, stamp};
+  slotFor(colliders_, id) = ColliderEntry{Ref<Collider>(c), id, desc.body, pushed, pose.scale, desc.layer, stamp,
+                                          body && &body->sceneObject() == &c.sceneObject()};
 }
 
 void Physics::remove(Collider& c) {
@@ -362,11 +363,27 @@ bool Physics::getIgnoreLayerCollision(World& world, int layerA, int layerB) {
 
 Vec3 Physics::gravity(World& world) { return of(world).world_.gravity(); }
 void Physics::setGravity(World& world, const Vec3& gravity) { of(world).world_.setGravity(gravity); }
-void Physics::syncTransforms(World& world) { of(world).pushTransforms(); }
+void Physics::syncTransforms(World& world) { of(world).pushTransforms(world); }
 
 // --- the step
 
-void Physics::pushTransforms() {
+void Physics::pushLayers() {
+  for (ColliderEntry& entry : colliders_) {
+    Collider* c = entry.component.get();
+    if (!c || !entry.id) continue;
+    const int layer = c->sceneObject().layer();
+    if (layer != entry.layer) {
+      entry.layer = layer;
+      world_.setColliderLayer(entry.id, layer);
+    }
+  }
+}
+
+void Physics::pushTransforms(const World& world) {
+  if (world.layerChanges() != layerChangesSeen_) {
+    layerChangesSeen_ = world.layerChanges();
+    pushLayers();
+  }
   for (BodyEntry& entry : bodies_) {
     Rigidbody* rb = entry.component.get();
     if (!rb || !entry.id) continue;
@@ -387,16 +404,10 @@ void Physics::pushTransforms() {
     entry.bodyPose = world_.pose(entry.id);
   }
   for (ColliderEntry& entry : colliders_) {
+    if (!entry.id || entry.onBodyObject) continue;
     Collider* c = entry.component.get();
-    if (!c || !entry.id) continue;
-    const int layer = c->sceneObject().layer();
-    if (layer != entry.layer) {
-      entry.layer = layer;
-      world_.setColliderLayer(entry.id, layer);
-    }
+    if (!c) continue;
     const Rigidbody* body = rigidbody(entry.body);
-    // A collider on its body's own object moves with the body.
-    if (body && &body->sceneObject() == &c->sceneObject()) continue;
     // Nothing between it and its body (or the root) moved since the last
     // push. One taken out from under its body was moved by that, and is
     // attached afresh below.
@@ -561,8 +572,8 @@ void Physics::deliver2DEvents() {
   }
 }
 
-void Physics::fixedStep(World&, float dt) {
-  pushTransforms();
+void Physics::fixedStep(World& world, float dt) {
+  pushTransforms(world);
   world_.step(dt);
   world2D_.step(dt);
   pullBodies();

@@ -108,6 +108,7 @@ class Physics : public FrameSystem {
     Vec3 scale{1.0f};
     int layer = 0;
     std::uint64_t stamp = 0;  // the transform's change stamp when `pose` was worked out
+    bool onBodyObject = false;  // on its body's own object: it moves with the body
   };
   struct BodyEntry {
     Ref<Rigidbody> component;
@@ -136,7 +137,8 @@ class Physics : public FrameSystem {
   // a collider to this World's physics, so two identical runs order alike
   // (handle values depend on what the process did before).
   std::uint64_t ownerOf(const SceneObject& object);
-  void pushTransforms();
+  void pushTransforms(const World& world);
+  void pushLayers();
   void pullBodies();
   void deliverEvents();
   void deliver2DEvents();
@@ -153,6 +155,7 @@ class Physics : public FrameSystem {
   std::vector<Collider2DEntry> colliders2D_;
   std::vector<Body2DEntry> bodies2D_;
   std::uint64_t nextOwner_ = 1;
+  std::uint64_t layerChangesSeen_ = 0;  // the World's layer clock at the last look
 };
 
 }  // namespace rw

@@ -30,11 +30,10 @@ const Vec3 kWanderSearchExtent{2.0f, 4.0f, 2.0f};
 constexpr float kStandingSpeed = 0.1f;
 // Without a camera rig, the player's eyes are this share up his capsule.
 constexpr float kPlayerEyeShare = 0.9f;
-// A zombie after the player knows where he is; farther than this from him
-// it looks this many times less often (its look only matters for the last
-// sighting and for attacking, both close by).
-constexpr float kCloseLookDistance = 8.0f;
-constexpr float kFarLookFactor = 5.0f;
+// A zombie after the player knows where he is: its look only matters for
+// its blows, so it looks only once it is this near him (at one look every
+// senseInterval, in time for the first blow).
+constexpr float kCloseLookDistance = 4.0f;
 // Slower than this share of its run speed for this long, near its target,
 // a zombie is held back by the crowd; it then waits a while.
 constexpr float kHeldBackSpeedShare = 0.25f;
@@ -199,7 +198,7 @@ void ZombieHunt::sense(ZombieBrain& brain, double now) {
   if (Transform* target = brain.target.get(); target && target->sceneObject().activeInHierarchy()) {
     if (brain.huntPlayer && targetIsPlayer(brain, *target) &&
         groundDistance(transform().position(), target->position()) > kCloseLookDistance)
-      nextLook_ = now + senseInterval * kFarLookFactor;
+      return;
     seesTarget_ = senses->sees(*target, sightPoint(brain, *target));
     return;
   }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/SceneBroadphase.h"
 
 namespace rw {
 
@@ -95,7 +96,7 @@ PhysicsScene::PhysicsScene(Broadphase broadphase)
   if (broadphase == Broadphase::SweepAndPrune) {
     broadphase_ = std::make_unique<bt32BitAxisSweep3>(btVector3(-4096, -4096, -4096), btVector3(4096, 4096, 4096), 65536);
   } else {
-    auto tree = std::make_unique<btDbvtBroadphase>();
+    auto tree = std::make_unique<SceneBroadphase>();
     // Fatten moving bounds along their motion: a walking zombie then leaves
     // its tree leaf every few steps instead of every step (measured: 0.47 to
     // 0.37 ms for a step of the 500-zombie crowd).

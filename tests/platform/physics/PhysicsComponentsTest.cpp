@@ -247,6 +247,26 @@ TEST(PhysicsComponents, KinematicTransformMovesPushAndTrigger) {
   EXPECT_NE(std::find(seen.begin(), seen.end(), "Zone exit Crate"), seen.end());
 }
 
+// A crate that has come to rest (and sleeps) is still met and shoved by a
+// kinematic body walking into it.
+TEST(PhysicsComponents, AKinematicBodyShovesACrateThatFellAsleep) {
+  World world;
+  box(world, "Ground", {0, -0.5f, 0}, Vec3(20, 1, 20));
+  SceneObject& crate = box(world, "Crate", {1.5f, 0.3f, 0}, Vec3(0.6f));
+  auto& body = crate.addComponent<Rigidbody>();
+  SceneObject& zombie = world.createObject("Zombie");
+  zombie.transform().setPosition({-2, 0.9f, 0});
+  zombie.addComponent<CapsuleCollider>().setRadius(0.4f);
+  zombie.addComponent<Rigidbody>().setKinematic(true);
+  frames(world, 250);  // five seconds at rest
+  ASSERT_TRUE(body.isSleeping());
+  for (int i = 1; i <= 60; ++i) {
+    zombie.transform().setPosition({-2 + 0.1f * static_cast<float>(i), 0.9f, 0});
+    frames(world, 1);
+  }
+  EXPECT_GT(crate.transform().position().x, 3.0f);
+}
+
 TEST(PhysicsComponents, CollisionSeenFromEachSide) {
   World world;
   std::vector<std::string> log;

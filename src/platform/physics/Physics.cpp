@@ -151,7 +151,7 @@ void Physics::add(Collider& c) {
   c.id_ = id;
   const std::uint64_t stamp = body ? c.transform().poseStampUnder(body->transform()) : c.transform().poseStamp();
   slotFor(colliders_, id) = ColliderEntry{Ref<Collider>(c), id, desc.body, pushed, pose.scale, desc.layer, stamp,
-                                          body && &body->sceneObject() == &c.sceneObject()};
+                                          body && &body->sceneObject() == &c.sceneObject(), &c.transform()};
 }
 
 void Physics::remove(Collider& c) {
@@ -175,7 +175,8 @@ void Physics::add(Rigidbody& rb) {
   const BodyId id = world_.createBody(desc);
   rb.id_ = id;
   rb.target_ = desc.pose;
-  slotFor(bodies_, id) = BodyEntry{Ref<Rigidbody>(rb), id, desc.pose, world_.pose(id), rb.transform().poseStamp()};
+  slotFor(bodies_, id) =
+      BodyEntry{Ref<Rigidbody>(rb), id, desc.pose, world_.pose(id), rb.transform().poseStamp(), &rb.transform()};
   rebuildAttached(rb.transform());
 }
 
@@ -379,16 +380,21 @@ void Physics::pushLayers() {
   }
 }
 
+const Transform* Physics::bodyTransform(BodyId id) const {
+  return id && id.index < bodies_.size() && bodies_[id.index].id == id ? bodies_[id.index].transform : nullptr;
+}
+
 void Physics::pushTransforms(const World& world) {
   if (world.layerChanges() != layerChangesSeen_) {
     layerChangesSeen_ = world.layerChanges();
     pushLayers();
   }
   for (BodyEntry& entry : bodies_) {
-    Rigidbody* rb = entry.component.get();
-    if (!rb || !entry.id) continue;
-    const std::uint64_t stamp = rb->transform().poseStamp();
+    if (!entry.id) continue;
+    const std::uint64_t stamp = entry.transform->poseStamp();
     if (stamp == entry.stamp) continue;
+    Rigidbody* rb = entry.component.get();
+    if (!rb) continue;
     entry.stamp = stamp;
     const Pose now = poseOf(worldPoseOf(rb->transform()));
     if (samePose(now, entry.transformPose)) continue;
@@ -405,14 +411,15 @@ void Physics::pushTransforms(const World& world) {
   }
   for (ColliderEntry& entry : colliders_) {
     if (!entry.id || entry.onBodyObject) continue;
-    Collider* c = entry.component.get();
-    if (!c) continue;
-    const Rigidbody* body = rigidbody(entry.body);
     // Nothing between it and its body (or the root) moved since the last
     // push. One taken out from under its body was moved by that, and is
     // attached afresh below.
-    const std::uint64_t stamp = body ? c->transform().poseStampUnder(body->transform()) : c->transform().poseStamp();
+    const Transform* carrier = bodyTransform(entry.body);
+    const std::uint64_t stamp = carrier ? entry.transform->poseStampUnder(*carrier) : entry.transform->poseStamp();
     if (stamp == entry.stamp) continue;
+    Collider* c = entry.component.get();
+    if (!c) continue;
+    const Rigidbody* body = rigidbody(entry.body);
     entry.stamp = stamp;
     const bool onBody = body && c->transform().isChildOf(body->transform());
     const WorldPose pose = onBody ? poseUnder(c->transform(), body->transform()) : worldPoseOf(c->transform());

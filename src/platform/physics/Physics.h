@@ -109,6 +109,9 @@ class Physics : public FrameSystem {
     int layer = 0;
     std::uint64_t stamp = 0;  // the transform's change stamp when `pose` was worked out
     bool onBodyObject = false;  // on its body's own object: it moves with the body
+    // The collider's transform: the entry is cleared when the collider
+    // leaves, before its object can go, so this lives as long as `id` is set.
+    const Transform* transform = nullptr;
   };
   struct BodyEntry {
     Ref<Rigidbody> component;
@@ -116,6 +119,7 @@ class Physics : public FrameSystem {
     Pose transformPose;  // the transform as last pushed from or written to
     Pose bodyPose;       // the body as last seen
     std::uint64_t stamp = 0;  // the transform's change stamp when `transformPose` was taken
+    const Transform* transform = nullptr;  // the body's, alive while `id` is set (as a collider's)
   };
   struct Collider2DEntry {
     Ref<Collider2D> component;
@@ -139,6 +143,7 @@ class Physics : public FrameSystem {
   std::uint64_t ownerOf(const SceneObject& object);
   void pushTransforms(const World& world);
   void pushLayers();
+  const Transform* bodyTransform(BodyId id) const;
   void pullBodies();
   void deliverEvents();
   void deliver2DEvents();

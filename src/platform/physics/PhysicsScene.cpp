@@ -164,6 +164,7 @@ BodyId PhysicsScene::createBody(const BodyDesc& desc) {
   btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, slot.empty.get());
   slot.rigid = std::make_unique<btRigidBody>(info);
   slot.rigid->setUserIndex(static_cast<int>(index << 1 | 1u));
+  slot.rigid->setUserIndex2(0);  // no solids, no layers
   slot.rigid->setWorldTransform(toBt(desc.pose));
   slot.rigid->setInterpolationWorldTransform(toBt(desc.pose));
   slot.rigid->setDamping(desc.linearDamping, desc.angularDamping);
@@ -437,6 +438,7 @@ void PhysicsScene::attach(ColliderId id) {
   }
   btCollisionObject& object = *slot.object;
   object.setCollisionShape(slot.btShape.get());
+  object.setUserIndex2(static_cast<int>(layerBit(slot.layer)));
   int flags = 0;
   if (slot.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (owningBody && owningBody->type != BodyType::Static) {
@@ -489,6 +491,7 @@ void PhysicsScene::rebuildBodyShape(BodySlot& slot) {
   slot.compound = std::move(compound);
   slot.solidLayers = 0;
   for (const ColliderId c : slot.solids) slot.solidLayers |= layerBit(colliders_[c.index].layer);
+  rigid.setUserIndex2(static_cast<int>(slot.solidLayers));
   applyBodyType(slot);
   world_->addRigidBody(&rigid);
   if (!slot.useGravity) rigid.setGravity(btVector3(0, 0, 0));

@@ -129,7 +129,8 @@ class PhysicsScene {
   template <class Accept, class F>
   void forEachPosedCollider(const btCollisionObject* object, Accept&& accept, F&& f) const;
   // Whether any collider of the object lies on a layer of `layerMask`: a
-  // query passes over a whole body of other layers at once.
+  // query passes over a whole body of other layers at once, reading only
+  // the Bullet object (its second user index holds the layer bits).
   bool onLayers(const btCollisionObject* object, std::uint32_t layerMask) const;
   // The collider behind a child index reported by Bullet (-1 or a compound index).
   ColliderId colliderOf(const btCollisionObject* object, int childIndex) const;
@@ -212,9 +213,7 @@ void PhysicsScene::forEachPosedCollider(const btCollisionObject* object, Accept&
 }
 
 inline bool PhysicsScene::onLayers(const btCollisionObject* object, std::uint32_t layerMask) const {
-  const std::uint32_t slot = slotOf(object);
-  const std::uint32_t layers = isBodyObject(object) ? bodies_[slot].solidLayers : layerBit(colliders_[slot].layer);
-  return (layers & layerMask) != 0;
+  return (static_cast<std::uint32_t>(object->getUserIndex2()) & layerMask) != 0;
 }
 
 }  // namespace rw

@@ -31,9 +31,9 @@ constexpr float kStandingSpeed = 0.1f;
 // Without a camera rig, the player's eyes are this share up his capsule.
 constexpr float kPlayerEyeShare = 0.9f;
 // A zombie after the player knows where he is: its look only matters for
-// its blows, so it looks only once it is this near him (at one look every
-// senseInterval, in time for the first blow).
-constexpr float kCloseLookDistance = 4.0f;
+// its blows, so it looks only once it is within this much of its reach
+// (at one look every senseInterval, in time for the first blow).
+constexpr float kLookBeyondReach = 1.0f;
 // Slower than this share of its run speed for this long, near its target,
 // a zombie is held back by the crowd; it then waits a while.
 constexpr float kHeldBackSpeedShare = 0.25f;
@@ -197,7 +197,7 @@ void ZombieHunt::sense(ZombieBrain& brain, double now) {
   nextLook_ = now + senseInterval;
   if (Transform* target = brain.target.get(); target && target->sceneObject().activeInHierarchy()) {
     if (brain.huntPlayer && targetIsPlayer(brain, *target) &&
-        groundDistance(transform().position(), target->position()) > kCloseLookDistance)
+        groundDistance(transform().position(), target->position()) > attackRange + kLookBeyondReach)
       return;
     seesTarget_ = senses->sees(*target, sightPoint(brain, *target));
     return;

@@ -11,9 +11,21 @@ Vec3 Transform::position() const {
   return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::touch() { changedAt_ = sceneObject().world().nextPoseStamp(); }
+void Transform::touch() {
+  changedAt_ = sceneObject().world().nextPoseStamp();
+  for (Transform* t = parent_; t; t = t->parent_) t->changedBelowAt_ = changedAt_;
+}
 
-void Transform::touchScale() { changedAt_ = scaledAt_ = sceneObject().world().nextPoseStamp(); }
+void Transform::touchScale() {
+  touch();
+  scaledAt_ = changedAt_;
+}
+
+std::uint64_t Transform::scaleStamp() const {
+  std::uint64_t newest = scaledAt_;
+  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->scaledAt_);
+  return newest;
+}
 
 std::uint64_t Transform::poseStamp() const {
   std::uint64_t newest = changedAt_;
@@ -98,8 +110,8 @@ void Transform::detachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  touchScale();  // while the old parents still hear of it
   parent_ = nullptr;
-  touchScale();
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {

@@ -87,6 +87,11 @@ class Transform final : public Component {
   // of the scale of `ancestor` and its parents: all a pose relative to
   // `ancestor`, in its scaled frame, depends on.
   std::uint64_t poseStampUnder(const Transform& ancestor) const;
+  // The newest change of any transform below this one, and the newest
+  // change of the scale of this one or a parent: when neither is newer
+  // than a moment, no pose relative to this transform has changed since.
+  std::uint64_t changedBelowAt() const { return changedBelowAt_; }
+  std::uint64_t scaleStamp() const;
 
  private:
   friend class SceneObject;
@@ -96,6 +101,7 @@ class Transform final : public Component {
   void touchScale();
   std::uint64_t changedAt_ = 0;  // local pose or parent
   std::uint64_t scaledAt_ = 0;   // local scale or parent
+  std::uint64_t changedBelowAt_ = 0;  // the newest change of a descendant
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};

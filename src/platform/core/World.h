@@ -120,6 +120,7 @@ class World {
   void setApplicationPaused(bool paused);
   // The clock of Transform's change stamps.
   std::uint64_t nextPoseStamp() { return ++poseClock_; }
+  std::uint64_t poseClock() const { return poseClock_; }
   // How many times an object's layer has changed.
   std::uint64_t layerChanges() const { return layerChanges_; }
   void noteLayerChange() { ++layerChanges_; }

@@ -314,9 +314,10 @@ std::optional<PhysicsHit> Physics::toHit(const std::optional<RaycastHit>& hit) c
 }
 
 std::optional<PhysicsHit> Physics::raycast(World& world, const Vec3& origin, const Vec3& direction, float maxDistance,
-                                           std::uint32_t layerMask, QueryTriggers triggers) {
+                                           std::uint32_t layerMask, QueryTriggers triggers, const Rigidbody* ignored) {
   const Physics& physics = of(world);
-  return physics.toHit(physics.world_.raycast(origin, direction, maxDistance, layerMask, triggers));
+  const BodyId ignoredBody = ignored ? ignored->physicsId() : BodyId{};
+  return physics.toHit(physics.world_.raycast(origin, direction, maxDistance, layerMask, triggers, ignoredBody));
 }
 
 std::vector<PhysicsHit> Physics::raycastAll(World& world, const Vec3& origin, const Vec3& direction,
@@ -389,6 +390,8 @@ void Physics::pushTransforms(const World& world) {
     layerChangesSeen_ = world.layerChanges();
     pushLayers();
   }
+  const std::uint64_t lastPush = pushedAt_;
+  pushedAt_ = world.poseClock();
   for (BodyEntry& entry : bodies_) {
     if (!entry.id) continue;
     const std::uint64_t stamp = entry.transform->poseStamp();
@@ -415,6 +418,9 @@ void Physics::pushTransforms(const World& world) {
     // push. One taken out from under its body was moved by that, and is
     // attached afresh below.
     const Transform* carrier = bodyTransform(entry.body);
+    // Nothing below its body moved, nor any scale above: the limbs of a
+    // zombie that only walks are passed over without a look at them.
+    if (carrier && carrier->changedBelowAt() <= lastPush && carrier->scaleStamp() <= lastPush) continue;
     const std::uint64_t stamp = carrier ? entry.transform->poseStampUnder(*carrier) : entry.transform->poseStamp();
     if (stamp == entry.stamp) continue;
     Collider* c = entry.component.get();

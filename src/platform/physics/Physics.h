@@ -56,10 +56,12 @@ class Physics : public FrameSystem {
   PhysicsWorld2D& world2D() { return world2D_; }
 
   // --- queries over the World's physics
+  // The nearest hit; with `ignored` set, its colliders are passed over.
   static std::optional<PhysicsHit> raycast(World& world, const Vec3& origin, const Vec3& direction,
                                            float maxDistance = kInfiniteDistance,
                                            std::uint32_t layerMask = kDefaultQueryMask,
-                                           QueryTriggers triggers = QueryTriggers::Ignore);
+                                           QueryTriggers triggers = QueryTriggers::Ignore,
+                                           const Rigidbody* ignored = nullptr);
   static std::vector<PhysicsHit> raycastAll(World& world, const Vec3& origin, const Vec3& direction,
                                             float maxDistance = kInfiniteDistance,
                                             std::uint32_t layerMask = kDefaultQueryMask,
@@ -161,6 +163,7 @@ class Physics : public FrameSystem {
   std::vector<Body2DEntry> bodies2D_;
   std::uint64_t nextOwner_ = 1;
   std::uint64_t layerChangesSeen_ = 0;  // the World's layer clock at the last look
+  std::uint64_t pushedAt_ = 0;          // the World's pose clock when the last push began
 };
 
 }  // namespace rw

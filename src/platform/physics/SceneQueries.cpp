@@ -116,6 +116,7 @@ bool SceneQueries::hitBefore(const RaycastHit& a, const RaycastHit& b) {
 bool SceneQueries::accepts(const ColliderSlot& slot, QueryFilter filter) const {
   if (!slot.enabled || !slot.inWorld) return false;
   if ((filter.layerMask & layerBit(slot.layer)) == 0) return false;
+  if (filter.ignoredBody && slot.body == filter.ignoredBody) return false;
   return !slot.isTrigger || filter.triggers == QueryTriggers::Collide;
 }
 

@@ -14,6 +14,7 @@
 
 namespace rw {
 
+class Rigidbody;
 class Transform;
 class ZombieBrain;
 
@@ -44,6 +45,7 @@ class ZombieSenses final : public Component {
   ZombieBrain* brain() const;
   bool clearRay(const Transform& target, const Vec3& point, bool zombiesBlock) const;
   mutable Ref<ZombieBrain> brain_;
+  Ref<Rigidbody> body_;  // the body its parts ride on, which its rays pass over
   std::uint64_t lastNoise_ = 0;
 };
 

@@ -274,15 +274,17 @@ void BM_SurvivalHorde(benchmark::State& state) {
 
   // How the hunt went: zombies at the player and the attacks they made.
   const Vec3 player = game.player->transform().position();
-  double near = 0, attacks = 0;
+  double near = 0, attacks = 0, alive = 0;
   if (HordeRoster* roster = game.world.findFirst<HordeRoster>()) {
     for (ZombieBrain* brain : roster->npcs()) {
+      ++alive;
       near += glm::distance(brain->transform().position(), player) < 3 ? 1 : 0;
       if (ZombieHunt* hunt = brain->sceneObject().getComponent<ZombieHunt>()) attacks += hunt->attacksStarted();
     }
   }
   state.counters["within_3m"] = near;
   state.counters["attacks"] = attacks;
+  state.counters["alive"] = alive;
 }
 BENCHMARK(BM_SurvivalHorde)
     ->ArgNames({"zombies", "avoidance"})

@@ -11,7 +11,7 @@
 #include "combat/Weapon.h"
 #include "level/GameManager.h"
 #include "level/GameMode.h"
-#include "level/ScoreScript.h"
+#include "level/LevelRun.h"
 #include "platform/core/World.h"
 #include "platform/navigation/LevelNavigation.h"
 #include "platform/physics/Collider.h"
@@ -141,9 +141,9 @@ void Autoplay::dispatch() {
       }
       PlayerBody* body = body_.get();
       if (body && body->dead()) finishLevel("death");
-      if (GameManager::isLevel && summary_.mode == "Mission") finishLevel("win");
+      if (LevelRun::of(world_).won && summary_.mode == "Mission") finishLevel("win");
       summary_.kills = gm->currentZombie;
-      summary_.coins = ScoreScript::coins;
+      summary_.coins = LevelRun::of(world_).coins();
       summary_.damageTaken = *damageTaken_;
 
       const auto shown = [&](std::size_t i) { return i < gm->Refrences.size() && gm->Refrences[i] && gm->Refrences[i]->activeInHierarchy(); };

@@ -1,7 +1,7 @@
 #include "combat/CharacterDamage.h"
 
 #include "level/GameManager.h"
-#include "level/ScoreScript.h"
+#include "level/LevelRun.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -177,7 +177,7 @@ void CharacterDamage::DieWithAnimation() {
   }
   if (!isBullet) {
     isBullet = true;
-    ScoreScript::addCoins(Coins);
+    LevelRun::of(world()).addCoins(Coins);
   }
 }
 

@@ -1,16 +1,30 @@
 #include "combat/HeadShot.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/shooter/HitZone.h"
+#include "platform/core/World.h"
+#include "platform/shooter/FeedbackHooks.h"
 
 namespace rw {
 
-Ref<HeadShot> HeadShot::instance;
+namespace {
+// The registered banner, kept by each World for itself.
+struct HeadShotInstance {
+  Ref<HeadShot> instance;
+};
+
+HeadShot* registeredIn(const World* w) {
+  const HeadShotInstance* slot = w ? w->tryGet<HeadShotInstance>() : nullptr;
+  return slot ? slot->instance.get() : nullptr;
+}
+}  // namespace
+
+HeadShot* HeadShot::instance() { return registeredIn(World::current()); }
 
 void HeadShot::awake() {
-  instance = Ref<HeadShot>(this);
-  HitZone::headShotBanner = [] {
-    if (HeadShot* banner = instance.get()) banner->HeadShotPanel();
+  world().getOrProvide<HeadShotInstance>().instance = Ref<HeadShot>(this);
+  // A head shot in this World shows this World's banner.
+  FeedbackHooks::of(world()).headShotBanner = [&w = world()] {
+    if (HeadShot* banner = registeredIn(&w)) banner->HeadShotPanel();
   };
 }
 

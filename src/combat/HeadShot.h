@@ -1,6 +1,7 @@
 #pragma once
 // The level's head-shot banner: shown for one second when a head hit kills a
-// zombie. The one in the level registers itself when it is created.
+// zombie. The one in the level registers itself with its World when it is
+// created.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -10,7 +11,9 @@ class SceneObject;
 
 class HeadShot final : public Component {
  public:
-  static Ref<HeadShot> instance;
+  // The current World's banner, the last one created there (none when no
+  // World is alive or none was created).
+  static HeadShot* instance();
   Ref<SceneObject> headshot;
 
   void HeadShotPanel();

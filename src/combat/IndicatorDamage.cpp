@@ -2,7 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/shooter/PlayerBody.h"
+#include "platform/shooter/FeedbackHooks.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rw {
@@ -12,8 +12,9 @@ Ref<IndicatorDamage> IndicatorDamage::GlobalRefrence;
 IndicatorDamage* IndicatorDamage::instance() { return findCached(GlobalRefrence); }
 
 void IndicatorDamage::awake() {
-  PlayerBody::damageArrow = [](Transform* attacker) {
-    if (IndicatorDamage* arrow = instance()) arrow->indicatorArrow(attacker);
+  // The arrow of the World the player is hurt in, by the accessor's rule.
+  FeedbackHooks::of(world()).damageArrow = [&w = world()](Transform* attacker) {
+    if (IndicatorDamage* arrow = findCached(GlobalRefrence, &w)) arrow->indicatorArrow(attacker);
   };
 }
 

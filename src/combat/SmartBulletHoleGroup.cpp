@@ -8,11 +8,11 @@ namespace rw {
 
 SmartBulletHoleGroup::SmartBulletHoleGroup() = default;
 
-SmartBulletHoleGroup::SmartBulletHoleGroup(std::string tag, Material material, PhysicMaterialRef physicMaterial,
-                                           Ref<BulletHolePool> bulletHole)
-    : tag(std::move(tag)),
-      material(std::move(material)),
-      physicMaterial(std::move(physicMaterial)),
-      bulletHole(std::move(bulletHole)) {}
+SmartBulletHoleGroup::SmartBulletHoleGroup(std::string groupTag, Material groupMaterial,
+                                           PhysicMaterialRef groupPhysicMaterial, Ref<BulletHolePool> pool)
+    : tag(std::move(groupTag)),
+      material(std::move(groupMaterial)),
+      physicMaterial(std::move(groupPhysicMaterial)),
+      bulletHole(std::move(pool)) {}
 
 }  // namespace rw

@@ -18,8 +18,8 @@ struct SmartBulletHoleGroup {
   Ref<BulletHolePool> bulletHole;
 
   SmartBulletHoleGroup();
-  SmartBulletHoleGroup(std::string tag, Material material, PhysicMaterialRef physicMaterial,
-                       Ref<BulletHolePool> bulletHole);
+  SmartBulletHoleGroup(std::string groupTag, Material groupMaterial, PhysicMaterialRef groupPhysicMaterial,
+                       Ref<BulletHolePool> pool);
 };
 
 }  // namespace rw

@@ -33,7 +33,13 @@ struct PhysicsHit;
 
 enum class WeaponType { Projectile = 0, Raycast = 1, Beam = 2 };
 enum class Auto { Full = 0, Semi = 1 };
+// The editor's names for the matching rules. A scoped enumerator hides no
+// name, but GCC's -Wshadow counts `Material` against the Material type all
+// the same; declared in a namespace of its own, it does not.
+namespace bullet_holes {
 enum class BulletHoleSystem { Tag = 0, Material = 1, Physic_Material = 2 };
+}
+using bullet_holes::BulletHoleSystem;
 
 class Weapon final : public Component {
  public:

@@ -5,8 +5,8 @@
 
 #include "combat/Weapon.h"
 #include "level/GameMode.h"
+#include "level/LevelRun.h"
 #include "level/LevelsManager.h"
-#include "level/ScoreScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -24,7 +24,8 @@
 namespace rw {
 
 Ref<GameManager> GameManager::GlobalRefrence;
-bool GameManager::isLevel = false;
+
+bool GameManager::isLevel() { return LevelRun::ofCurrent().won; }
 
 GameManager* GameManager::instance() { return findCached(GlobalRefrence); }
 
@@ -74,13 +75,14 @@ void GameManager::askForInterstitial() {
 }
 
 void GameManager::awake() {
-  isLevel = false;
+  LevelRun& run = LevelRun::of(world());
+  run.won = false;
   for (std::size_t i = 0; i < Refrences.size(); ++i) showReference(i, false);
   showGraphic(FadeImg, false);
   audio = Ref<AudioSource>(sceneObject().getComponent<AudioSource>());
   // Whatever the counter still holds from an earlier level was settled there
   // (or forfeited by skipping it): this level banks only its own coins.
-  ScoreScript::banked = ScoreScript::coins;
+  run.settleCounted();
 }
 
 int GameManager::killTarget() const {
@@ -201,8 +203,7 @@ void GameManager::DeathSound() {
 void GameManager::totalCash() {
   // Each coin of this level goes into the balance once, however often the
   // player pauses and leaves; the balance stops at the 32-bit maximum.
-  const int unbanked = ScoreScript::coins - ScoreScript::banked;
-  ScoreScript::banked = ScoreScript::coins;
+  const int unbanked = LevelRun::of(world()).takeUnbanked();
   if (unbanked <= 0) return;
   ProgressStore& store = world().get<ProgressStore>();
   store.setInt("TotalCash", saturatingAdd(store.getInt("TotalCash", 0), unbanked));
@@ -292,8 +293,9 @@ void GameManager::levelSuccess() {
   ShowAchivements();
   MissionCompleted();
   RewardedCash();
-  isLevel = true;
+  LevelRun::of(world()).won = true;
   hideWaveAlert();
+  world().get<ProgressStore>().flush();  // the win is on disk before it shows
 }
 
 void GameManager::hideWaveAlert() {
@@ -366,6 +368,7 @@ void GameManager::levelfail() {
   }
   if (Player) show(Player->painFade, false);
   RewardedCash();
+  world().get<ProgressStore>().flush();  // the level is over: what it saved is on disk
 }
 
 void GameManager::MissionFailed() { startRoutine(missionFailedSteps()); }

@@ -52,7 +52,9 @@ class GameManager final : public Component {
   std::vector<AudioClip> RandomClip;
   std::vector<AudioClip> audioClip;
   std::vector<Ref<SceneObject>> SkipLevel;
-  static bool isLevel;
+  // True once the current World's level is won (its LevelRun); no new wave
+  // starts after that. False from each controller's creation.
+  static bool isLevel();
   int currentZombie = 0;
   int SoundCounter = 0;
   int grenade = 0;

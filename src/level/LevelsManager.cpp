@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/GameManager.h"
+#include "level/LevelRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Graphic.h"
@@ -45,7 +46,7 @@ void LevelsManager::thresholdReached() {
   GameManager& gm = *GameManager::instance();
   handledThreshold_ = ZombieInWave;
   if (gm.x < _TotalZombie) {
-    if (!GameManager::isLevel) WaveGanerator();
+    if (!LevelRun::of(world()).won) WaveGanerator();  // no new wave once the level is won
     gm.WavesSound();
   } else {
     gm.hideWaveAlert();

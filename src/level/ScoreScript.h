@@ -1,7 +1,8 @@
 #pragma once
-// The level's coin counter: dying zombies raise it, it is shown on screen and
-// mirrored every frame into "Coins", from which the result panels read the
-// level's reward.
+// The level's coin counter on screen: a new count starts when it starts, and
+// every frame it shows the count and mirrors it into "Coins", from which the
+// result panels read the level's reward. The count itself is the World's
+// LevelRun, so it outlives the scene until the next ScoreScript starts.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -11,17 +12,11 @@ class Text;
 
 class ScoreScript final : public Component {
  public:
-  // The coin counter of the level being played; it outlives scenes until the
-  // next ScoreScript starts.
-  static int coins;
-  // How much of `coins` is already in "TotalCash", so that each coin is
-  // banked exactly once however often the level controller banks.
-  static int banked;
+  // The coin counter of the level being played in the current World (0 when
+  // no World is alive).
+  static int coins();
 
   Ref<Text> text;
-
-  // Adds a dying zombie's coin value; stops at the 32-bit maximum.
-  static void addCoins(int value);
 
   void start() override;
   void update() override;

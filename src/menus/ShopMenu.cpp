@@ -1,7 +1,6 @@
 #include "menus/ShopMenu.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -32,14 +31,12 @@ void ShopMenu::EnableLevelsGuns(int index) {
 
 void ShopMenu::CurrentSelectedGun() {
   ProgressStore& store = world().get<ProgressStore>();
-  // The catalogue's "Weapon" slots first, whatever the family: after any
-  // Assault selection the display shows the last Assault gun.
-  const std::vector<ShopGun>& guns = catalogue();
+  // The guns' "Weapon" slots first, whatever the family: after any Assault
+  // selection the display shows the last Assault gun.
   for (const char* slotKey : {"Weapon", "AssaultWeapon"}) {
     const int stored = store.getInt(slotKey, 0);
-    for (std::size_t i = 0; i < guns.size(); ++i)
-      if (std::string_view(guns[i].slotKey) == slotKey && guns[i].slot == stored)
-        return EnableLevelsGuns(static_cast<int>(i));
+    for (std::size_t i = 0; i < Guns.size(); ++i)
+      if (Guns[i].slotKey == slotKey && Guns[i].slot == stored) return EnableLevelsGuns(static_cast<int>(i));
   }
 }
 

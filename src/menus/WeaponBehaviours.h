@@ -4,7 +4,7 @@
 // 5 advances the menu trainer.
 #include <vector>
 
-#include "menus/Spec.h"
+#include "menus/ShowroomGunFigures.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -13,20 +13,6 @@
 
 namespace rw {
 
-const std::vector<ShopGun>& WeaponShop::catalogue() {
-  static const std::vector<ShopGun> guns = {
-      {"", 1, "Assault", "Weapon", 4},              // MP5, always owned
-      {"AK47", 2, "Assault", "Weapon", 5},          //
-      {"ShotGun", 3, "Assault", "Weapon", 3},       //
-      {"M4", 4, "Assault", "Weapon", 6},            //
-      {"ScarL", 5, "Assault", "Weapon", 15},        //
-      {"RailGun", 6, "Exective", "AssaultWeapon", 0},
-      {"BeamGun", 7, "Exective", "AssaultWeapon", 1},
-      {"FlameGun", 8, "Exective", "AssaultWeapon", 2},
-  };
-  return guns;
-}
-
 namespace {
 template <class T>
 SceneObject* objectOf(const Ref<T>& r) {
@@ -38,10 +24,9 @@ const T* at(const std::vector<T>& v, int i) {
 }
 }  // namespace
 
-Button* WeaponShop::gunButton(int k) const {
-  const Ref<Button>* buttons[kLockable] = {&AK47, &ShotGun, &M4, &ScarL, &RailGun, &BeamGun, &FlamGun};
-  return k >= 0 && k < kLockable ? buttons[k]->get() : nullptr;
-}
+int WeaponShop::lockableCount() const { return Guns.empty() ? 0 : static_cast<int>(Guns.size()) - 1; }
+
+const ShopGun* WeaponShop::lockable(int k) const { return at(Guns, k + 1); }
 
 void WeaponShop::awake() {
   EnableGunsImage(currentgun);
@@ -64,23 +49,21 @@ void WeaponShop::PropertiesValue(int index) {
 
 void WeaponShop::CheckWeapon() {
   ProgressStore& store = world().get<ProgressStore>();
-  for (int k = 0; k < kLockable; ++k) {
-    const int owned = store.getInt(catalogue()[static_cast<std::size_t>(k + 1)].ownershipKey, 0);
-    const auto* lock = at(WeaponLock, k);
-    Button* button = gunButton(k);
+  for (int k = 0; k < lockableCount(); ++k) {
+    const ShopGun& gun = *lockable(k);
+    const int owned = store.getInt(gun.ownershipKey, 0);
     // Only 0 and 1 mean anything; another value leaves the scene as it is.
     if (owned != 0 && owned != 1) continue;
-    if (lock) showObject(objectOf(*lock), owned == 0);
-    if (button) button->interactable = owned == 1;
+    if (const auto* lock = at(WeaponLock, k)) showObject(objectOf(*lock), owned == 0);
+    if (gun.button) gun.button->interactable = owned == 1;
   }
 }
 
 void WeaponShop::_WeaponSelection(int WeaponIndex) {
-  if (WeaponIndex >= 1 && WeaponIndex <= static_cast<int>(catalogue().size())) {
-    const ShopGun& gun = catalogue()[static_cast<std::size_t>(WeaponIndex - 1)];
+  if (const ShopGun* gun = at(Guns, WeaponIndex - 1)) {
     ProgressStore& store = world().get<ProgressStore>();
-    store.setInt(gun.slotKey, gun.slot);
-    store.setString("Weapons", gun.family);
+    store.setInt(gun->slotKey, gun->slot);
+    store.setString("Weapons", gun->family);
     selectionStored(WeaponIndex);
   }
   selectionApplied();
@@ -106,8 +89,10 @@ void WeaponShop::DisableGunsPrice() {
 }
 
 void WeaponShop::purchase(int k) {
+  const ShopGun* gun = lockable(k);
+  if (!gun) return;
   ProgressStore& store = world().get<ProgressStore>();
-  const char* key = catalogue()[static_cast<std::size_t>(k + 1)].ownershipKey;
+  const std::string& key = gun->ownershipKey;
   const int cash = store.getInt("TotalCash", 0);
   const int* price = at(WeaponPrice, k);
   // A gun already owned is not paid for twice: pressing its purchase button
@@ -130,7 +115,7 @@ void WeaponShop::purchase(int k) {
 
 void WeaponShop::UnlockAllWeapon() {
   ProgressStore& store = world().get<ProgressStore>();
-  for (int k = 0; k < kLockable; ++k) store.setInt(catalogue()[static_cast<std::size_t>(k + 1)].ownershipKey, 1);
+  for (int k = 0; k < lockableCount(); ++k) store.setInt(lockable(k)->ownershipKey, 1);
   CheckWeapon();
   DisableGunsPrice();
 }

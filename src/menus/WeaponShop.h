@@ -1,7 +1,7 @@
 #pragma once
 // What the two weapon shop screens (ShopMenu and WeaponSelection) share: the
-// eight guns, their locks, prices, pictures and property bars, the purchase
-// paid with "TotalCash" and the selection written for the level. The screens
+// guns, their locks, prices, pictures and property bars, the purchase paid
+// with "TotalCash" and the selection written for the level. The screens
 // differ only at the hooks below.
 #include <string>
 #include <vector>
@@ -16,24 +16,24 @@ class Text;
 class Button;
 class Slider;
 
-// One gun of the catalogue: its ownership key ("" for the always-owned
-// gun), its selection code and what the selection writes.
+// One gun of the screen, as the scene lists it: its button, the key that
+// records it is bought ("" for the always-owned gun) and what selecting it
+// writes.
 struct ShopGun {
-  const char* ownershipKey;
-  int code;
-  const char* family;  // "Weapons"
-  const char* slotKey;  // "Weapon" or "AssaultWeapon"
-  int slot;
+  Ref<Button> button;
+  std::string ownershipKey;
+  std::string family;   // "Weapons"
+  std::string slotKey;  // "Weapon" or "AssaultWeapon"
+  int slot = 0;
 };
 
 class WeaponShop : public Component {
  public:
-  // The guns in catalogue order; gun k of the seven lockable ones is entry
-  // k + 1. Selection code c is entry c - 1.
-  static const std::vector<ShopGun>& catalogue();
-  static constexpr int kLockable = 7;
-
+  // The gun buttons by the names the game knows them by.
   Ref<Button> MP5, AK47, ShotGun, M4, ScarL, RailGun, BeamGun, FlamGun;
+  // The screen's guns in selection order (code c is entry c - 1): entry 0
+  // is always owned, gun k of the ones to buy is entry k + 1.
+  std::vector<ShopGun> Guns;
   std::vector<Ref<Button>> WeaponLock;  // lock overlay of gun k
   std::vector<int> WeaponPrice;         // price of gun k
   std::vector<Ref<SceneObject>> GunsImage;
@@ -52,6 +52,9 @@ class WeaponShop : public Component {
   void _WeaponSelection(int WeaponIndex);
   void GunsPrice(int index);
   void DisableGunsPrice();
+  // Buys gun k of the ones to buy (its purchase button); the Lock
+  // operations are the same by the guns' names.
+  void purchase(int k);
   void LockAK47() { purchase(0); }
   void LockShotGun() { purchase(1); }
   void LockM4() { purchase(2); }
@@ -62,12 +65,13 @@ class WeaponShop : public Component {
   void UnlockAllWeapon();
 
  protected:
-  // Gun k's button (AK47 ... FlamGun).
-  Button* gunButton(int k) const;
+  // How many guns must be bought; gun k of them (from 0) is Guns[k + 1].
+  int lockableCount() const;
+  const ShopGun* lockable(int k) const;
   void reportAchievement(const char* id);
   void showCashBalance();
 
-  // A selection code from 1 to 8 has just been stored.
+  // A selection code of one of the screen's guns has just been stored.
   virtual void selectionStored(int /*code*/) {}
   // Any selection code, stored or not, before the prices are hidden.
   virtual void selectionApplied() {}
@@ -78,9 +82,6 @@ class WeaponShop : public Component {
   virtual void bought(int k) = 0;
   // Every purchase attempt ends here, after the cash text.
   virtual void purchaseAttempted(int /*k*/) {}
-
- private:
-  void purchase(int k);
 };
 
 }  // namespace rw

@@ -9,8 +9,28 @@
 
 namespace rw {
 
-Ref<PlayerControl> PlayerControl::playerController;
-bool PlayerControl::isController = false;
+namespace {
+// What the class shares, kept by each World for itself.
+struct PlayerControlShared {
+  Ref<PlayerControl> live;
+  bool isController = false;
+};
+
+const PlayerControlShared* currentShared() {
+  const World* w = World::current();
+  return w ? w->tryGet<PlayerControlShared>() : nullptr;
+}
+}  // namespace
+
+PlayerControl* PlayerControl::playerController() {
+  const PlayerControlShared* shared = currentShared();
+  return shared ? shared->live.get() : nullptr;
+}
+
+bool PlayerControl::isController() {
+  const PlayerControlShared* shared = currentShared();
+  return shared && shared->isController;
+}
 
 void PlayerControl::Controller1() {
   showObject(HarrowControl ? &HarrowControl->sceneObject() : nullptr, true);
@@ -29,7 +49,7 @@ void PlayerControl::Controller2() {
 void PlayerControl::ActiveControl() { startRoutine(activeControlSteps()); }
 
 void PlayerControl::start() {
-  playerController = Ref<PlayerControl>(this);
+  world().getOrProvide<PlayerControlShared>().live = Ref<PlayerControl>(this);
   // The family names are matched exactly, letter case included.
   const std::string family = world().get<ProgressStore>().getString("Weapons");
   if (family == "Assault") {

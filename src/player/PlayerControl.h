@@ -14,14 +14,17 @@ class SceneObject;
 
 class PlayerControl final : public Component {
  public:
-  static Ref<PlayerControl> playerController;
+  // The current World's live instance, set before its first frame (none
+  // before that, or when no World is alive).
+  static PlayerControl* playerController();
   Ref<Camera> HarrowControl;
   Ref<SceneObject> KestrelControl;
   Ref<SceneObject> HarrowControlUI;
   Ref<SceneObject> KestrelControlUI;
   Ref<Button> Control1;
   Ref<Button> Control2;
-  static bool isController;
+  // The current World's control flag; nothing sets it, so it reads false.
+  static bool isController();
 
   // The "Assault" set on, the "Exective" set off.
   void Controller1();

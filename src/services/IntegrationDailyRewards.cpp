@@ -13,13 +13,13 @@ namespace rw {
 
 void IntegrationDailyRewards::onEnable() {
   Ref<IntegrationDailyRewards> self(this);
-  subscription_ = DailyRewardCalendar::onClaimPrize().subscribe([self](int day) {
+  subscription_ = DailyRewardCalendar::onClaimPrize(world()).subscribe([self](int day) {
     if (IntegrationDailyRewards* me = self.get()) me->OnClaimPrizeDailyRewards(day);
   });
 }
 
 void IntegrationDailyRewards::onDisable() {
-  DailyRewardCalendar::onClaimPrize().unsubscribe(subscription_);
+  DailyRewardCalendar::onClaimPrize(world()).unsubscribe(subscription_);
   subscription_ = 0;
 }
 

@@ -38,8 +38,6 @@ struct CombatScene {
   SceneObject* lean = nullptr;
 
   explicit CombatScene(std::uint64_t seed = 1) : tw(seed) {
-    ScoreScript::coins = 0;
-    ScoreScript::banked = 0;
     SceneObject& floor = world.createObject("Floor");
     floor.transform().setPosition({0, -0.5f, 0});
     floor.addComponent<BoxCollider>().setSize({200, 1, 200});

@@ -114,7 +114,7 @@ TEST(HeadShot, BannerShowsForOneSecond) {
   banner.setActive(false);
   HeadShot& hs = tw.world().createObject("HeadShot").addComponent<HeadShot>();
   hs.headshot = Ref<SceneObject>(banner);
-  ASSERT_EQ(HeadShot::instance.get(), &hs);
+  ASSERT_EQ(HeadShot::instance(), &hs);
   hs.HeadShotPanel();
   EXPECT_FALSE(banner.activeSelf()) << "shown one frame later";
   tw.frames(1);

@@ -12,7 +12,8 @@
 #include "combat/Weapon.h"
 #include "combat/WeaponSystem.h"
 #include "content/combat/CombatProps.h"
-#include "content/combat/ExectiveGuns.h"
+#include "content/combat/CombatEffects.h"
+#include "content/guns/ExectiveGuns.h"
 #include "content/combat/ProjectileTemplates.h"
 #include "platform/shooter/ExplosiveProp.h"
 
@@ -49,7 +50,7 @@ TEST(CombatTemplates, ATypicalKillWithTheRailGun) {
   EXPECT_EQ(rail.currentAmmo, 7);
   EXPECT_FALSE(z) << "one shot kills";
   EXPECT_EQ(s.kills(), 1);
-  EXPECT_EQ(ScoreScript::coins, 10);
+  EXPECT_EQ(ScoreScript::coins(), 10);
   EXPECT_NE(s.world.find("ZombieRagdoll"), nullptr);
   EXPECT_EQ(s.tw.audio().timesPlayed("RailShot"), 1);
   EXPECT_FALSE(s.tw.canvas().draws().empty()) << "the crosshair is drawn";

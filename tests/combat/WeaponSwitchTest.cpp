@@ -5,7 +5,7 @@
 #include "combat/FlamThrower.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponSystem.h"
-#include "content/combat/ExectiveGuns.h"
+#include "content/guns/ExectiveGuns.h"
 
 namespace rw {
 namespace {

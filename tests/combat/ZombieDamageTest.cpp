@@ -101,7 +101,7 @@ TEST(ZombieDamage, OneKillReportAndOnePaymentPerZombieHoweverOftenItIsHit) {
 
   gun.Fire();
   EXPECT_EQ(s.kills(), 1);
-  EXPECT_EQ(ScoreScript::coins, 25);
+  EXPECT_EQ(ScoreScript::coins(), 25);
   EXPECT_FALSE(roster.contains(brainOf(z))) << "unregistered at the killing hit";
   EXPECT_TRUE(brainOf(z).agent->isStopped);
   s.tw.frames(1);
@@ -111,7 +111,7 @@ TEST(ZombieDamage, OneKillReportAndOnePaymentPerZombieHoweverOftenItIsHit) {
 
   gun.Fire();  // a dead zombie: no second report, no second coins, another flash
   EXPECT_EQ(s.kills(), 1);
-  EXPECT_EQ(ScoreScript::coins, 25);
+  EXPECT_EQ(ScoreScript::coins(), 25);
   Slider& bar = *z.getComponentInChildren<Slider>(true);
   EXPECT_FLOAT_EQ(bar.value(), 0);
   s.tw.frames(1);

@@ -24,7 +24,6 @@ class FrameworkGun : public ::testing::Test {
   GameManager* level = nullptr;
 
   FrameworkGun() {
-    ScoreScript::coins = 0;
     SceneObject& floor = world.createObject("Floor");
     floor.transform().setPosition({0, -0.5f, 0});
     floor.addComponent<BoxCollider>().setSize({100, 1, 100});
@@ -137,7 +136,7 @@ TEST_F(FrameworkGun, EnoughRoundsKillAZombieAndTheKillIsCountedAndPaid) {
   hold(0.35);
   EXPECT_EQ(gun->roundsFired(), 4);
   EXPECT_EQ(level->x, 1) << "three rounds of 20 took its 60";
-  EXPECT_EQ(ScoreScript::coins, 15);
+  EXPECT_EQ(ScoreScript::coins(), 15);
   EXPECT_TRUE(!alive || alive->hitPoints <= 0);
 }
 

@@ -9,13 +9,12 @@
 #include "combat/WeaponSystem.h"
 #include "content/levels/HandGrenade.h"
 #include "content/levels/LevelLayout.h"
-#include "content/levels/LevelScenes.h"
 #include "content/levels/LevelTable.h"
-#include "content/levels/SurvivalHorde.h"
-#include "content/levels/WaveSpawnPoint.h"
 #include "content/levels/ZombieKills.h"
 #include "level/GameManager.h"
 #include "level/LevelsManager.h"
+#include "level/SurvivalHorde.h"
+#include "level/WaveSpawnPoint.h"
 #include "level/ScoreScript.h"
 #include "platform/render/Camera.h"
 #include "platform/shooter/CameraRig.h"
@@ -26,20 +25,12 @@
 #include "platform/shooter/ZombieHunt.h"
 #include "platform/ui/Graphic.h"
 #include "player/PlayerControl.h"
+#include "support/LevelScene.h"
 #include "support/TestWorld.h"
 
 namespace rw::test {
 namespace {
 
-// Stores the mode and level, loads the level scene and runs its first frame.
-GameManager& loadLevel(TestWorld& tw, const std::string& mode, int level) {
-  tw.store().setString("Mode", mode);
-  tw.store().setInt("level", level);
-  content::registerLevelScenes(tw.world().scenes());
-  EXPECT_TRUE(tw.world().scenes().loadNow("GameScene"));
-  tw.frames(1);
-  return *GameManager::instance();
-}
 
 std::vector<CharacterDamage*> living(TestWorld& tw) {
   std::vector<CharacterDamage*> out;
@@ -53,7 +44,7 @@ Vec3 ground(Vec3 v) { return {v.x, 0, v.z}; }
 class LevelContent : public ::testing::Test {
  protected:
   TestWorld tw;
-  GameManager& load(const std::string& mode, int level) { return loadLevel(tw, mode, level); }
+  GameManager& load(const std::string& mode, int level) { return playLevelScene(tw, mode, level); }
   PlayerArsenal& arsenal() { return *tw.world().findFirst<PlayerArsenal>(true); }
   std::vector<CharacterDamage*> living() { return test::living(tw); }
 };
@@ -106,13 +97,13 @@ TEST(LevelWaves, EachWaveBringsItsZombiesFromItsSpawnPointsWhenItIsSwitchedOn) {
   for (int level : {1, 9, 25}) {
     SCOPED_TRACE("level " + std::to_string(level));
     TestWorld tw;
-    GameManager& gm = loadLevel(tw, "MissionMode", level);
+    GameManager& gm = playLevelScene(tw, "MissionMode", level);
     const content::LevelRow& row = content::missionLevel(level);
     LevelsManager& waves = *gm.levels[static_cast<std::size_t>(level - 1)]->getComponent<LevelsManager>();
     ASSERT_EQ(static_cast<int>(waves.EnemyWaves.size()), row.waveCount);
     for (int w = 1; w <= row.waveCount; ++w) {
       int share = 0;
-      for (auto* p : waves.EnemyWaves[static_cast<std::size_t>(w - 1)]->getComponentsInChildren<content::WaveSpawnPoint>(true))
+      for (auto* p : waves.EnemyWaves[static_cast<std::size_t>(w - 1)]->getComponentsInChildren<WaveSpawnPoint>(true))
         share += p->zombies;
       EXPECT_EQ(share, row.zombiesInWave(w)) << "wave " << w;
     }
@@ -137,7 +128,6 @@ TEST(LevelWaves, EachWaveBringsItsZombiesFromItsSpawnPointsWhenItIsSwitchedOn) {
 }
 
 TEST_F(LevelContent, TheKillVerbKillsThroughCharacterDamageNearestFirst) {
-  ScoreScript::coins = 0;
   GameManager& gm = load("MissionMode", 1);
   const Vec3 player = gm.Player->transform().position();
   auto zombies = living();
@@ -148,7 +138,7 @@ TEST_F(LevelContent, TheKillVerbKillsThroughCharacterDamageNearestFirst) {
   EXPECT_EQ(content::killZombies(tw.world(), 1), 1);
   EXPECT_TRUE(!nearest || nearest->hitPoints <= 0);
   EXPECT_EQ(gm.x, 1);
-  EXPECT_EQ(ScoreScript::coins, 10);
+  EXPECT_EQ(ScoreScript::coins(), 10);
   EXPECT_EQ(content::killZombies(tw.world(), 99), 3) << "only the first wave is on the field";
 }
 
@@ -170,10 +160,7 @@ TEST(Loadout, TheStoredFamilyAndWeaponPickTheSetAndTheGunHeldFirst) {
     if (c.family) w.store().setString("Weapons", c.family);
     if (c.weapon >= 0) w.store().setInt("Weapon", c.weapon);
     w.store().setInt("AssaultWeapon", 1);
-    w.store().setString("Mode", "MissionMode");
-    w.store().setInt("level", 1);
-    content::registerLevelScenes(w.world().scenes());
-    ASSERT_TRUE(w.world().scenes().loadNow("GameScene"));
+    loadLevelScene(w, "MissionMode", 1);
     w.run(0.3);
     PlayerArsenal& a = *w.world().findFirst<PlayerArsenal>(true);
     ASSERT_NE(a.current(), nullptr);
@@ -218,7 +205,7 @@ TEST_F(LevelContent, TheGrenadeButtonThrowsOneAndTheLevelCountsIt) {
 TEST_F(LevelContent, TheSurvivalHordeComesFasterAndInGreaterNumbersUntilItsCap) {
   GameManager& gm = load("SurvivalMode", 0);
   ASSERT_TRUE(gm.Level->activeSelf());
-  content::SurvivalHorde& horde = *gm.Level->getComponent<content::SurvivalHorde>();
+  SurvivalHorde& horde = *gm.Level->getComponent<SurvivalHorde>();
   const content::SurvivalRow& row = content::survivalArena();
   EXPECT_EQ(static_cast<int>(living().size()), row.startZombies);
   EXPECT_EQ(horde.batch(), 1);

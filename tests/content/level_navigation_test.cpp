@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/levels/LevelLayout.h"
-#include "content/levels/LevelScenes.h"
 #include "content/levels/LevelTable.h"
 #include "level/GameManager.h"
 #include "platform/navigation/LevelNavigation.h"
 #include "platform/shooter/HordeSpawner.h"
 #include "platform/shooter/PlayerBody.h"
+#include "support/LevelScene.h"
 #include "support/TestWorld.h"
 
 namespace rw::test {
@@ -17,12 +17,7 @@ namespace {
 // Loads the level scene for one mode and level and returns the spawn points
 // of the level being played (its arena's navmesh is built by then).
 std::vector<Vec3> spawnPointsOf(TestWorld& tw, const char* mode, int level) {
-  tw.store().setString("Mode", mode);
-  tw.store().setInt("level", level);
-  content::registerLevelScenes(tw.world().scenes());
-  EXPECT_TRUE(tw.world().scenes().loadNow("GameScene"));
-  tw.frames(1);
-  GameManager& gm = *GameManager::instance();
+  GameManager& gm = playLevelScene(tw, mode, level);
   SceneObject& root = mode[0] == 'M' ? *gm.levels.at(static_cast<std::size_t>(level - 1)) : *gm.Level;
   std::vector<Vec3> points;
   for (auto* s : root.getComponentsInChildren<HordeSpawner>(/*includeInactive=*/true))

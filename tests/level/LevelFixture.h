@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "content/levels/LevelScenes.h"
 #include "content/levels/ZombieKills.h"
 #include "level/GameManager.h"
 #include "level/LevelsManager.h"
 #include "level/ScoreScript.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/ui/Graphic.h"
+#include "support/LevelScene.h"
 #include "support/TestWorld.h"
 
 namespace rw::test {
@@ -20,15 +20,7 @@ class LevelTest : public ::testing::Test {
  protected:
   TestWorld tw;
 
-  // Stores the mode and level and loads the level scene; its first frame has
-  // not run yet, so a test may still change editor values.
-  GameManager& load(const std::string& mode, int level) {
-    if (!mode.empty()) tw.store().setString("Mode", mode);
-    tw.store().setInt("level", level);
-    content::registerLevelScenes(tw.world().scenes());
-    tw.world().scenes().loadNow("GameScene");
-    return *GameManager::instance();
-  }
+  GameManager& load(const std::string& mode, int level) { return loadLevelScene(tw, mode, level); }
   GameManager& gm() { return *GameManager::instance(); }
   PlayerBody& player() { return *gm().Player; }
   // Kills living zombies of the level (their coins count).

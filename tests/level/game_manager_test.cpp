@@ -32,9 +32,9 @@ TEST_F(LevelTest, MissionKillsCountDownAndPastTheTargetGoNegativeWithOneWin) {
   EXPECT_EQ(text(g.TotalKill), "5");
   EXPECT_TRUE(g.TotalKill->sceneObject().activeSelf());
   report(14);
-  EXPECT_FALSE(GameManager::isLevel);
+  EXPECT_FALSE(GameManager::isLevel());
   report(1);
-  EXPECT_TRUE(GameManager::isLevel);
+  EXPECT_TRUE(GameManager::isLevel());
   report(1);
   EXPECT_EQ(text(g.TotalZombie), "-1");
   tw.run(9);
@@ -75,7 +75,7 @@ TEST_F(LevelTest, EverySecondKillPlaysAKillSound) {
   tw.frames(1);
   auto kills = [&] {
     int n = 0;
-    for (const auto& e : tw.audio().recorder().events) n += e.clip.rfind("ZombieDeath", 0) == 0;
+    for (const auto& e : tw.audio().recentPlays()) n += e.clip.rfind("ZombieDeath", 0) == 0;
     return n;
   };
   report(1);
@@ -100,7 +100,6 @@ TEST_F(LevelTest, GrenadeCountNeverShowsNegative) {
 }
 
 TEST_F(LevelTest, ANeitherModeStartsNothingButStillCountsAndBanks) {
-  ScoreScript::coins = 0;
   GameManager& g = load("Tutorial", 2);
   tw.frames(1);
   for (auto& l : g.levels) EXPECT_FALSE(l->activeSelf());

@@ -1,5 +1,6 @@
 #include "LevelFixture.h"
 #include "level/GamePlayTutorial.h"
+#include "level/LevelRun.h"
 
 namespace rw::test {
 namespace {
@@ -39,8 +40,8 @@ TEST_F(LevelTest, TutorialPromptsHideOnceEachAndStayHiddenWhenDone) {
 TEST_F(LevelTest, CoinCounterMirrorsIntoTheStoreOnTheNextFrame) {
   load("MissionMode", 1);
   tw.frames(1);
-  EXPECT_EQ(ScoreScript::coins, 0);
-  for (int value : {10, 10, 25}) ScoreScript::addCoins(value);
+  EXPECT_EQ(ScoreScript::coins(), 0);
+  for (int value : {10, 10, 25}) LevelRun::of(tw.world()).addCoins(value);
   tw.frames(1);
   EXPECT_EQ(tw.store().getInt("Coins"), 45);
   EXPECT_EQ(tw.world().find("Coins")->getComponent<Text>()->text, "45");

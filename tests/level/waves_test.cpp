@@ -82,7 +82,7 @@ TEST_F(WavesTest, KillsThatOvertakeAPendingWaveStillBringTheNextOne) {
 TEST_F(WavesTest, AThresholdAfterTheWinPlaysTheSoundButStartsNoWave) {
   LevelsManager& lm = waves(5, 5, 20, /*target=*/3);
   kills(3);
-  EXPECT_TRUE(GameManager::isLevel);
+  EXPECT_TRUE(GameManager::isLevel());
   const int sounds = waveSounds();
   kills(2);
   EXPECT_EQ(waveSounds(), sounds + 1);

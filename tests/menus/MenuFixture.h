@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/guns/GunCatalogue.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/AdNetwork.h"
@@ -17,6 +18,9 @@
 #include "support/TestWorld.h"
 
 namespace rw::test {
+
+// The weapon shop's price of the k-th gun to buy (the AK47 is 0).
+inline int lockedGunPrice(int k) { return content::shopGuns().at(static_cast<std::size_t>(k) + 1)->shop->price; }
 
 class MenuTest : public ::testing::Test {
  protected:

@@ -6,7 +6,6 @@
 #include "content/BuildTable.h"
 #include "content/levels/ZombieKills.h"
 #include "content/menus/MenuScenes.h"
-#include "content/menus/ShopScreen.h"
 #include "level/GameManager.h"
 #include "menus/UIManager.h"
 
@@ -74,7 +73,7 @@ TEST_F(MenuFlowTest, SplashToMissionWinShopAndTheNextLevel) {
   const int cash = store().getInt("TotalCash");
   EXPECT_EQ(cash, earned);
   EXPECT_EQ(UIManager::instance()->RewardText->text, std::to_string(cash));
-  ASSERT_GE(cash, content::kShopPrices[0]) << "level 1 pays for the AK47";
+  ASSERT_GE(cash, lockedGunPrice(0)) << "level 1 pays for the AK47";
 
   click("Level2");
   click("ShopButton");
@@ -83,10 +82,10 @@ TEST_F(MenuFlowTest, SplashToMissionWinShopAndTheNextLevel) {
   click("AK47Lock");
   click("BuyAK47");
   EXPECT_EQ(store().getInt("AK47"), 1);
-  EXPECT_EQ(store().getInt("TotalCash"), cash - content::kShopPrices[0]);
+  EXPECT_EQ(store().getInt("TotalCash"), cash - lockedGunPrice(0));
   EXPECT_EQ(store().getString("Weapons"), "Assault");
   EXPECT_EQ(store().getInt("Weapon"), 5) << "the shop selects the gun it sold";
-  EXPECT_EQ(UIManager::instance()->RewardText->text, std::to_string(cash - content::kShopPrices[0]));
+  EXPECT_EQ(UIManager::instance()->RewardText->text, std::to_string(cash - lockedGunPrice(0)));
 
   click("ShopBack");
   EXPECT_EQ(panelShown(), "LevelInfoPanel");

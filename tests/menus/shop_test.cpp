@@ -3,7 +3,8 @@
 #include <climits>
 
 #include "MenuFixture.h"
-#include "content/menus/MenuBuilder.h"
+#include "content/MenuBuilder.h"
+#include "content/guns/GunCatalogue.h"
 #include "content/menus/ShopScreen.h"
 #include "menus/ShopMenu.h"
 #include "menus/UIManager.h"
@@ -27,17 +28,35 @@ class ShopTest : public MenuTest {
     ui->Refrences.emplace_back(object("Home", &root));
     ui->RewardText = text("TotalCash", &root);
     SceneObject& panel = object("ShopPanel", &root);
-    Shop& shop = panel.addComponent<Shop>();
+    Shop& screen = panel.addComponent<Shop>();
     content::MenuBuilder builder(world());
-    content::buildShopScreen(builder, &panel.transform(), shop, "");
+    content::buildShopScreen(builder, &panel.transform(), screen, "");
     if constexpr (std::is_same_v<Shop, ShopMenu>) {
-      shop.LevelsGuns = objects("Selected", 8, &panel, false);
+      screen.LevelsGuns = objects("Selected", 8, &panel, false);
     } else {
-      shop.Equip = button("Equip", &panel);
-      shop.Equip->sceneObject().setActive(false);
+      screen.Equip = button("Equip", &panel);
+      screen.Equip->sceneObject().setActive(false);
     }
-    this->shop = &shop;
-    return shop;
+    shop = &screen;
+    return screen;
+  }
+  // Runs `steps` on a fresh shop, then on a fresh armory (`twin` true),
+  // each after its first frame.
+  template <class Steps>
+  void onBothScreens(Steps steps) {
+    for (bool twin : {false, true}) {
+      if (twin)
+        build<WeaponSelection>();
+      else
+        build<ShopMenu>();
+      tw.frames(1);
+      steps(twin);
+      removeScreen();
+    }
+  }
+  void removeScreen() {
+    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
+    tw.frames(1);
   }
   std::string locks() const {
     std::string s;
@@ -76,6 +95,32 @@ TEST_F(ShopTest, FreshShopLocksEverythingAndAppliesTheFirstGun) {
   EXPECT_TRUE(shown(s.GunsImage[0]));
 }
 
+TEST_F(ShopTest, EveryCatalogueGunHasItsButtonPictureBarsAndPrice) {
+  ShopMenu& s = build<ShopMenu>();
+  tw.frames(1);
+  const auto guns = content::shopGuns();
+  ASSERT_EQ(s.Guns.size(), guns.size());
+  for (std::size_t i = 0; i < guns.size(); ++i) {
+    const content::GunRow& gun = *guns[i];
+    SCOPED_TRACE(gun.name);
+    const int picture = static_cast<int>(i);
+    ASSERT_TRUE(s.Guns[i].button);
+    EXPECT_EQ(s.Guns[i].button->sceneObject().name(), gun.name);
+    if (gun.shop->button) {
+      EXPECT_EQ((s.*gun.shop->button).get(), s.Guns[i].button.get()) << "the field of its name";
+    }
+    EXPECT_EQ(s.Guns[i].ownershipKey, gun.ownershipKey);
+    s.EnableGunsImage(picture);
+    EXPECT_EQ(pattern(s.GunsImage), std::string(i, '0') + '1' + std::string(guns.size() - i - 1, '0'));
+    const content::ShopBars& bars = gun.shop->bars;
+    const float expected[] = {bars.damage, bars.fireRate, bars.reloadTime, bars.spread, bars.accuracy};
+    for (std::size_t b = 0; b < std::size(expected); ++b) EXPECT_FLOAT_EQ(s.PropertiesBar.at(b)->value(), expected[b]);
+    if (i == 0) continue;
+    s.GunsPrice(picture - 1);
+    EXPECT_EQ(s.WeaponPriceText->text, "Price: " + std::to_string(gun.shop->price));
+  }
+}
+
 TEST_F(ShopTest, SelectionCodesWriteTheirFamilyAndSlot) {
   struct Case {
     int code;
@@ -87,12 +132,7 @@ TEST_F(ShopTest, SelectionCodesWriteTheirFamilyAndSlot) {
                         {3, "Assault", "Weapon", 3},         {4, "Assault", "Weapon", 6},
                         {5, "Assault", "Weapon", 15},        {6, "Exective", "AssaultWeapon", 0},
                         {7, "Exective", "AssaultWeapon", 1}, {8, "Exective", "AssaultWeapon", 2}};
-  for (bool twin : {false, true}) {
-    if (twin)
-      build<WeaponSelection>();
-    else
-      build<ShopMenu>();
-    tw.frames(1);
+  onBothScreens([&](bool twin) {
     for (const Case& c : cases) {
       store().setInt("Weapon", 99);
       store().setInt("AssaultWeapon", 99);
@@ -114,9 +154,7 @@ TEST_F(ShopTest, SelectionCodesWriteTheirFamilyAndSlot) {
         EXPECT_EQ(pattern(static_cast<ShopMenu*>(shop)->LevelsGuns), expected);
       }
     }
-    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-    tw.frames(1);
-  }
+  });
 }
 
 TEST_F(ShopTest, CodesOutsideTheCatalogueStoreNothing) {
@@ -132,13 +170,8 @@ TEST_F(ShopTest, CodesOutsideTheCatalogueStoreNothing) {
 }
 
 TEST_F(ShopTest, PurchaseNeedsTheWholePrice) {
-  for (bool twin : {false, true}) {
-    if (twin)
-      build<WeaponSelection>();
-    else
-      build<ShopMenu>();
-    tw.frames(1);
-    const int price = content::kShopPrices[2];  // the M4
+  onBothScreens([&](bool) {
+    const int price = lockedGunPrice(2);  // the M4
     store().setInt("TotalCash", price - 1);
     store().deleteKey("M4");
     shop->LockM4();
@@ -157,21 +190,14 @@ TEST_F(ShopTest, PurchaseNeedsTheWholePrice) {
     EXPECT_EQ(usable(), "0010000");
     EXPECT_FALSE(notEnoughShown());
     EXPECT_EQ(ui->RewardText->text, "0");
-    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-    tw.frames(1);
-  }
+  });
 }
 
 TEST_F(ShopTest, AnOwnedGunIsNeverPaidForTwice) {
-  for (bool twin : {false, true}) {
-    if (twin)
-      build<WeaponSelection>();
-    else
-      build<ShopMenu>();
-    tw.frames(1);
+  onBothScreens([&](bool twin) {
     store().setInt("TotalCash", 5000);
     shop->LockShotGun();
-    const int after = 5000 - content::kShopPrices[1];
+    const int after = 5000 - lockedGunPrice(1);
     ASSERT_EQ(store().getInt("TotalCash"), after);
     shop->LockShotGun();
     EXPECT_EQ(store().getInt("TotalCash"), after) << (twin ? "armory" : "shop");
@@ -179,10 +205,8 @@ TEST_F(ShopTest, AnOwnedGunIsNeverPaidForTwice) {
     shop->LockShotGun();
     EXPECT_FALSE(notEnoughShown()) << "owned: the balance is not asked";
     EXPECT_EQ(store().getInt("ShotGun"), 1);
-    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
     store().deleteKey("ShotGun");
-    tw.frames(1);
-  }
+  });
 }
 
 TEST_F(ShopTest, ShopSelectsTheBoughtGunAndReportsItsAchievements) {
@@ -192,7 +216,7 @@ TEST_F(ShopTest, ShopSelectsTheBoughtGunAndReportsItsAchievements) {
   store().setInt("Weapon", 6);
   store().setInt("TotalCash", 10000);
   s.LockRailGun();
-  EXPECT_EQ(store().getInt("TotalCash"), 10000 - content::kShopPrices[4]);
+  EXPECT_EQ(store().getInt("TotalCash"), 10000 - lockedGunPrice(4));
   EXPECT_EQ(store().getInt("RailGun"), 1);
   EXPECT_EQ(store().getInt("AssaultWeapon", -1), 0);
   EXPECT_EQ(store().getString("Weapons"), "Exective");
@@ -215,7 +239,7 @@ TEST_F(ShopTest, ArmoryPurchaseLeavesTheSelectionAndReportsOtherAchievements) {
   store().setInt("TotalCash", 10000);
   s.LockAK47();
   EXPECT_EQ(store().getInt("AK47"), 1);
-  EXPECT_EQ(store().getInt("TotalCash"), 10000 - content::kShopPrices[0]);
+  EXPECT_EQ(store().getInt("TotalCash"), 10000 - lockedGunPrice(0));
   EXPECT_FALSE(store().hasKey("Weapons"));
   EXPECT_FALSE(store().hasKey("Weapon"));
   s.LockShotGun();
@@ -240,17 +264,12 @@ TEST_F(ShopTest, NoAchievementReportedWhileSignedOut) {
 }
 
 TEST_F(ShopTest, ScarLPricesHideAfterEveryAttemptOnlyInTheArmory) {
-  for (bool twin : {false, true}) {
-    if (twin)
-      build<WeaponSelection>();
-    else
-      build<ShopMenu>();
-    tw.frames(1);
+  onBothScreens([&](bool twin) {
     store().setInt("TotalCash", 0);
     shop->GunsPrice(3);
     ASSERT_TRUE(priceShown());
     ASSERT_EQ(purchases(), "0001000");
-    EXPECT_EQ(shop->WeaponPriceText->text, "Price: " + std::to_string(content::kShopPrices[3]));
+    EXPECT_EQ(shop->WeaponPriceText->text, "Price: " + std::to_string(lockedGunPrice(3)));
     shop->LockScarL();
     EXPECT_TRUE(notEnoughShown());
     EXPECT_EQ(priceShown(), !twin) << (twin ? "armory" : "shop");
@@ -259,9 +278,7 @@ TEST_F(ShopTest, ScarLPricesHideAfterEveryAttemptOnlyInTheArmory) {
     shop->GunsPrice(2);
     shop->LockM4();
     EXPECT_TRUE(priceShown());
-    world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-    tw.frames(1);
-  }
+  });
 }
 
 TEST_F(ShopTest, ArmoryHidesEquipWhileAPriceIsShown) {
@@ -306,14 +323,12 @@ TEST_F(ShopTest, FirstGunComesBackUntilTheAK47OrShotGunIsChosen) {
   build<ShopMenu>();
   tw.frames(1);
   shop->_WeaponSelection(4);
-  world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-  tw.frames(1);
+  removeScreen();
   build<ShopMenu>();
   tw.frames(1);
   EXPECT_EQ(store().getInt("Weapon"), 4) << "the MP5 again";
   shop->_WeaponSelection(3);
-  world().destroy(shop->sceneObject().transform().parent()->sceneObject());
-  tw.frames(1);
+  removeScreen();
   build<ShopMenu>();
   tw.frames(1);
   EXPECT_EQ(store().getInt("Weapon"), 3);
@@ -332,8 +347,7 @@ TEST_F(ShopTest, SelectedGunDisplayTestsTheAssaultSlotFirst) {
     ShopMenu& s = build<ShopMenu>();
     tw.frames(1);
     EXPECT_EQ(pattern(s.LevelsGuns), c.display) << c.weapon << "/" << c.assaultWeapon;
-    world().destroy(s.sceneObject().transform().parent()->sceneObject());
-    tw.frames(1);
+    removeScreen();
   }
 }
 

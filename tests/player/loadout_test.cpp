@@ -51,7 +51,7 @@ TEST_F(PlayerControlTest, AssaultShowsTheFrameworkSetAtOnce) {
   tw.frames(1);
   EXPECT_EQ(shown(), "A");
   EXPECT_TRUE(tw.log().contains("AssualtWeapon"));
-  EXPECT_EQ(PlayerControl::playerController.get(), tw.world().findFirst<PlayerControl>());
+  EXPECT_EQ(PlayerControl::playerController(), tw.world().findFirst<PlayerControl>());
 }
 
 TEST_F(PlayerControlTest, ExectiveRunsTheFrameworkSetForAMomentFirst) {

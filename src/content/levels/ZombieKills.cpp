@@ -14,7 +14,8 @@ namespace rw::content {
 
 int killZombies(World& world, int count) {
   Transform* player = nullptr;
-  if (GameManager* gm = GameManager::instance())
+  // The player of the World that is asked, whichever World is current.
+  if (GameManager* gm = world.findFirst<GameManager>())
     if (PlayerBody* body = gm->Player.get()) player = &body->transform();
   const Vec3 from = player ? player->position() : Vec3(0);
   int killed = 0;

@@ -1,5 +1,5 @@
 // The loading screen: a line of text while Loading waits to open the level.
-#include "content/menus/MenuBuilder.h"
+#include "content/MenuBuilder.h"
 #include "content/menus/MenuScenes.h"
 #include "menus/Loading.h"
 #include "menus/Scaler.h"

@@ -8,10 +8,13 @@
 //   1 ModePanel            3 LevelInfoPanel        5 DailyPrizePanel    7 ExitPanel
 #include <string>
 
+#include "content/guns/GunCatalogue.h"
 #include "content/levels/LevelTable.h"
-#include "content/menus/MenuBuilder.h"
+#include "content/MenuBuilder.h"
 #include "content/menus/MenuScenes.h"
 #include "content/menus/ShopScreen.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "menus/CloseButton.h"
 #include "menus/LevelsMenu.h"
 #include "menus/MainMenu.h"
@@ -134,12 +137,11 @@ void buildLevelInfo(MenuBuilder& ui, Transform* p, UIManager& m, MainMenu& menu)
 void buildShop(MenuBuilder& ui, Transform* p, UIManager& m, ShopMenu& shop) {
   ui.text("ShopTitle", p, "Weapon shop", {0, 300}, 40);
   buildShopScreen(ui, p, shop, "");
-  // The selected gun, shown on its own row.
-  const char* names[8] = {"MP5", "AK47", "ShotGun", "M4", "ScarL", "RailGun", "BeamGun", "FlamGun"};
-  for (int i = 0; i < 8; ++i) {
-    Image& badge = ui.image(std::string("Selected") + names[i], p, "badge_selected",
-                            {-460.0f + 130.0f * float(i % 4), 245.0f - 90.0f * float(i / 4)}, {110, 16},
-                            Color::green());
+  // The selected gun: a badge over its button.
+  int i = 0;
+  for (const GunRow* gun : shopGuns()) {
+    Image& badge = ui.image(std::string("Selected") + gun->name, p, "badge_selected",
+                            shopGunButtonPosition(i++) + Vec2{0, 45}, {110, 16}, Color::green());
     badge.sceneObject().setActive(false);
     shop.LevelsGuns.emplace_back(badge.sceneObject());
   }
@@ -209,8 +211,9 @@ void buildMainMenu(World& world) {
   auto& manager = controller.addComponent<UIManager>();
   auto& voice = controller.addComponent<AudioSource>();
   voice.playOnAwake = false;
-  manager.ClickSound = makeClip("Click", 0.2f);
-  manager.ClickSound2 = makeClip("ClickPlay", 0.4f);
+  manager.ClickSound = sound::clip("Click");
+  manager.ClickSound2 = sound::clip("ClickPlay");
+  sound::addMusic(world, nullptr, "MenuMusic");
   auto& menu = controller.addComponent<MainMenu>();
   controller.addComponent<AdManager>();  // the key comes from the settings file
   auto& services = controller.addComponent<PlayServicesManager>();

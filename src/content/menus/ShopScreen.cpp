@@ -1,6 +1,10 @@
 #include "content/menus/ShopScreen.h"
 
-#include "content/menus/MenuBuilder.h"
+#include <iterator>
+#include <vector>
+
+#include "content/MenuBuilder.h"
+#include "content/guns/GunCatalogue.h"
 #include "menus/PanelDeactive.h"
 #include "menus/WeaponShop.h"
 #include "platform/core/World.h"
@@ -8,78 +12,75 @@
 #include "platform/ui/Selectable.h"
 
 namespace rw::content {
+
 namespace {
 
-// The gun buttons' names, in catalogue order (also the field names).
-constexpr const char* kGunNames[8] = {"MP5", "AK47", "ShotGun", "M4", "ScarL", "RailGun", "BeamGun", "FlamGun"};
-constexpr const char* kGunLabels[8] = {"MP5", "AK-47", "Shotgun", "M4", "SCAR-L", "Rail gun", "Beam gun", "Flamer"};
-
-// Property bars by picture index (catalogue order), in slider units.
-constexpr float kDamage[8] = {0.30f, 0.45f, 0.80f, 0.50f, 0.60f, 0.90f, 0.70f, 0.65f};
-constexpr float kFireRate[8] = {0.80f, 0.70f, 0.25f, 0.75f, 0.65f, 0.20f, 0.90f, 0.95f};
-constexpr float kReloadTime[8] = {0.30f, 0.40f, 0.70f, 0.40f, 0.45f, 0.80f, 0.50f, 0.60f};
-constexpr float kSpread[8] = {0.40f, 0.45f, 0.90f, 0.35f, 0.30f, 0.05f, 0.10f, 0.60f};
-constexpr float kAccuracy[8] = {0.60f, 0.65f, 0.30f, 0.75f, 0.80f, 0.95f, 0.85f, 0.40f};
-
-using LockAction = void (WeaponShop::*)();
-constexpr LockAction kPurchases[7] = {&WeaponShop::LockAK47,    &WeaponShop::LockShotGun, &WeaponShop::LockM4,
-                                      &WeaponShop::LockScarL,   &WeaponShop::LockRailGun, &WeaponShop::LockBeamGun,
-                                      &WeaponShop::LockFlameGun};
+struct PropertyBar {
+  const char* name;
+  const char* label;
+  float ShopBars::*value;
+  std::vector<float> WeaponShop::*column;
+};
+// The five property bars, top to bottom, in the order the shop sets them.
+constexpr PropertyBar kBars[] = {
+    {"DamageBar", "Damage", &ShopBars::damage, &WeaponShop::Damage},
+    {"FireRateBar", "Fire rate", &ShopBars::fireRate, &WeaponShop::FireRate},
+    {"ReloadTimeBar", "Reload", &ShopBars::reloadTime, &WeaponShop::ReloadTime},
+    {"SpreadBar", "Spread", &ShopBars::spread, &WeaponShop::BuletSpread},
+    {"AccuracyBar", "Accuracy", &ShopBars::accuracy, &WeaponShop::Accuracy},
+};
 
 }  // namespace
 
+Vec2 shopGunButtonPosition(int i) { return {-460.0f + 130.0f * float(i % 4), 200.0f - 90.0f * float(i / 4)}; }
+
 void buildShopScreen(MenuBuilder& ui, Transform* panel, WeaponShop& shop, const std::string& prefix) {
-  Ref<Button>* gunFields[8] = {&shop.MP5, &shop.AK47, &shop.ShotGun, &shop.M4,
-                               &shop.ScarL, &shop.RailGun, &shop.BeamGun, &shop.FlamGun};
+  const std::vector<const GunRow*> guns = shopGuns();
 
   // Pictures and the price line.
-  for (int i = 0; i < 8; ++i) {
-    SceneObject& picture = ui.image(prefix + kGunNames[i] + "Picture", panel, std::string("gun_") + kGunNames[i],
-                                    {280, 120}, {360, 180})
-                               .sceneObject();
-    shop.GunsImage.emplace_back(picture);
+  for (const GunRow* gun : guns) {
+    const std::string name = gun->name;
+    shop.GunsImage.emplace_back(ui.image(prefix + name + "Picture", panel, "gun_" + name, {280, 120}, {360, 180})
+                                    .sceneObject());
   }
   Text& price = ui.text(prefix + "PriceText", panel, "", {280, -10}, 26);
   price.sceneObject().setActive(false);
   shop.WeaponPriceText = price;
 
-  // Property bars: damage, fire rate, reload time, bullet spread, accuracy.
-  const char* barNames[5] = {"DamageBar", "FireRateBar", "ReloadTimeBar", "SpreadBar", "AccuracyBar"};
-  const char* barLabels[5] = {"Damage", "Fire rate", "Reload", "Spread", "Accuracy"};
-  for (int b = 0; b < 5; ++b) {
+  // Property bars: the bar, its label, and each gun's value by picture index.
+  for (std::size_t b = 0; b < std::size(kBars); ++b) {
     const float y = -70.0f - 36.0f * float(b);
-    ui.text(prefix + barNames[b] + "Label", panel, barLabels[b], {140, y}, 18);
-    shop.PropertiesBar.emplace_back(ui.slider(prefix + barNames[b], panel, {330, y}));
+    ui.text(prefix + kBars[b].name + "Label", panel, kBars[b].label, {140, y}, 18);
+    shop.PropertiesBar.emplace_back(ui.slider(prefix + kBars[b].name, panel, {330, y}));
+    for (const GunRow* gun : guns) (shop.*kBars[b].column).push_back(gun->shop->bars.*kBars[b].value);
   }
-  shop.Damage.assign(std::begin(kDamage), std::end(kDamage));
-  shop.FireRate.assign(std::begin(kFireRate), std::end(kFireRate));
-  shop.ReloadTime.assign(std::begin(kReloadTime), std::end(kReloadTime));
-  shop.BuletSpread.assign(std::begin(kSpread), std::end(kSpread));
-  shop.Accuracy.assign(std::begin(kAccuracy), std::end(kAccuracy));
-  shop.WeaponPrice.assign(std::begin(kShopPrices), std::end(kShopPrices));
+  for (std::size_t i = 1; i < guns.size(); ++i) shop.WeaponPrice.push_back(guns[i]->shop->price);
   shop.currentgun = 0;
 
   // Gun buttons select an owned gun; the lock overlay on a locked one shows
   // its picture and price, and the purchase button under the price buys it.
-  for (int i = 0; i < 8; ++i) {
-    const Vec2 at{-460.0f + 130.0f * float(i % 4), 200.0f - 90.0f * float(i / 4)};
+  for (int i = 0; i < static_cast<int>(guns.size()); ++i) {
+    const GunRow& gun = *guns[static_cast<std::size_t>(i)];
+    const std::string name = gun.name;
+    const Vec2 at = shopGunButtonPosition(i);
     const int code = i + 1;
-    Button& gun = ui.button(prefix + kGunNames[i], panel, kGunLabels[i], at,
-                            {call(shop, [i](WeaponShop& s) { s.EnableGunsImage(i); }),
-                             call(shop, [code](WeaponShop& s) { s._WeaponSelection(code); })},
-                            {120, 70});
-    *gunFields[i] = gun;
-    if (i == 0) continue;
+    Button& button = ui.button(prefix + name, panel, gun.label, at,
+                               {call(shop, [i](WeaponShop& s) { s.EnableGunsImage(i); }),
+                                call(shop, [code](WeaponShop& s) { s._WeaponSelection(code); })},
+                               {120, 70});
+    if (gun.shop->button) shop.*gun.shop->button = button;
+    shop.Guns.push_back({button, gun.ownershipKey, familyName(gun.family), slotKey(gun.family), gun.slot});
+    if (i == 0) continue;  // always owned
     const int k = i - 1;
-    Button& lock = ui.button(prefix + kGunNames[i] + "Lock", panel, std::string(kGunLabels[i]) + "\nLocked", at,
+    Button& lock = ui.button(prefix + name + "Lock", panel, std::string(gun.label) + "\nLocked", at,
                              {call(shop, [i](WeaponShop& s) { s.EnableGunsImage(i); }),
                               call(shop, [k](WeaponShop& s) { s.GunsPrice(k); })},
                              {120, 70});
     // Opaque, so the gun's own button beneath does not show through.
     lock.sceneObject().getComponent<Image>()->color = {0.1f, 0.1f, 0.12f, 1};
     shop.WeaponLock.emplace_back(lock);
-    Button& buy = ui.button(prefix + "Buy" + kGunNames[i], panel, "Buy", {280, -250},
-                            {call(shop, [k](WeaponShop& s) { (s.*kPurchases[k])(); })}, {200, 60});
+    Button& buy = ui.button(prefix + "Buy" + name, panel, "Buy", {280, -250},
+                            {call(shop, [k](WeaponShop& s) { s.purchase(k); })}, {200, 60});
     shop.Purchase.emplace_back(buy);
   }
 

@@ -1,6 +1,6 @@
 // The splash scene: the game's first screen, a title and the progress bar
 // that SplashScene fills before it opens the main menu.
-#include "content/menus/MenuBuilder.h"
+#include "content/MenuBuilder.h"
 #include "content/menus/MenuScenes.h"
 #include "menus/Scaler.h"
 #include "menus/SplashScene.h"

@@ -9,11 +9,13 @@
 // The trainer presses gun buttons by their place in TrainerMainMenu.Guns:
 // entry 6 is the M4 (showroom gun 4, the gun-buying step) and entry 3 the
 // sniper (showroom gun 5, the sniper step).
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "content/menus/MenuBuilder.h"
+#include "content/MenuBuilder.h"
+#include "content/guns/ShowroomGuns.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "content/menus/MenuScenes.h"
 #include "menus/CloseButton.h"
 #include "menus/GunsImg.h"
@@ -41,24 +43,6 @@ enum Panel { kHome, kModes, kLevels, kLevelInfo, kObjectives, kLoading, kRewards
 // open index 3; all three hold the level scene.
 constexpr int kTrainerLevels = 5;
 
-struct ShowroomGun {
-  const char* name;
-  int price;
-  Spec figures;
-};
-const ShowroomGun kShowroomGunTable[] = {
-    {"Pistol", 0, {"Pistol", 0.25f, 25, 30, 40, 90}},
-    {"Uzi", 150, {"Uzi", 0.35f, 35, 35, 60, 80}},
-    {"Shotgun", 250, {"Shotgun", 0.6f, 75, 20, 25, 45}},
-    {"AK47", 400, {"AK47", 0.55f, 55, 60, 50, 60}},
-    {"M4", 300, {"M4", 0.5f, 50, 65, 55, 70}},
-    {"Sniper", 500, {"Sniper", 0.9f, 95, 100, 15, 30}},
-    {"Minigun", 900, {"Minigun", 0.8f, 70, 50, 100, 7.5f}},
-};
-constexpr int kShowroomGuns = static_cast<int>(std::size(kShowroomGunTable));
-// TrainerMainMenu.Guns, by showroom gun index: entry 3 the sniper, 6 the M4.
-constexpr int kGunsOrder[kShowroomGuns] = {0, 1, 2, 5, 3, 6, 4};
-
 auto show(MenuManager& m, int panel) {
   return call(m, [panel](MenuManager& u) { u.EnablePanel(panel); });
 }
@@ -81,6 +65,136 @@ SceneObject& hint(MenuBuilder& ui, Transform* root, const std::string& name, con
   return o;
 }
 
+// 0: home, with the first showroom gun's picture.
+void buildHome(MenuBuilder& ui, Transform* p, MenuManager& m, SceneObject& models) {
+  ui.text("TrainerTitle", p, "Training ground", {0, 260}, 48);
+  ui.button("TrainerPlay", p, "Play", {0, 100},
+            {show(m, kModes), call(m, [](MenuManager& u) { u.PanelIncrement(); })});
+  ui.button("TrainerGuns", p, "Showroom", {0, 10}, {show(m, kShowroom), depth(m, 1), setActive(models, true)});
+  ui.button("BackToMainMenu", p, "Main menu", {0, -80},
+            {[w = &ui.world()] { w->scenes().loadScene(scene::kMainMenuName); }});
+  SceneObject& pictures = ui.world().createObject("HomeGunPictures", p);
+  auto& firstPicture = pictures.addComponent<WeaponBehaviour>();
+  for (const ShowroomGun& gun : showroomGuns()) {
+    Image& picture = ui.image(std::string("HomeGun") + gun.name, &pictures.transform(),
+                              std::string("gun_") + gun.name, {0, -220}, {300, 120});
+    picture.sceneObject().addComponent<GunsImg>();
+    picture.sceneObject().setActive(false);
+    firstPicture.WeaponImage.emplace_back(picture.sceneObject());
+  }
+  firstPicture.CurrentWeapon = 0;
+}
+
+// 1: modes. The mission button is the one the trainer locks and the one
+// the showroom presses after its trainer purchases.
+Button& buildModes(MenuBuilder& ui, Transform* p, MenuManager& m, MainMenu& menu) {
+  Button& mission = ui.button("MissionButton", p, "Missions", {-180, 40},
+                              {call(menu, [](MainMenu& mm) { mm.SelectMode(); }), show(m, kLevels),
+                               depth(m, kLevels)},
+                              {300, 120});
+  ui.button("SurvivalChallenge", p, "Challenge", {180, 40},
+            {call(menu, [](MainMenu& mm) { mm.SelectMode(); }),
+             call(menu, [](MainMenu& mm) { mm.SetSceneLoad(scene::kLoading - 1); }),
+             call(menu, [](MainMenu& mm) { mm.SceneLoad_(); })},
+            {300, 120});
+  ui.button("ModesBack", p, "Back", {-520, -300}, {back(m)}, {160, 50});
+  return mission;
+}
+
+// 2: levels. A level button's name is its number: SetLevelInfo reads it.
+void buildLevels(MenuBuilder& ui, Transform* p, MenuManager& m, MainMenu& menu) {
+  ui.text("TrainerLevelsTitle", p, "Missions", {0, 260}, 40);
+  for (int n = 1; n <= kTrainerLevels; ++n) {
+    Button& b = ui.button(std::to_string(n), p, "Mission " + std::to_string(n), {-480.0f + 240.0f * float(n - 1), 60},
+                          {call(menu, [n](MainMenu& mm) { mm.levels(n); }),
+                           call(m, [](MenuManager& u) { u.SetLevelInfo(); })},
+                          {200, 100});
+    m.Levels.emplace_back(b.sceneObject());
+  }
+  ui.button("LevelsBack", p, "Back", {-520, -300}, {back(m)}, {160, 50});
+}
+
+// 3: level information and the confirmation.
+void buildLevelInfo(MenuBuilder& ui, Transform* p, MenuManager& m) {
+  m.ObjectiveTarget = ui.text("ObjectiveTarget", p, "Kill every zombie of the mission", {0, 150}, 28);
+  ui.button("StartLevel", p, "Start", {0, -60}, {call(m, [](MenuManager& u) { u.SelectLevel(); })});
+  ui.button("InfoBack", p, "Back", {-520, -300}, {back(m)}, {160, 50});
+}
+
+// 7: the showroom: the guns on the stage, their buttons, the figures and
+// the select and buy steps; returns the gun buttons in the order the
+// trainer presses them by.
+std::vector<Ref<Button>> buildShowroom(MenuBuilder& ui, Transform* p, MenuManager& m, WeaponBehaviours& showroom,
+                                       SceneObject& models) {
+  ui.text("ShowroomTitle", p, "Showroom", {0, 300}, 40);
+  const std::vector<ShowroomGun>& guns = showroomGuns();
+  for (const ShowroomGun& gun : guns) {
+    SceneObject& stand = ui.world().createObject(std::string("ShowroomGun") + gun.name, &models.transform());
+    stand.addComponent<GunsImg>();
+    showroom.WeaponArray.emplace_back(stand);
+    showroom.Prices.push_back(gun.price);
+    showroom.Specs.push_back(gun.figures());
+  }
+  std::vector<Ref<Button>> trainerGuns(guns.size());
+  for (int i = 0; i < static_cast<int>(guns.size()); ++i) {
+    const ShowroomGun& gun = guns[static_cast<std::size_t>(i)];
+    trainerGuns[static_cast<std::size_t>(gun.trainerEntry)] =
+        ui.button(std::string("Gun") + gun.name, p, gun.name, {-540.0f + 150.0f * float(i), 220},
+                  {call(showroom, [i](WeaponBehaviours& s) { s.CustomGunSelect(i); })}, {140, 60});
+  }
+  ui.button("ShowroomPrevious", p, "<", {-300, 0}, {call(showroom, [](WeaponBehaviours& s) { s.Previous(); })},
+            {80, 80});
+  ui.button("ShowroomNext", p, ">", {300, 0}, {call(showroom, [](WeaponBehaviours& s) { s.Next(); })}, {80, 80});
+  showroom.Power = ui.image("PowerGauge", p, "power_gauge", {0, -100}, {300, 20}, Color::yellow());
+  showroom._Power = ui.text("PowerValue", p, "", {-300, -150}, 22);
+  showroom._Range = ui.text("RangeValue", p, "", {-100, -150}, 22);
+  showroom._Magazine = ui.text("MagazineValue", p, "", {100, -150}, 22);
+  showroom._Reload = ui.text("ReloadValue", p, "", {300, -150}, 22);
+  showroom.GunPrice = ui.text("GunPriceText", p, "", {0, -190}, 22);
+  showroom.GunPrice2 = ui.text("GunPriceText2", p, "", {0, -215}, 18);
+  showroom.Coin_Texts.emplace_back(ui.text("ShowroomCoins", p, "", {520, 320}, 26));
+  showroom.SelectButton =
+      ui.button("SelectGun", p, "Select", {0, -260}, {call(showroom, [](WeaponBehaviours& s) { s.SaveGun(); })})
+          .sceneObject();
+  showroom.BuyButton =
+      ui.button("BuyGun", p, "Buy", {0, -260}, {call(showroom, [](WeaponBehaviours& s) { s.BuyPopUp(); })})
+          .sceneObject();
+  showroom.BuyNotAvailableYet = ui.text("BuyNotAvailable", p, "Not available yet", {0, -260}, 24).sceneObject();
+  ui.button("ShowroomBack", p, "Back", {-520, -300}, {back(m), setActive(models, false)}, {160, 50});
+
+  SceneObject& notEnough = ui.panel("NotEnoughCoins", p, false, {420, 180}, {0.3f, 0.05f, 0.05f, 0.95f});
+  ui.text("NotEnoughCoinsText", &notEnough.transform(), "Not enough coins", {0, 30}, 28);
+  auto& hideNotEnough = notEnough.addComponent<PanelDeactive>();
+  Button& ok = ui.button("NotEnoughCoinsOk", &notEnough.transform(), "OK", {0, -50},
+                         {call(hideNotEnough, [](PanelDeactive& d) { d.Exit(); })}, {140, 50});
+  notEnough.addComponent<CloseButton>().Ref = ok.sceneObject();
+  showroom.NotEnough = notEnough;
+  return trainerGuns;
+}
+
+// The purchase pop-up, over every panel.
+void buildBuyPopUp(MenuBuilder& ui, Transform* root, WeaponBehaviours& showroom, SceneObject& models) {
+  SceneObject& popUp = ui.panel("BuyPopUp", root, false, {640, 260}, {0.08f, 0.08f, 0.1f, 0.97f});
+  showroom.BuyPopUpPriceText = ui.text("BuyPopUpText", &popUp.transform(), "", {0, 50}, 26);
+  ui.button("ConfirmBuy", &popUp.transform(), "Buy", {-120, -60},
+            {call(showroom, [](WeaponBehaviours& s) { s.BuyGun(); })}, {180, 60});
+  auto& hidePopUp = popUp.addComponent<PanelDeactive>();
+  ui.button("CancelBuy", &popUp.transform(), "Cancel", {120, -60},
+            {call(hidePopUp, [](PanelDeactive& d) { d.Exit(); }), setActive(models, true)}, {180, 60});
+  showroom.PopUp = popUp;
+}
+
+// The guide's five groups of hints over every panel.
+void buildGuideHints(MenuBuilder& ui, Transform* root, TrainerMainMenu& trainer) {
+  trainer.ObjectsToEnable_01 = {hint(ui, root, "WelcomeHint", "Welcome! Tap Play to pick a mission.", {0, -330}),
+                                hint(ui, root, "WelcomeArrow", "v", {0, 160})};
+  trainer.ObjectsToEnable_02 = {hint(ui, root, "BuyGunHint", "Buy the M4 in the showroom.", {0, -330}),
+                                hint(ui, root, "BuyGunArrow", "v", {0, 70})};
+  trainer.ObjectsToEnable_03 = {hint(ui, root, "ChallengeHint", "Try the challenge mode.", {0, -330})};
+  trainer.ObjectsToEnable_04 = {hint(ui, root, "SniperHint", "Now buy the sniper.", {0, -330})};
+  trainer.Generic_Missions_05 = {hint(ui, root, "GenericMissions", "New missions are waiting.", {0, -330})};
+}
+
 }  // namespace
 
 void buildTrainerMenu(World& world) {
@@ -89,13 +203,14 @@ void buildTrainerMenu(World& world) {
   SceneObject& canvas = world.createObject("TrainerCanvas");
   canvas.addComponent<Scaler>();
   Transform* root = &canvas.transform();
-  Image& background = ui.image("TrainerBackground", root, "menu_background", {0, 0}, {1280, 720});
+  Image& background = ui.image("TrainerBackground", root, "menu_background", {0, 0}, kFullScreen);
 
   SceneObject& controller = world.createObject("TrainerController");
   auto& manager = controller.addComponent<MenuManager>();
   auto& voice = controller.addComponent<AudioSource>();
   manager.ClickSource = voice;
-  manager.ClickSound = makeClip("Click", 0.2f);
+  manager.ClickSound = sound::clip("Click");
+  sound::addMusic(world, nullptr, "MenuMusic");
   manager.LockLevel = false;  // the trainer's levels are all open
   auto& menu = controller.addComponent<MainMenu>();
   controller.addComponent<TutorialManager>();
@@ -109,7 +224,7 @@ void buildTrainerMenu(World& world) {
                                 "TrainerObjectives", "TrainerLoading", "TrainerRewards", "Showroom"};
   SceneObject* panels[kPanels];
   for (int i = 0; i < kPanels; ++i) {
-    panels[i] = &ui.panel(names[i], root, i == kHome, {1280, 720}, Color::clear());
+    panels[i] = &ui.panel(names[i], root, i == kHome, kFullScreen, Color::clear());
     manager.Refrences.emplace_back(*panels[i]);
   }
 
@@ -117,120 +232,19 @@ void buildTrainerMenu(World& world) {
   auto& showroom = showroomObject.addComponent<WeaponBehaviours>();
   showroomObject.addComponent<AudioSource>();
   showroom.WeaponParent = models;
-  showroom.Solid = makeClip("Solid", 1.5f);
-  showroom.ThatsBeauty = makeClip("ThatsBeauty", 1.5f);
+  showroom.Solid = sound::clip("Solid");
+  showroom.ThatsBeauty = sound::clip("ThatsBeauty");
 
-  // 0: home.
-  Transform* home = &panels[kHome]->transform();
-  ui.text("TrainerTitle", home, "Training ground", {0, 260}, 48);
-  ui.button("TrainerPlay", home, "Play", {0, 100}, {show(manager, kModes), call(manager, [](MenuManager& u) {
-                                                       u.PanelIncrement();
-                                                     })});
-  ui.button("TrainerGuns", home, "Showroom", {0, 10},
-            {show(manager, kShowroom), depth(manager, 1), setActive(models, true)});
-  ui.button("BackToMainMenu", home, "Main menu", {0, -80}, {[w = &world] {
-              w->scenes().loadScene(scene::kMainMenuName);
-            }});
-  SceneObject& pictures = world.createObject("HomeGunPictures", home);
-  auto& firstPicture = pictures.addComponent<WeaponBehaviour>();
-  for (int i = 0; i < kShowroomGuns; ++i) {
-    Image& picture = ui.image(std::string("HomeGun") + kShowroomGunTable[i].name, &pictures.transform(),
-                              std::string("gun_") + kShowroomGunTable[i].name, {0, -220}, {300, 120});
-    picture.sceneObject().addComponent<GunsImg>();
-    picture.sceneObject().setActive(false);
-    firstPicture.WeaponImage.emplace_back(picture.sceneObject());
-  }
-  firstPicture.CurrentWeapon = 0;
-
-  // 1: modes. The mission button is the one the trainer locks and the one
-  // the showroom presses after its trainer purchases.
-  Transform* modes = &panels[kModes]->transform();
-  Button& mission = ui.button("MissionButton", modes, "Missions", {-180, 40},
-                              {call(menu, [](MainMenu& mm) { mm.SelectMode(); }), show(manager, kLevels),
-                               depth(manager, kLevels)},
-                              {300, 120});
-  ui.button("SurvivalChallenge", modes, "Challenge", {180, 40},
-            {call(menu, [](MainMenu& mm) { mm.SelectMode(); }),
-             call(menu, [](MainMenu& mm) { mm.SetSceneLoad(scene::kLoading - 1); }),
-             call(menu, [](MainMenu& mm) { mm.SceneLoad_(); })},
-            {300, 120});
-  ui.button("ModesBack", modes, "Back", {-520, -300}, {back(manager)}, {160, 50});
-
-  // 2: levels. A level button's name is its number: SetLevelInfo reads it.
-  Transform* levels = &panels[kLevels]->transform();
-  ui.text("TrainerLevelsTitle", levels, "Missions", {0, 260}, 40);
-  for (int n = 1; n <= kTrainerLevels; ++n) {
-    Button& b = ui.button(std::to_string(n), levels, "Mission " + std::to_string(n),
-                          {-480.0f + 240.0f * float(n - 1), 60},
-                          {call(menu, [n](MainMenu& mm) { mm.levels(n); }),
-                           call(manager, [](MenuManager& u) { u.SetLevelInfo(); })},
-                          {200, 100});
-    manager.Levels.emplace_back(b.sceneObject());
-  }
-  ui.button("LevelsBack", levels, "Back", {-520, -300}, {back(manager)}, {160, 50});
-
-  // 3: level information and the confirmation.
-  Transform* info = &panels[kLevelInfo]->transform();
-  manager.ObjectiveTarget = ui.text("ObjectiveTarget", info, "Kill every zombie of the mission", {0, 150}, 28);
-  ui.button("StartLevel", info, "Start", {0, -60}, {call(manager, [](MenuManager& u) { u.SelectLevel(); })});
-  ui.button("InfoBack", info, "Back", {-520, -300}, {back(manager)}, {160, 50});
-
+  buildHome(ui, &panels[kHome]->transform(), manager, models);
+  Button& mission = buildModes(ui, &panels[kModes]->transform(), manager, menu);
+  buildLevels(ui, &panels[kLevels]->transform(), manager, menu);
+  buildLevelInfo(ui, &panels[kLevelInfo]->transform(), manager);
   ui.text("ObjectivesText", &panels[kObjectives]->transform(), "Objectives", {0, 0}, 36);
   ui.text("TrainerLoadingText", &panels[kLoading]->transform(), "Loading...", {0, 0}, 40);
   ui.text("RewardsText", &panels[kRewards]->transform(), "Rewards", {0, 0}, 36);
-
-  // 7: the showroom.
-  Transform* room = &panels[kShowroom]->transform();
-  ui.text("ShowroomTitle", room, "Showroom", {0, 300}, 40);
-  for (int i = 0; i < kShowroomGuns; ++i) {
-    SceneObject& gun = world.createObject(std::string("ShowroomGun") + kShowroomGunTable[i].name, &models.transform());
-    gun.addComponent<GunsImg>();
-    showroom.WeaponArray.emplace_back(gun);
-    showroom.Prices.push_back(kShowroomGunTable[i].price);
-    showroom.Specs.push_back(kShowroomGunTable[i].figures);
-  }
-  std::vector<Ref<Button>> gunButtons;
-  for (int i = 0; i < kShowroomGuns; ++i)
-    gunButtons.emplace_back(ui.button(std::string("Gun") + kShowroomGunTable[i].name, room, kShowroomGunTable[i].name,
-                                      {-540.0f + 150.0f * float(i), 220},
-                                      {call(showroom, [i](WeaponBehaviours& s) { s.CustomGunSelect(i); })},
-                                      {140, 60}));
-  ui.button("ShowroomPrevious", room, "<", {-300, 0}, {call(showroom, [](WeaponBehaviours& s) { s.Previous(); })},
-            {80, 80});
-  ui.button("ShowroomNext", room, ">", {300, 0}, {call(showroom, [](WeaponBehaviours& s) { s.Next(); })}, {80, 80});
-  showroom.Power = ui.image("PowerGauge", room, "power_gauge", {0, -100}, {300, 20}, Color::yellow());
-  showroom._Power = ui.text("PowerValue", room, "", {-300, -150}, 22);
-  showroom._Range = ui.text("RangeValue", room, "", {-100, -150}, 22);
-  showroom._Magazine = ui.text("MagazineValue", room, "", {100, -150}, 22);
-  showroom._Reload = ui.text("ReloadValue", room, "", {300, -150}, 22);
-  showroom.GunPrice = ui.text("GunPriceText", room, "", {0, -190}, 22);
-  showroom.GunPrice2 = ui.text("GunPriceText2", room, "", {0, -215}, 18);
-  showroom.Coin_Texts.emplace_back(ui.text("ShowroomCoins", room, "", {520, 320}, 26));
-  showroom.SelectButton = ui.button("SelectGun", room, "Select", {0, -260},
-                                    {call(showroom, [](WeaponBehaviours& s) { s.SaveGun(); })})
-                              .sceneObject();
-  showroom.BuyButton = ui.button("BuyGun", room, "Buy", {0, -260},
-                                 {call(showroom, [](WeaponBehaviours& s) { s.BuyPopUp(); })})
-                           .sceneObject();
-  showroom.BuyNotAvailableYet = ui.text("BuyNotAvailable", room, "Not available yet", {0, -260}, 24).sceneObject();
-  ui.button("ShowroomBack", room, "Back", {-520, -300}, {back(manager), setActive(models, false)}, {160, 50});
-
-  SceneObject& notEnough = ui.panel("NotEnoughCoins", room, false, {420, 180}, {0.3f, 0.05f, 0.05f, 0.95f});
-  ui.text("NotEnoughCoinsText", &notEnough.transform(), "Not enough coins", {0, 30}, 28);
-  auto& hideNotEnough = notEnough.addComponent<PanelDeactive>();
-  Button& ok = ui.button("NotEnoughCoinsOk", &notEnough.transform(), "OK", {0, -50},
-                         {call(hideNotEnough, [](PanelDeactive& p) { p.Exit(); })}, {140, 50});
-  notEnough.addComponent<CloseButton>().Ref = ok.sceneObject();
-  showroom.NotEnough = notEnough;
-
-  SceneObject& popUp = ui.panel("BuyPopUp", root, false, {640, 260}, {0.08f, 0.08f, 0.1f, 0.97f});
-  showroom.BuyPopUpPriceText = ui.text("BuyPopUpText", &popUp.transform(), "", {0, 50}, 26);
-  ui.button("ConfirmBuy", &popUp.transform(), "Buy", {-120, -60},
-            {call(showroom, [](WeaponBehaviours& s) { s.BuyGun(); })}, {180, 60});
-  auto& hidePopUp = popUp.addComponent<PanelDeactive>();
-  ui.button("CancelBuy", &popUp.transform(), "Cancel", {120, -60},
-            {call(hidePopUp, [](PanelDeactive& p) { p.Exit(); }), setActive(models, true)}, {180, 60});
-  showroom.PopUp = popUp;
+  const std::vector<Ref<Button>> trainerGuns =
+      buildShowroom(ui, &panels[kShowroom]->transform(), manager, showroom, models);
+  buildBuyPopUp(ui, root, showroom, models);
   showroom.Mission = mission;
   models.setActive(false);  // the stage shows with the showroom
 
@@ -238,18 +252,12 @@ void buildTrainerMenu(World& world) {
   auto& trainer = controller.addComponent<TrainerMainMenu>();
   trainer.Show_01 = true;
   trainer.Show_02 = true;
-  trainer.ObjectsToEnable_01 = {hint(ui, root, "WelcomeHint", "Welcome! Tap Play to pick a mission.", {0, -330}),
-                                hint(ui, root, "WelcomeArrow", "v", {0, 160})};
-  trainer.ObjectsToEnable_02 = {hint(ui, root, "BuyGunHint", "Buy the M4 in the showroom.", {0, -330}),
-                                hint(ui, root, "BuyGunArrow", "v", {0, 70})};
-  trainer.ObjectsToEnable_03 = {hint(ui, root, "ChallengeHint", "Try the challenge mode.", {0, -330})};
+  buildGuideHints(ui, root, trainer);
   trainer.MissionButton = mission;
   trainer.BgImage = background;
   trainer.DisbaleColor = {0.45f, 0.45f, 0.45f, 1};
-  trainer.ObjectsToEnable_04 = {hint(ui, root, "SniperHint", "Now buy the sniper.", {0, -330})};
-  for (int i = 0; i < kShowroomGuns; ++i) trainer.Guns.push_back(gunButtons[static_cast<std::size_t>(kGunsOrder[i])]);
+  trainer.Guns = trainerGuns;
   trainer.WeaponModels = models;
-  trainer.Generic_Missions_05 = {hint(ui, root, "GenericMissions", "New missions are waiting.", {0, -330})};
 
   controller.addComponent<AnalyticsManager>().Buttons = ui.buttons();
 }

@@ -11,13 +11,16 @@
 
 namespace rw {
 namespace {
-World*& currentWorld() {
-  static World* w = nullptr;
-  return w;
+// Every live World, oldest first. A list rather than a link to the one made
+// before: Worlds may end in any order, and the current one must never be a
+// World that has already gone.
+std::vector<World*>& liveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
 }
 }  // namespace
 
-World* World::current() { return currentWorld(); }
+World* World::current() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }
 
 std::size_t nextTypeSlot() {
   static std::atomic<std::size_t> next{0};
@@ -25,8 +28,7 @@ std::size_t nextTypeSlot() {
 }
 
 World::World(std::uint64_t seed) : random_(seed), routines_(time_), scenes_(std::make_unique<SceneManager>(*this)) {
-  previousCurrent_ = currentWorld();
-  currentWorld() = this;
+  liveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -39,7 +41,8 @@ World::~World() {
   services_.clear();
   systems_.clear();
   while (!owned_.empty()) owned_.pop_back();
-  if (currentWorld() == this) currentWorld() = previousCurrent_;
+  std::vector<World*>& worlds = liveWorlds();
+  worlds.erase(std::find(worlds.begin(), worlds.end(), this));
 }
 
 void World::registerService(std::size_t typeSlot, void* service, FrameSystem* system) {
@@ -278,6 +281,7 @@ void World::setApplicationPaused(bool paused) {
     for (std::size_t k = 0; k < o.components_.size(); ++k)
       if (o.components_[k]->isActiveAndEnabled()) o.components_[k]->onApplicationPause(paused);
   }
+  for (FrameSystem* s : systems_) s->applicationPaused(*this, paused);
 }
 
 bool World::startsLater(const Component* a, const Component* b) { return a->serial_ > b->serial_; }
@@ -366,6 +370,7 @@ void World::step(double realSeconds) {
   }
 
   scenes_->advanceAsync();
+  for (FrameSystem* s : systems_) s->frameEnded(*this);
 }
 
 }  // namespace rw

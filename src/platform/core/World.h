@@ -234,7 +234,6 @@ class World {
   std::vector<void*> services_;  // by type slot
   std::vector<FrameSystem*> systems_;
   std::vector<std::shared_ptr<void>> owned_;
-  World* previousCurrent_ = nullptr;
 };
 
 template <class T>
@@ -244,12 +243,14 @@ T& World::get() const {
   return *p;
 }
 
-// The accessor rule of every `instance`: keep the cached one while it lives,
-// otherwise find the first live one in the loaded scene and cache it.
+// The accessor rule of every `instance`: keep the cached one while it lives
+// in the current World, otherwise find the first live one in that World's
+// loaded scene and cache it. The cache is one static per class, so an
+// instance of another World that is still alive is passed over, never handed out.
+// A caller that knows its World (a hook raised in it) names it.
 template <class T>
-T* findCached(Ref<T>& cache) {
-  if (T* t = cache.get()) return t;
-  World* w = World::current();
+T* findCached(Ref<T>& cache, World* w = World::current()) {
+  if (T* t = cache.get(); t && &t->world() == w) return t;
   cache = w ? Ref<T>(w->findFirst<T>()) : Ref<T>();
   return cache.get();
 }

@@ -15,9 +15,14 @@ Ref<DailyRewardCalendar> DailyRewardCalendar::GlobalRefrence;
 
 DailyRewardCalendar* DailyRewardCalendar::instance() { return findCached(GlobalRefrence); }
 
-SdkEvent<int>& DailyRewardCalendar::onClaimPrize() {
-  static SdkEvent<int> event;
-  return event;
+namespace {
+struct ClaimPrizeEvent {
+  SdkEvent<int> event;
+};
+}  // namespace
+
+SdkEvent<int>& DailyRewardCalendar::onClaimPrize(World& world) {
+  return world.getOrProvide<ClaimPrizeEvent>().event;
 }
 
 DailyReward DailyRewardCalendar::GetReward(int day) const {
@@ -66,7 +71,7 @@ bool DailyRewardCalendar::claimPrize() {
   store.setString("LastRewardTime", std::to_string(now()));
   store.setInt("LastReward", day);
   refresh();
-  onClaimPrize().raise(day);
+  onClaimPrize(world()).raise(day);
   return true;
 }
 

@@ -6,7 +6,7 @@
 // day or after day 7. A clock set back before the last claim grants nothing
 // until it has passed a whole day after that claim again.
 //
-// A claim raises the process-wide claim-prize event with the day's number,
+// A claim raises its World's claim-prize event with the day's number,
 // counted from 1. The calendar shows itself as a panel of day tiles with a
 // claim and a close button.
 #include <cstdint>
@@ -20,6 +20,7 @@
 namespace rw {
 
 class SceneObject;
+class World;
 class Text;
 class Image;
 class Button;
@@ -43,8 +44,9 @@ class DailyRewardCalendar final : public Component {
   // The calendar of the loaded scene (its single instance).
   static DailyRewardCalendar* instance();
 
-  // Raised with the claimed day's number (1 to 7), on the main thread.
-  static SdkEvent<int>& onClaimPrize();
+  // Raised with the claimed day's number (1 to 7), on the main thread, by a
+  // calendar of `world`. Each World has its own event; it goes with the World.
+  static SdkEvent<int>& onClaimPrize(World& world);
 
   // Editor values: the rewards, day 1 first, and whether the calendar opens
   // by itself when a prize is waiting.

@@ -4,13 +4,12 @@
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/shooter/DamageReceiver.h"
+#include "platform/shooter/FeedbackHooks.h"
 #include "platform/shooter/PlayClipAt.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/ZombieBrain.h"
 
 namespace rw {
-
-std::function<void()> HitZone::headShotBanner;
 
 void HitZone::awake() {
   if (!brain) brain = Ref<ZombieBrain>(sceneObject().getComponentInParent<ZombieBrain>());
@@ -40,7 +39,7 @@ void HitZone::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transf
     if (PlayerBody* p = player.get()) p->bulletTime(sloMoTime);
   headShotLatch = true;
   playClipAt(world(), headShotClip, zonePosition);
-  if (headShotBanner) headShotBanner();
+  if (const auto& banner = FeedbackHooks::of(world()).headShotBanner) banner();
   Log::info("HeadShot");
 }
 

@@ -2,9 +2,8 @@
 // A damage receiver on one limb of a zombie. Hits on the limb go to the
 // zombie's DamageReceiver, scaled by the limb's multiplier when they come
 // from the player. The head carries the head-shot clip: a killing player hit
-// on it from closer than 15 units shows the level's head-shot banner once.
-#include <functional>
-
+// on it from closer than 15 units shows the level's head-shot banner once
+// (FeedbackHooks::headShotBanner).
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -29,9 +28,6 @@ class HitZone final : public Component {
   float sloMoKillChance = 0;
   float sloMoTime = 0.9f;
   Ref<Rigidbody> body;
-
-  // The level's head-shot banner; the banner component wires itself here.
-  static std::function<void()> headShotBanner;
 
   void ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
                    bool isExplosion);

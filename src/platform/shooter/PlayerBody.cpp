@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/shooter/FeedbackHooks.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/Graphic.h"
 
@@ -33,13 +34,12 @@ void PlayerBody::revive() {
   refreshTexts();
 }
 
-std::function<void(Transform*)> PlayerBody::damageArrow;
-
 void PlayerBody::applyDamage(float damage, Transform* attacker, bool) {
   if (dead_ || damage <= 0) return;
   // Judged on the hit points before this hit: the killing blow of a healthy
   // player still shows where it came from.
-  if (hitPoints >= 10 && damageArrow) damageArrow(attacker);
+  if (hitPoints >= 10)
+    if (const auto& arrow = FeedbackHooks::of(world()).damageArrow) arrow(attacker);
   hitPoints -= damage;
   refreshTexts();
   if (onDamaged) onDamaged(damage, attacker);

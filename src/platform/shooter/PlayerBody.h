@@ -2,7 +2,8 @@
 // The player's body: hit points, healing, revive, damage, bullet time, and
 // the crosshair and pain-fade objects the level shows and hides. When the hit
 // points run out the body dies once and hands over to the level's failure
-// path through `onDied`.
+// path through `onDied`. A hit taken with 10 hit points or more raises the
+// level's damage-direction arrow (FeedbackHooks::damageArrow).
 #include <functional>
 #include <vector>
 
@@ -27,10 +28,6 @@ class PlayerBody : public Component {
   std::function<void()> onDied;
   // Raised on every hit (damage, attacker or null); combat feedback listens.
   std::function<void(float, Transform*)> onDamaged;
-  // The level's damage-direction arrow, raised with the attacker (or null) on
-  // each hit taken while the body still has 10 hit points or more. The arrow
-  // component wires itself here when it is created.
-  static std::function<void(Transform*)> damageArrow;
 
   bool dead() const { return dead_; }
   // "Game Type", read when the body starts (nothing writes it: 0).

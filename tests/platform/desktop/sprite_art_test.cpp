@@ -39,6 +39,7 @@ class SpriteArtDrawing : public ::testing::Test {
   // A frame of a headless ImGui context sets up what draw lists share.
   SpriteArtDrawing() : context_(ImGui::CreateContext()), list_(ImGui::GetDrawListSharedData()) {
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // as in the game: no window layout file is written
     io.DisplaySize = ImVec2(1280, 720);
     io.Fonts->Build();
     ImGui::NewFrame();

@@ -68,7 +68,7 @@ TEST_P(TwoRoomsTest, OpenDoorLeadsThroughTheDoorClosedDoorDoesNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SingleAndTiled, TwoRoomsTest, ::testing::Values(0, 32),
-                         [](const auto& info) { return info.param == 0 ? "SingleTile" : "Tiles32"; });
+                         [](const auto& c) { return c.param == 0 ? "SingleTile" : "Tiles32"; });
 
 TEST(NavMeshTest, BoxTopIsReachableOnlyWhenTheStepIsClimbable) {
   struct Case {

@@ -17,6 +17,12 @@ constexpr float kStep = 0.02f;
 
 // The same 20 x 20 open floor, with and without a navmesh.
 using Factory = std::function<std::unique_ptr<Navigation>()>;
+struct Floor {
+  const char* name;
+  Factory make;
+};
+// A failing case is named by its name, not dumped as bytes.
+void PrintTo(const Floor& c, std::ostream* os) { *os << c.name; }
 
 std::unique_ptr<Navigation> detourFloor() {
   NavMeshBuildResult built = NavMeshBuilder::build(navtest::openFloor(20.0f));
@@ -26,9 +32,9 @@ std::unique_ptr<Navigation> detourFloor() {
 
 std::unique_ptr<Navigation> stubFloor() { return std::make_unique<StubNavigation>(glm::vec3(0.0f), glm::vec3(20.0f, 0.0f, 20.0f)); }
 
-class NavigationContractTest : public ::testing::TestWithParam<std::pair<const char*, Factory>> {
+class NavigationContractTest : public ::testing::TestWithParam<Floor> {
  protected:
-  void SetUp() override { nav = GetParam().second(); }
+  void SetUp() override { nav = GetParam().make(); }
   void run(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds / kStep); i < n; ++i) nav->update(kStep);
   }
@@ -101,9 +107,8 @@ TEST_P(NavigationContractTest, QueriesAnswerOnTheFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, NavigationContractTest,
-                         ::testing::Values(std::make_pair("Detour", Factory(detourFloor)),
-                                           std::make_pair("Stub", Factory(stubFloor))),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         ::testing::Values(Floor{"Detour", detourFloor}, Floor{"Stub", stubFloor}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(StubNavigationTest, WalksAStraightLineAtItsSpeedAndArrivesExactly) {
   StubNavigation nav;

@@ -56,6 +56,8 @@ class BoxWorld final : public CharacterCollision {
 };
 
 enum class Backend { Fake, Bullet };
+const char* nameOf(Backend b) { return b == Backend::Fake ? "Fake" : "Bullet"; }
+void PrintTo(Backend b, std::ostream* os) { *os << nameOf(b); }
 
 class CharacterControllerTest : public ::testing::TestWithParam<Backend> {
  protected:
@@ -194,7 +196,7 @@ TEST_P(CharacterControllerTest, WalkingOffALedgeLeavesTheGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, CharacterControllerTest, ::testing::Values(Backend::Fake, Backend::Bullet),
-                         [](const auto& info) { return info.param == Backend::Fake ? "Fake" : "Bullet"; });
+                         [](const auto& c) { return std::string(nameOf(c.param)); });
 
 }  // namespace
 }  // namespace rw

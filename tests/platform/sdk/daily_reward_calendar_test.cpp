@@ -19,9 +19,8 @@ class CalendarTest : public ::testing::Test {
   CalendarTest() {
     world.provide<ProgressStore>(*store);
     clock().setSeconds(kStart);
-    subscription = DailyRewardCalendar::onClaimPrize().subscribe([this](int day) { claims.push_back(day); });
+    DailyRewardCalendar::onClaimPrize(world).subscribe([this](int day) { claims.push_back(day); });
   }
-  ~CalendarTest() override { DailyRewardCalendar::onClaimPrize().unsubscribe(subscription); }
   DeviceClock& clock() { return DeviceClock::of(world); }
   DailyRewardCalendar& makeCalendar() {
     World::BuildScope scope(world);
@@ -34,7 +33,6 @@ class CalendarTest : public ::testing::Test {
   std::unique_ptr<ProgressStore> store = ProgressStore::inMemory();
   World world;
   std::vector<int> claims;
-  SdkEvent<int>::Subscription subscription = 0;
 };
 
 TEST_F(CalendarTest, DaysFollowTheClockThroughTheWeekAndStartAgain) {
@@ -101,6 +99,24 @@ TEST_F(CalendarTest, RewardsAreLookedUpByDayNumberAndThePanelClaims) {
   EXPECT_EQ(EventSystem::findButton(world, DailyRewardCalendar::kClaimName), nullptr) << "nothing more to claim";
   ASSERT_TRUE(EventSystem::click(world, DailyRewardCalendar::kCloseName));
   EXPECT_FALSE(c.isOpen());
+}
+
+TEST_F(CalendarTest, AClaimIsHeardOnlyInItsOwnWorld) {
+  DailyRewardCalendar& here = makeCalendar();
+  std::unique_ptr<ProgressStore> otherStore = ProgressStore::inMemory();
+  World other;
+  other.provide<ProgressStore>(*otherStore);
+  DeviceClock::of(other).setSeconds(kStart);
+  std::vector<int> otherClaims;
+  DailyRewardCalendar::onClaimPrize(other).subscribe([&](int day) { otherClaims.push_back(day); });
+  DailyRewardCalendar& there = other.createObject("DailyRewards").addComponent<DailyRewardCalendar>();
+
+  ASSERT_TRUE(here.claimPrize());
+  EXPECT_EQ(claims, (std::vector<int>{1}));
+  EXPECT_TRUE(otherClaims.empty());
+  ASSERT_TRUE(there.claimPrize()) << "the other World keeps its own calendar keys";
+  EXPECT_EQ(otherClaims, (std::vector<int>{1}));
+  EXPECT_EQ(claims, (std::vector<int>{1}));
 }
 
 }  // namespace

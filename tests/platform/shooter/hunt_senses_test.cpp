@@ -17,6 +17,8 @@ struct SightCase {
   bool zombieBetween;
   bool notices;
 };
+// A failing case is named by its name, not dumped as bytes.
+void PrintTo(const SightCase& c, std::ostream* os) { *os << c.name; }
 
 class SightTest : public ::testing::TestWithParam<SightCase> {};
 
@@ -54,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SightCase{"BehindAWall", {0, 0, 10}, 180, true, false, false},
                       SightCase{"ThroughAFellowZombie", {0, 0, 10}, 180, false, true, true},
                       SightCase{"ThroughAFellowZombieAndAWall", {0, 0, 10}, 180, true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SightTest, OwnBodyNeverBlocksItsView) {
   // The eyes sit inside the zombie's own head and capsule: the ray starts in them.

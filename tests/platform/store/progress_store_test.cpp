@@ -15,6 +15,8 @@ namespace {
 using test::TempDir;
 
 enum class Backing { Memory, File };
+const char* nameOf(Backing b) { return b == Backing::Memory ? "Memory" : "File"; }
+void PrintTo(Backing b, std::ostream* os) { *os << nameOf(b); }
 
 class ProgressStoreValues : public ::testing::TestWithParam<Backing> {
  protected:
@@ -122,7 +124,7 @@ TEST_P(ProgressStoreValues, KeysThatLookLikeSqlAreJustKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backings, ProgressStoreValues, ::testing::Values(Backing::Memory, Backing::File),
-                         [](const auto& info) { return info.param == Backing::Memory ? "Memory" : "File"; });
+                         [](const auto& c) { return std::string(nameOf(c.param)); });
 
 TEST(ProgressStoreFile, ReopeningKeepsEveryValueKindAndDeletion) {
   Log::setEcho(false);

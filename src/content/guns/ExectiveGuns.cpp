@@ -1,0 +1,129 @@
+#include "content/guns/ExectiveGuns.h"
+
+#include <string>
+#include <variant>
+
+#include "combat/FlamThrower.h"
+#include "combat/Weapon.h"
+#include "combat/WeaponSystem.h"
+#include "content/combat/CombatEffects.h"
+#include "content/combat/CombatMaterials.h"
+#include "content/guns/GunCatalogue.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace rw::content {
+
+namespace {
+
+// A gun object with its visible model (which recoil pushes back) and a
+// muzzle half a unit ahead, where shots and beams start.
+Weapon& gunBase(const GunMount& mount, const GunRow& gun) {
+  World& world = mount.world;
+  const std::string name = gun.objectName;
+  SceneObject& o = world.createObject(name, mount.parent);
+  SceneObject& model = world.createObject(name + "Model", &o.transform());
+  dressGunModel(world, model, gun, metalMaterial());
+  SceneObject& muzzle = world.createObject("Muzzle", &o.transform());
+  muzzle.transform().setLocalPosition({0, 0, 0.5f});
+  sound::makePlayerSpeaker(o.addComponent<AudioSource>());
+  Weapon& w = o.addComponent<Weapon>();
+  w.weaponModel = Ref<SceneObject>(model);
+  w.raycastStartSpot = Ref<Transform>(muzzle.transform());
+  w.muzzleEffectsPosition = Ref<Transform>(muzzle.transform());
+  w.projectileSpawnSpot = Ref<Transform>(muzzle.transform());
+  w.muzzleEffects = {muzzleFlashTemplate()};
+  w.hitEffects = {sparksTemplate()};
+  w.crosshairTexture = "crosshair";
+  return w;
+}
+
+Weapon& rayGun(const GunMount& mount, const GunRow& gun) {
+  const RayFiring& f = std::get<RayFiring>(gun.firing);
+  Weapon& w = gunBase(mount, gun);
+  w.type = WeaponType::Raycast;
+  w.auto_ = f.semiAutomatic ? Auto::Semi : Auto::Full;
+  w.power = f.power;
+  w.forceMultiplier = f.forceMultiplier;
+  w.rateOfFire = f.rateOfFire;
+  w.range = f.range;
+  w.ammoCapacity = f.ammoCapacity;
+  w.reloadTime = f.reloadTime;
+  w.accuracy = f.accuracy;
+  w.accuracyDropPerShot = f.accuracyDropPerShot;
+  w.accuracyRecoverRate = f.accuracyRecoverRate;
+  w.burstRate = f.burstRate;
+  return w;
+}
+
+Weapon& beamGun(const GunMount& mount, const GunRow& gun) {
+  const BeamFiring& f = std::get<BeamFiring>(gun.firing);
+  Weapon& w = gunBase(mount, gun);
+  w.type = WeaponType::Beam;
+  w.beamColor = f.beamColor;
+  w.reflect = f.reflections > 0;
+  if (w.reflect) w.maxReflections = f.reflections;
+  w.maxBeamHeat = f.maxBeamHeat;
+  w.beamPower = f.beamPower;
+  w.range = f.range;
+  w.startBeamWidth = f.startBeamWidth;
+  w.endBeamWidth = f.endBeamWidth;
+  return w;
+}
+
+}  // namespace
+
+SceneObject& buildRailGun(const GunMount& mount, const GunRow& gun) {
+  Weapon& w = rayGun(mount, gun);
+  w.fireSound = sound::clip("RailShot");
+  w.reloadSound = sound::clip("RailReload");
+  w.dryFireSound = sound::clip("DryFire");
+  // Metal rings differently; flesh never keeps a hole.
+  w.bulletHoleGroups = {SmartBulletHoleGroup("Metal", nullptr, nullptr, {})};
+  w.bulletHolePoolNames = {kMetalHolePool};
+  w.defaultBulletHoles = {Ref<BulletHolePool>()};
+  w.defaultBulletHolePoolNames = {kDefaultHolePool};
+  w.bulletHoleExceptions = {SmartBulletHoleGroup("Flesh", nullptr, nullptr, {}),
+                            SmartBulletHoleGroup("Enemy", nullptr, nullptr, {})};
+  return w.sceneObject();
+}
+
+SceneObject& buildBeamGun(const GunMount& mount, const GunRow& gun) {
+  Weapon& w = beamGun(mount, gun);
+  w.beamMaterial = laserBeamMaterial();
+  w.reflectionMaterial = mirrorMaterial();
+  w.fireSound = sound::clip("BeamHum");
+  return w.sceneObject();
+}
+
+SceneObject& buildFlameThrower(const GunMount& mount, const GunRow& gun) {
+  Weapon& w = beamGun(mount, gun);
+  w.beamTypeName = "flame_beam";
+  w.beamMaterial = flameMaterial();
+  w.fireSound = sound::clip("FlameRoar");
+  w.muzzleEffects.clear();  // the flame itself is the muzzle effect
+  SceneObject& flame = mount.world.createObject("Flame", &w.transform());
+  flame.transform().setLocalPosition({0, 0, 0.6f});
+  ParticleEffect& fire = flame.addComponent<ParticleEffect>();
+  fire.loop = true;
+  fire.startColor = w.beamColor;
+  flame.setActive(false);
+  w.sceneObject().addComponent<FlamThrower>().FlamParticle = Ref<SceneObject>(flame);
+  return w.sceneObject();
+}
+
+WeaponSystem& buildExectiveWeapons(World& world, Transform* parent) {
+  World::BuildScope scope(world);
+  SceneObject& holder = world.createObject("WeaponSystem", parent);
+  holder.transform().setLocalPosition({0.25f, -0.2f, 0.4f});
+  WeaponSystem& switcher = holder.addComponent<WeaponSystem>();
+  const GunMount mount{world, &holder.transform()};
+  for (const GunRow* gun : familySet(GunFamily::Exective))
+    switcher.weapons.emplace_back(gun ? &gun->build(mount, *gun) : nullptr);
+  return switcher;
+}
+
+}  // namespace rw::content

@@ -1,0 +1,26 @@
+#pragma once
+// The guns of the "Exective" family, built from their rows of the gun
+// catalogue: a ray-cast rail gun, a beam gun that bounces off mirrors and a
+// flame thrower (a short, wide beam whose flame FlamThrower shows while it
+// burns), under their switcher in the switcher's order.
+namespace rw {
+class SceneObject;
+class Transform;
+class WeaponSystem;
+class World;
+}  // namespace rw
+
+namespace rw::content {
+
+struct GunMount;
+struct GunRow;
+
+SceneObject& buildRailGun(const GunMount& mount, const GunRow& gun);
+SceneObject& buildBeamGun(const GunMount& mount, const GunRow& gun);
+SceneObject& buildFlameThrower(const GunMount& mount, const GunRow& gun);
+
+// The switcher under `parent` (the player's camera) with the family's guns.
+// The rail gun places its holes from the combat pools (buildCombatPools).
+WeaponSystem& buildExectiveWeapons(World& world, Transform* parent);
+
+}  // namespace rw::content

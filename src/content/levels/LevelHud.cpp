@@ -1,0 +1,119 @@
+#include "content/levels/LevelHud.h"
+
+#include <string>
+
+#include "combat/HeadShot.h"
+#include "combat/IndicatorDamage.h"
+#include "content/MenuBuilder.h"
+#include "content/levels/LevelPlayer.h"
+#include "level/BackKeyPause.h"
+#include "level/GameManager.h"
+#include "level/ScoreScript.h"
+#include "level/Sound.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/PlayerBody.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "player/PlayerControl.h"
+
+namespace rw::content {
+
+namespace {
+
+// What the numbers count: zombies (left to kill in a mission, killed in
+// survival), kills, coins, grenades left of all, the wave; and the pause
+// and grenade buttons.
+void buildCounters(MenuBuilder& ui, Transform* hud, GameManager& gm, FrameworkWeapon& grenades) {
+  gm.TotalZombie = ui.text("TotalZombie", hud, "0", {520, 320});
+  gm.TotalKill = ui.text("TotalKill", hud, "0", {520, 280});
+  gm.TotalKill->sceneObject().setActive(false);
+  ui.caption("TotalKillCaption", &gm.TotalKill->transform(), "Kills", {-80, 0});
+  gm._Grenade = ui.text("GrenadeCount", hud, "0", {-520, 280});
+  gm.TotalGrenade = ui.text("TotalGrenade", hud, "0", {-460, 280});
+  gm._WaveCounter = ui.text("WaveCounter", hud, "1", {0, 320});
+  ui.caption("TotalZombieCaption", hud, "Zombies", {440, 320});
+  ui.caption("CoinsCaption", hud, "Coins", {440, 240});
+  ui.caption("GrenadeCaption", hud, "Grenades", {-490, 256});
+  ui.text("GrenadeSlash", hud, "/", {-490, 280});
+  ui.caption("WaveCaption", hud, "Wave", {-48, 320});
+  gm.image = ui.image("HitImage", hud, "blood", {0, 0}, kFullScreen, {1, 0, 0, 0});
+  ui.text("Coins", hud, "0", {520, 240}).sceneObject().addComponent<ScoreScript>();
+  ui.button("pause", hud, "II", {600, 320}, {call(gm, [](GameManager& g) { g.buttons("pause"); })}, {60, 60});
+  hud->sceneObject().addComponent<BackKeyPause>();  // Escape (the phone's back key) taps it
+  // The on-screen grenade button throws; the thrown grenade counts itself.
+  ui.button("Grenade", hud, "Grenade", {560, -200}, {call(grenades, [](FrameworkWeapon& g) { g.throwOne(); })},
+            {120, 60});
+}
+
+// The two sets' on-screen controls, and the switch between the sets.
+void buildControlSets(MenuBuilder& ui, Transform* hud, const PlayerParts& player) {
+  SceneObject& assault = ui.panel("AssaultControls", hud, true, kFullScreen, Color::clear());
+  ui.image("FireButton", &assault.transform(), "fire", {520, -300}, {110, 110});
+  ui.image("ReloadButton", &assault.transform(), "reload", {400, -320}, {70, 70});
+  ui.image("MoveStick", &assault.transform(), "stick", {-500, -250}, {160, 160});
+  SceneObject& exective = ui.panel("ExectiveControls", hud, false, kFullScreen, Color::clear());
+  ui.image("ExectiveFireButton", &exective.transform(), "fire", {520, -300}, {110, 110});
+  ui.image("ExectiveMoveStick", &exective.transform(), "stick", {-500, -250}, {160, 160});
+  auto& controls = ui.world().createObject("PlayerControl").addComponent<PlayerControl>();
+  controls.HarrowControl = *player.harrowCamera;
+  controls.KestrelControl = *player.kestrel;
+  controls.HarrowControlUI = assault;
+  controls.KestrelControlUI = exective;
+}
+
+// The wave banner and alert, the fade and the health top-up sign.
+void buildBanners(MenuBuilder& ui, Transform* canvas, GameManager& gm) {
+  gm.WaveImg = ui.image("WaveImg", canvas, "wave_banner", {0, 200}, {400, 80}).sceneObject();
+  gm.WaveImg->setActive(false);
+  gm._AlertSign = ui.image("AlertSign", canvas, "alert", {0, 120}, {120, 120}, Color::red());
+  gm._AlertSign->sceneObject().setActive(false);
+  gm.FadeImg = ui.image("FadeImg", canvas, "", {0, 0}, kFullScreen, Color::black());
+  gm.HealthPlus = ui.image("HealthPlus", canvas, "health_plus", {-520, 200}, {64, 64}, Color::green()).sceneObject();
+  gm.HealthPlus->setActive(false);
+}
+
+// Combat feedback: the damage arrow and the head-shot banner.
+void buildCombatFeedback(MenuBuilder& ui, Transform* canvas, const PlayerParts& player) {
+  auto& arrow = ui.world().createObject("DamageIndicator", canvas).addComponent<IndicatorDamage>();
+  Image& arrowImage = ui.image("DamageArrow", canvas, "damage_arrow", {0, 0}, {80, 200}, {1, 0, 0, 0.8f});
+  arrow.indicator = Ref<RectTransform>(arrowImage.sceneObject().getComponent<RectTransform>());
+  arrow.player = Ref<Transform>(player.object->transform());
+  arrowImage.sceneObject().setActive(false);
+  auto& headShot = ui.world().createObject("HeadShot", canvas).addComponent<HeadShot>();
+  headShot.headshot = ui.image("HeadShotBanner", canvas, "headshot", {0, 150}, {300, 80}).sceneObject();
+  headShot.headshot->setActive(false);
+}
+
+void buildSoundSwitch(MenuBuilder& ui, Transform* hud, GameManager& gm) {
+  auto& sound = gm.sceneObject().addComponent<Sound>();
+  sound.SoundOn = ui.button("SoundOn", hud, "Sound on", {-560, 320},
+                            {call(sound, [](Sound& s) { s.AudioController(true); })}, {140, 50})
+                      .sceneObject();
+  sound.SoundOff = ui.button("SoundOff", hud, "Sound off", {-560, 320},
+                             {call(sound, [](Sound& s) { s.AudioController(false); })}, {140, 50})
+                       .sceneObject();
+}
+
+}  // namespace
+
+void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body) {
+  body.crosshair = ui.image("Crosshair", canvas, "crosshair", {0, 0}, {24, 24}).sceneObject();
+  body.painFade = ui.image("PainFade", canvas, "", {0, 0}, kFullScreen, {0.6f, 0, 0, 0.3f}).sceneObject();
+  body.painFade->setActive(false);
+  body.hitPointTexts.push_back(ui.text("Health", canvas, "100", {-520, 200}));
+  ui.caption("HealthCaption", canvas, "Health", {-520, 176});
+}
+
+void buildLevelHud(MenuBuilder& ui, Transform* canvas, GameManager& gm, const PlayerParts& player) {
+  SceneObject& hud = ui.panel("Controls", canvas, true, kFullScreen, Color::clear());
+  buildCounters(ui, &hud.transform(), gm, *player.grenades);
+  buildControlSets(ui, &hud.transform(), player);
+  buildBanners(ui, canvas, gm);
+  buildCombatFeedback(ui, canvas, player);
+  buildSoundSwitch(ui, &hud.transform(), gm);
+}
+
+}  // namespace rw::content

@@ -1,0 +1,24 @@
+#pragma once
+// What the level shows over the play: the player's crosshair, pain fade
+// and health; the counters, pause, grenade and sound buttons; each control
+// set's on-screen controls and the switch between the sets; the wave
+// banner, alert, fade and health top-up; the damage arrow and head-shot
+// banner.
+namespace rw {
+class GameManager;
+class PlayerBody;
+class Transform;
+}  // namespace rw
+
+namespace rw::content {
+
+class MenuBuilder;
+struct PlayerParts;
+
+// The player's own marks: crosshair, pain fade and health.
+void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body);
+// The rest, wired to the level controller. The sound switch goes on the
+// controller's object.
+void buildLevelHud(MenuBuilder& ui, Transform* canvas, GameManager& gm, const PlayerParts& player);
+
+}  // namespace rw::content

@@ -1,0 +1,128 @@
+#include "content/levels/LevelPlayer.h"
+
+#include <cstdint>
+
+#include "content/combat/ZombieTemplate.h"
+#include "content/guns/ExectiveGuns.h"
+#include "content/guns/GunCatalogue.h"
+#include "content/levels/HandGrenade.h"
+#include "content/levels/LevelLayout.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/shooter/CameraRig.h"
+#include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/PlayerArsenal.h"
+#include "platform/shooter/PlayerBody.h"
+#include "platform/shooter/PlayerMover.h"
+
+namespace rw::content {
+
+namespace {
+
+// What the player's guns and body leave out: the player's own colliders.
+constexpr std::uint32_t kPlayerShotMask =
+    kDefaultQueryMask & ~layerBit(kPlayerLayer) & ~layerBit(kPlayerLeanLayer);
+// The player walks through zombies rather than getting caught on them.
+constexpr std::uint32_t kPlayerMoveMask = kPlayerShotMask & ~layerBit(kZombieLayer);
+
+SceneObject& buildBody(World& world, PlayerParts& parts) {
+  SceneObject& player = world.createObject("Player");
+  player.setTag("Player");
+  player.setLayer(kPlayerLayer);
+  player.transform().setPosition(kPlayerStart);
+  parts.object = &player;
+  parts.body = &player.addComponent<PlayerBody>();
+  auto& cc = player.addComponent<CharacterController>();
+  cc.setRadius(0.4f);
+  cc.setHeight(2);
+  cc.setCenter({0, 1, 0});
+  cc.collisionMask = kPlayerMoveMask;
+  auto& body = player.addComponent<Rigidbody>();
+  body.setKinematic(true);
+  body.setUseGravity(false);
+  auto& capsule = player.addComponent<CapsuleCollider>();
+  capsule.setRadius(0.4f);
+  capsule.setHeight(2);
+  capsule.setCenter({0, 1, 0});
+  auto& mover = player.addComponent<PlayerMover>();
+  mover.capsule = Ref<CapsuleCollider>(capsule);
+  mover.controller = Ref<CharacterController>(cc);
+  return player;
+}
+
+FrameworkWeapon& buildHandGrenade(World& world, SceneObject& player, Transform& aim) {
+  SceneObject& grenade = world.createObject("GrenadeWeapon", &player.transform());
+  grenade.transform().setLocalPosition({0, kEyeHeight, 0});
+  sound::makePlayerSpeaker(grenade.addComponent<AudioSource>());
+  auto& g = grenade.addComponent<FrameworkWeapon>();
+  g.kind = FrameworkWeapon::Kind::Thrown;
+  g.weaponName = "Grenade";
+  g.playerObject = Ref<SceneObject>(player);
+  g.aim = Ref<Transform>(aim);
+  g.thrown = handGrenadeTemplate();
+  g.fireSound = sound::clip("GrenadeThrow");
+  return g;
+}
+
+// "Assault": the framework's camera, look and arsenal, with the grenade at
+// its place among the catalogue's guns.
+void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
+  SceneObject& harrow = world.createObject("HarrowCamera", &player.transform());
+  harrow.setTag("MainCamera");
+  harrow.transform().setLocalPosition({0, kEyeHeight, 0});
+  parts.harrowCamera = &harrow.addComponent<Camera>();
+  harrow.addComponent<AudioListener>();
+  parts.rig = &harrow.addComponent<CameraRig>();
+  parts.rig->body = Ref<Transform>(player.transform());
+  auto& arsenal = harrow.addComponent<PlayerArsenal>();
+  arsenal.body = Ref<PlayerBody>(*parts.body);
+  // What the player holds when the store names nothing: the shop's first selection.
+  arsenal.startWeapon = shopGuns().front()->slot;
+
+  parts.grenades = &buildHandGrenade(world, player, harrow.transform());
+  arsenal.grenadeWeapon = Ref<FrameworkWeapon>(*parts.grenades);
+
+  const GunMount mount{world, &harrow.transform(), &player, &harrow.transform(), kPlayerShotMask};
+  const auto guns = familySet(GunFamily::Assault);
+  for (std::size_t place = 0; place < guns.size(); ++place) {
+    if (static_cast<int>(place) == kGrenadeSlot) {
+      arsenal.weapons.emplace_back(*parts.grenades);
+    } else if (const GunRow* gun = guns[place]) {
+      arsenal.weapons.emplace_back(gun->build(mount, *gun).getComponent<FrameworkWeapon>());
+    } else {
+      arsenal.weapons.emplace_back();  // a place no gun takes
+    }
+  }
+}
+
+// "Exective": the game's own guns with their switcher.
+void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
+  SceneObject& kestrel = world.createObject("KestrelCamera", &player.transform());
+  parts.kestrel = &kestrel;
+  kestrel.setTag("MainCamera");
+  kestrel.transform().setLocalPosition({0, kEyeHeight, 0});
+  kestrel.addComponent<Camera>();
+  kestrel.addComponent<AudioListener>();
+  kestrel.addComponent<CameraRig>().body = Ref<Transform>(player.transform());
+  buildExectiveWeapons(world, &kestrel.transform());
+  kestrel.setActive(false);
+}
+
+}  // namespace
+
+PlayerParts buildPlayer(World& world) {
+  PlayerParts parts;
+  SceneObject& player = buildBody(world, parts);
+  buildAssaultSet(world, player, parts);
+  buildExectiveSet(world, player, parts);
+  return parts;
+}
+
+}  // namespace rw::content

@@ -28,6 +28,8 @@ constexpr double kLongestWanderSeconds = 15.0;
 const Vec3 kWanderSearchExtent{2.0f, 4.0f, 2.0f};
 // Below this speed a zombie is standing, and keeps the way it faces.
 constexpr float kStandingSpeed = 0.1f;
+// Turned this near its way, a zombie faces it (no turn too small to see).
+constexpr float kFacedDegrees = 0.05f;
 // Without a camera rig, the player's eyes are this share up his capsule.
 constexpr float kPlayerEyeShare = 0.9f;
 // A zombie after the player knows where he is: its look only matters for
@@ -326,9 +328,9 @@ void ZombieHunt::face(const Vec3& direction, float dt) {
   if (std::hypot(direction.x, direction.z) < kStandingSpeed * 0.5f) return;
   const float current = yawOf(transform().forward());
   const float delta = math::deltaAngle(current, yawOf(direction));
-  if (delta == 0) return;
+  if (std::fabs(delta) < kFacedDegrees) return;
   const float turn = std::max(turnSpeed, 0.0f) * dt;
-  transform().setRotation(math::euler(0, current + std::clamp(delta, -turn, turn), 0));
+  transform().setRotation(math::angleAxis(current + std::clamp(delta, -turn, turn), math::kUp));
 }
 
 void ZombieHunt::takeNewTarget(ZombieBrain& brain, double now) {

@@ -262,7 +262,8 @@ void Physics::add(Rigidbody2D& rb) {
   desc.gravityScale = rb.gravityScale;
   const Body2DId id = world2D_.createBody(desc);
   rb.id_ = id;
-  slotFor(bodies2D_, id) = Body2DEntry{Ref<Rigidbody2D>(rb), id, pose.position, desc.angleDegrees, rb.transform().poseStamp()};
+  slotFor(bodies2D_, id) =
+      Body2DEntry{Ref<Rigidbody2D>(rb), id, pose.position, desc.angleDegrees, rb.transform().poseStamp()};
   rebuildAttached2D(rb.transform());
 }
 
@@ -413,14 +414,16 @@ void Physics::pushTransforms(const World& world) {
     entry.bodyPose = world_.pose(entry.id);
   }
   for (ColliderEntry& entry : colliders_) {
+    // A collider on its body's own object moves with the body.
     if (!entry.id || entry.onBodyObject) continue;
-    // Nothing between it and its body (or the root) moved since the last
-    // push. One taken out from under its body was moved by that, and is
-    // attached afresh below.
+    // Nothing below its body moved since the last push, nor any scale
+    // above: the limbs of a zombie that only walks are passed over without
+    // a look at them.
     const Transform* carrier = bodyTransform(entry.body);
-    // Nothing below its body moved, nor any scale above: the limbs of a
-    // zombie that only walks are passed over without a look at them.
     if (carrier && carrier->changedBelowAt() <= lastPush && carrier->scaleStamp() <= lastPush) continue;
+    // Nothing between it and its body (or the root) moved since its pose was
+    // worked out. One taken out from under its body was moved by that, and
+    // is attached afresh below.
     const std::uint64_t stamp = carrier ? entry.transform->poseStampUnder(*carrier) : entry.transform->poseStamp();
     if (stamp == entry.stamp) continue;
     Collider* c = entry.component.get();

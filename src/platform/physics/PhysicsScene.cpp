@@ -489,9 +489,9 @@ void PhysicsScene::rebuildBodyShape(BodySlot& slot) {
   }
   rigid.setCollisionShape(shape);
   slot.compound = std::move(compound);
-  slot.solidLayers = 0;
-  for (const ColliderId c : slot.solids) slot.solidLayers |= layerBit(colliders_[c.index].layer);
-  rigid.setUserIndex2(static_cast<int>(slot.solidLayers));
+  std::uint32_t layers = 0;
+  for (const ColliderId c : slot.solids) layers |= layerBit(colliders_[c.index].layer);
+  rigid.setUserIndex2(static_cast<int>(layers));
   applyBodyType(slot);
   world_->addRigidBody(&rigid);
   if (!slot.useGravity) rigid.setGravity(btVector3(0, 0, 0));

@@ -6,7 +6,10 @@
 // Mapping: a body is one btRigidBody whose shape is its single solid
 // collider (when that collider sits at the body origin) or a compound of all
 // its solid colliders. A collider without a body, and every trigger, is a
-// btCollisionObject of its own; a trigger on a body follows the body.
+// btCollisionObject of its own; a trigger on a body follows the body. Every
+// Bullet object carries its colliders' layer bits in its second user index,
+// and static or kinematic solids sit in Bullet's static group, which the
+// broadphase (SceneBroadphase) and the pair filter read.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,7 +55,6 @@ struct BodySlot {
   std::unique_ptr<btEmptyShape> empty;
   std::vector<ColliderId> solids;    // in the child order of the body's shape
   std::vector<ColliderId> triggers;  // each a btCollisionObject of its own
-  std::uint32_t solidLayers = 0;     // the layers of its solids, one bit each
   btVector3 velocityBeforeStep{0, 0, 0};
 };
 

@@ -2,9 +2,10 @@
 // What a zombie sees and hears. Sight: a point within the view cone and the
 // sight range that a ray from the zombie's eyes, cast against the brain's
 // search mask, reaches with nothing but the target (or fellow zombies, who
-// do not block the view of a horde, and stand on the zombie's own layer)
-// in between. Hearing: a reported noise
-// whose radius reaches the zombie, each noise heard once.
+// do not block the view of a horde) in between. Fellow zombies stand on the
+// zombie's own layer and its parts ride its own body, so one nearest-hit
+// ray that passes over both answers, however dense the horde. Hearing: a
+// reported noise whose radius reaches the zombie, each noise heard once.
 #include <cstdint>
 #include <optional>
 

@@ -8,6 +8,7 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
   auto t = std::make_unique<Transform>();
   transform_ = t.get();
   t->owner_ = this;
+  t->world_ = &world;
   t->awoken_ = t->started_ = true;
   components_.push_back(std::move(t));
 }

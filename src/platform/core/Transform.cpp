@@ -12,8 +12,9 @@ Vec3 Transform::position() const {
 }
 
 void Transform::touch() {
-  changedAt_ = sceneObject().world().nextPoseStamp();
-  for (Transform* t = parent_; t; t = t->parent_) t->changedBelowAt_ = changedAt_;
+  changedAt_ = world_->nextPoseStamp();
+  const std::uint64_t mark = world_->poseMark();
+  for (Transform* t = parent_; t && t->changedBelowAt_ <= mark; t = t->parent_) t->changedBelowAt_ = changedAt_;
 }
 
 void Transform::touchScale() {

@@ -10,6 +10,8 @@
 
 namespace rw {
 
+class World;
+
 enum class Space { World, Self };
 
 class Transform final : public Component {
@@ -87,9 +89,12 @@ class Transform final : public Component {
   // of the scale of `ancestor` and its parents: all a pose relative to
   // `ancestor`, in its scaled frame, depends on.
   std::uint64_t poseStampUnder(const Transform& ancestor) const;
-  // The newest change of any transform below this one, and the newest
-  // change of the scale of this one or a parent: when neither is newer
-  // than a moment, no pose relative to this transform has changed since.
+  // Newer than the World's pose mark (World::markPoses) when a transform
+  // below this one changed since the mark was set; with no newer scale
+  // change of this one or a parent either (scaleStamp), no pose relative
+  // to this transform has changed since. A change tells its parents only
+  // up to the first that already knows, so an animated skeleton pays for
+  // one walk to the root a mark, not one per bone.
   std::uint64_t changedBelowAt() const { return changedBelowAt_; }
   std::uint64_t scaleStamp() const;
 
@@ -101,7 +106,8 @@ class Transform final : public Component {
   void touchScale();
   std::uint64_t changedAt_ = 0;  // local pose or parent
   std::uint64_t scaledAt_ = 0;   // local scale or parent
-  std::uint64_t changedBelowAt_ = 0;  // the newest change of a descendant
+  std::uint64_t changedBelowAt_ = 0;  // a descendant's change, when newer than the mark
+  World* world_ = nullptr;            // its object's, for the clock
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};

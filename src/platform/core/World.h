@@ -121,6 +121,10 @@ class World {
   // The clock of Transform's change stamps.
   std::uint64_t nextPoseStamp() { return ++poseClock_; }
   std::uint64_t poseClock() const { return poseClock_; }
+  // Marks this moment of the clock for Transform::changedBelowAt (the
+  // physics does, as it takes in the moved transforms) and returns it.
+  std::uint64_t markPoses() { return poseMark_ = poseClock_; }
+  std::uint64_t poseMark() const { return poseMark_; }
   // How many times an object's layer has changed.
   std::uint64_t layerChanges() const { return layerChanges_; }
   void noteLayerChange() { ++layerChanges_; }
@@ -216,6 +220,7 @@ class World {
   std::vector<Component*> pendingStart_;
   std::uint64_t nextComponentSerial_ = 0;
   std::uint64_t poseClock_ = 0;
+  std::uint64_t poseMark_ = 0;
   std::uint64_t layerChanges_ = 0;
   std::vector<ComponentKind> kinds_;
   std::unordered_map<std::type_index, std::uint32_t> kindIndex_;

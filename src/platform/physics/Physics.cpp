@@ -386,13 +386,13 @@ const Transform* Physics::bodyTransform(BodyId id) const {
   return id && id.index < bodies_.size() && bodies_[id.index].id == id ? bodies_[id.index].transform : nullptr;
 }
 
-void Physics::pushTransforms(const World& world) {
+void Physics::pushTransforms(World& world) {
   if (world.layerChanges() != layerChangesSeen_) {
     layerChangesSeen_ = world.layerChanges();
     pushLayers();
   }
   const std::uint64_t lastPush = pushedAt_;
-  pushedAt_ = world.poseClock();
+  pushedAt_ = world.markPoses();
   for (BodyEntry& entry : bodies_) {
     if (!entry.id) continue;
     const std::uint64_t stamp = entry.transform->poseStamp();

@@ -143,7 +143,7 @@ class Physics : public FrameSystem {
   // a collider to this World's physics, so two identical runs order alike
   // (handle values depend on what the process did before).
   std::uint64_t ownerOf(const SceneObject& object);
-  void pushTransforms(const World& world);
+  void pushTransforms(World& world);
   void pushLayers();
   const Transform* bodyTransform(BodyId id) const;
   void pullBodies();

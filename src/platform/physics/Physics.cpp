@@ -151,7 +151,7 @@ void Physics::add(Collider& c) {
   c.id_ = id;
   const std::uint64_t stamp = body ? c.transform().poseStampUnder(body->transform()) : c.transform().poseStamp();
   slotFor(colliders_, id) = ColliderEntry{Ref<Collider>(c), id, desc.body, pushed, pose.scale, desc.layer, stamp,
-                                          body && &body->sceneObject() == &c.sceneObject(), &c.transform()};
+                                          body && &body->sceneObject() == &c.sceneObject(), &c.transform(), c.center_};
 }
 
 void Physics::remove(Collider& c) {
@@ -400,7 +400,7 @@ void Physics::pushTransforms(World& world) {
     Rigidbody* rb = entry.component.get();
     if (!rb) continue;
     entry.stamp = stamp;
-    const Pose now = poseOf(worldPoseOf(rb->transform()));
+    const Pose now = poseOf(worldPoseOf(*entry.transform));
     if (samePose(now, entry.transformPose)) continue;
     entry.transformPose = now;
     // Game code moved the transform: a kinematic body walks there, a
@@ -426,19 +426,21 @@ void Physics::pushTransforms(World& world) {
     // is attached afresh below.
     const std::uint64_t stamp = carrier ? entry.transform->poseStampUnder(*carrier) : entry.transform->poseStamp();
     if (stamp == entry.stamp) continue;
-    Collider* c = entry.component.get();
-    if (!c) continue;
-    const Rigidbody* body = rigidbody(entry.body);
     entry.stamp = stamp;
-    const bool onBody = body && c->transform().isChildOf(body->transform());
-    const WorldPose pose = onBody ? poseUnder(c->transform(), body->transform()) : worldPoseOf(c->transform());
-    if (pose.scale != entry.scale || (body && !onBody)) {
-      remove(*c);
-      add(*c);
+    // Worked out from the entry alone: an animated limb costs no look at
+    // its collider.
+    const Transform& t = *entry.transform;
+    const bool onBody = carrier && t.isChildOf(*carrier);
+    const WorldPose pose = onBody ? poseUnder(t, *carrier) : worldPoseOf(t);
+    if (pose.scale != entry.scale || (carrier && !onBody)) {
+      if (Collider* c = entry.component.get()) {
+        remove(*c);
+        add(*c);
+      }
       continue;
     }
-    if (body) {
-      const Pose local = colliderPose(pose, c->center_);
+    if (carrier) {
+      const Pose local = colliderPose(pose, entry.center);
       if (!samePose(local, entry.pose)) {
         entry.pose = local;
         world_.setLocalPose(entry.id, local);

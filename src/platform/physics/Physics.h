@@ -114,6 +114,7 @@ class Physics : public FrameSystem {
     // The collider's transform: the entry is cleared when the collider
     // leaves, before its object can go, so this lives as long as `id` is set.
     const Transform* transform = nullptr;
+    Vec3 center{0.0f};  // the collider's centre (a change of it adds the collider afresh)
   };
   struct BodyEntry {
     Ref<Rigidbody> component;

@@ -184,6 +184,7 @@ void Weapon::hurtHitObject(const PhysicsHit& hit, float damage, const Vec3& atta
 }
 
 void Weapon::afterShot() {
+  ++shotsFired_;
   if (recoil) Recoil();
   spawnMuzzleEffect();
   if (spitShells) spitShell();

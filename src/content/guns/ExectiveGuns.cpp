@@ -19,14 +19,13 @@ namespace rw::content {
 
 namespace {
 
-// A gun object with its visible model (which recoil pushes back) and a
-// muzzle half a unit ahead, where shots and beams start.
+// A gun object with its model object (which recoil pushes back, and the
+// hands follow) and a muzzle half a unit ahead, where shots and beams start.
 Weapon& gunBase(const GunMount& mount, const GunRow& gun) {
   World& world = mount.world;
   const std::string name = gun.objectName;
   SceneObject& o = world.createObject(name, mount.parent);
   SceneObject& model = world.createObject(name + "Model", &o.transform());
-  dressGunModel(world, model, gun, metalMaterial());
   SceneObject& muzzle = world.createObject("Muzzle", &o.transform());
   muzzle.transform().setLocalPosition({0, 0, 0.5f});
   sound::makePlayerSpeaker(o.addComponent<AudioSource>());
@@ -56,6 +55,11 @@ Weapon& rayGun(const GunMount& mount, const GunRow& gun) {
   w.accuracyDropPerShot = f.accuracyDropPerShot;
   w.accuracyRecoverRate = f.accuracyRecoverRate;
   w.burstRate = f.burstRate;
+  w.recoilKickBackMin = f.kickBack.x;
+  w.recoilKickBackMax = f.kickBack.y;
+  w.recoilRotationMin = f.kickRotation.x;
+  w.recoilRotationMax = f.kickRotation.y;
+  w.recoilRecoveryRate = f.recoilRecoveryRate;
   return w;
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "combat/WeaponSystem.h"
 #include "content/combat/ZombieTemplate.h"
 #include "content/guns/ExectiveGuns.h"
 #include "content/guns/GunCatalogue.h"
+#include "content/guns/HeldGuns.h"
 #include "content/levels/HandGrenade.h"
 #include "content/levels/LevelLayout.h"
 #include "content/sound/SceneSounds.h"
@@ -91,15 +93,19 @@ void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
 
   const GunMount mount{world, &harrow.transform(), &player, &harrow.transform(), kPlayerShotMask};
   const auto guns = familySet(GunFamily::Assault);
+  std::vector<HeldGunEntry> held;
   for (std::size_t place = 0; place < guns.size(); ++place) {
     if (static_cast<int>(place) == kGrenadeSlot) {
       arsenal.weapons.emplace_back(*parts.grenades);
     } else if (const GunRow* gun = guns[place]) {
-      arsenal.weapons.emplace_back(gun->build(mount, *gun).getComponent<FrameworkWeapon>());
+      SceneObject& built = gun->build(mount, *gun);
+      arsenal.weapons.emplace_back(built.getComponent<FrameworkWeapon>());
+      held.push_back({&built, gun});
     } else {
       arsenal.weapons.emplace_back();  // a place no gun takes
     }
   }
+  buildViewModel({world, harrow.transform(), parts.rig, &player.transform(), &arsenal, parts.grenades}, held);
 }
 
 // "Exective": the game's own guns with their switcher.
@@ -110,8 +116,14 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   kestrel.transform().setLocalPosition({0, kEyeHeight, 0});
   kestrel.addComponent<Camera>();
   kestrel.addComponent<AudioListener>();
-  kestrel.addComponent<CameraRig>().body = Ref<Transform>(player.transform());
-  buildExectiveWeapons(world, &kestrel.transform());
+  auto& rig = kestrel.addComponent<CameraRig>();
+  rig.body = Ref<Transform>(player.transform());
+  WeaponSystem& switcher = buildExectiveWeapons(world, &kestrel.transform());
+  const auto guns = familySet(GunFamily::Exective);
+  std::vector<HeldGunEntry> held;
+  for (std::size_t place = 0; place < guns.size() && place < switcher.weapons.size(); ++place)
+    held.push_back({switcher.weapons[place].get(), guns[place]});
+  buildViewModel({world, kestrel.transform(), &rig, &player.transform(), nullptr, parts.grenades}, held);
   kestrel.setActive(false);
 }
 

@@ -135,6 +135,11 @@ bool FrameworkWeapon::reload() {
   return true;
 }
 
+float FrameworkWeapon::reloadProgress() const {
+  if (!reloading()) return 0;
+  return std::clamp(1 - reloadLeft_ / std::max(reloadTime, 1e-4f), 0.0f, 1.0f);
+}
+
 void FrameworkWeapon::finishReload() {
   reloadLeft_ = 0;
   loaded = infiniteReserve ? magazineSize : std::min(magazineSize, ammo);

@@ -81,6 +81,8 @@ class FrameworkWeapon : public Component {
   // Starts a reload when the magazine is not full and rounds are left.
   bool reload();
   bool reloading() const { return reloadLeft_ > 0; }
+  // How far the reload under way has come, 0 to 1 (0 when none is).
+  float reloadProgress() const;
   float currentSpread() const { return currentSpread_; }
   int roundsFired() const { return roundsFired_; }
   int hitsLanded() const { return hitsLanded_; }

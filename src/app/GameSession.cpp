@@ -20,6 +20,7 @@ GameSession::GameSession(const Options& options) {
   store_ = ProgressStore::openFile(options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);
+  if (store_->lockHolder() != 0) return;  // not to be played: see ready()
   NetworkReachability::of(*world_).setReachable(!options.offline);
   // A run on its own progress file (tests, experiments) keeps its
   // game-services profile and analytics queue beside it, not in the user's.
@@ -36,6 +37,14 @@ GameSession::GameSession(const Options& options) {
   audio.setChannelVolume(AudioChannel::Music, static_cast<float>(settings.getNumber("audio.music_volume", 1)));
   audio.setChannelVolume(AudioChannel::Effects, static_cast<float>(settings.getNumber("audio.effects_volume", 1)));
   content::registerBuildTable(world_->scenes());
+}
+
+bool GameSession::ready() const {
+  // Two copies on one store would each overwrite the other's progress.
+  if (store_->lockHolder() == 0) return true;
+  // The log has said which process holds it.
+  std::cerr << "rotwave: close the other copy first, or play this one on its own store with --store PATH\n";
+  return false;
 }
 
 GameSession::~GameSession() {

@@ -93,6 +93,7 @@ void GunViewModel::followSwitch(int wanted, float dt) {
 void GunViewModel::followShots(const HeldGunState& state, const HeldGunLook& look, float dt) {
   const int fresh = state.shots - lastShots_;
   lastShots_ = state.shots;
+  freshShots_ = std::max(fresh, 0);
   if (fresh > 0) {
     if (look.action == HeldGunLook::Action::Swing) {
       swing_ = 0;
@@ -173,12 +174,16 @@ void GunViewModel::lateUpdate() {
   SkinnedMeshRenderer* r = renderer.get();
   const HeldGun* held = drawnGun();
   if (r) r->setEnabled(held != nullptr);
-  if (!held || !r || !held->gun) return;
-  const HeldGunState state = HeldGunState::of(*held->gun);
-  followShots(state, held->look, dt);
-  pose_.reload = state.reload;
-  writeBones(held->look, state);
-  glow(held->look, state);
+  freshShots_ = 0;
+  if (!held || !r || !held->gun) {
+    state_ = {};
+    return;
+  }
+  state_ = HeldGunState::of(*held->gun);
+  followShots(state_, held->look, dt);
+  pose_.reload = state_.reload;
+  writeBones(held->look, state_);
+  glow(held->look, state_);
 }
 
 void GunViewModel::writeBones(const HeldGunLook& look, const HeldGunState& state) {

@@ -71,6 +71,9 @@ class GunViewModel final : public Component {
   };
   const Pose& pose() const { return pose_; }
   const HeldGun* drawnGun() const;
+  // Shots the drawn gun fired since the frame before, and what it does now.
+  int freshShots() const { return freshShots_; }
+  const HeldGunState& state() const { return state_; }
 
   void lateUpdate() override;
 
@@ -86,6 +89,8 @@ class GunViewModel final : public Component {
   void glow(const HeldGunLook& look, const HeldGunState& state);
 
   Pose pose_;
+  HeldGunState state_;
+  int freshShots_ = 0;
   int lastShots_ = 0;
   int lastGrenades_ = -1;
   float ownKick_ = 0, ownPitch_ = 0;  // the look's kick, for guns that do not kick themselves

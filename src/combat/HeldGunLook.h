@@ -55,6 +55,10 @@ struct HeldGunLook {
   bool offHandOnBolt = false;           // the off hand works the pump
   int shellsPerReload = 4;              // pushes of the off hand, for Shells
 
+  // The streak each round draws from the muzzle to where it went.
+  Color tracerColor{1, 0.78f, 0.45f, 1};
+  float tracerWidth = 0.022f;
+
   // The kick of each shot for a gun that does not kick its model itself.
   float kickBack = 0.035f;
   float kickPitch = 4;

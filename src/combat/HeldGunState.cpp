@@ -13,6 +13,7 @@ namespace {
 HeldGunState ofWeapon(const Weapon& w) {
   HeldGunState s;
   s.found = true;
+  s.ownEffects = true;
   s.shots = w.shotsFired();
   s.reloadSeconds = w.reloadTime;
   // A reload sets the shot timer back by the reload time; it counts up to 0.

@@ -22,6 +22,7 @@ struct HeldGunState {
   Vec3 kickOffset{0};         // that push: the model's place and turn from the gun's
   Quat kickTurn{1, 0, 0, 0};
   int rounds = -1;            // rounds in the magazine; -1: not counted (beams)
+  bool ownEffects = false;    // its firing code spawns its own muzzle flash and shells
 
   static HeldGunState of(const SceneObject& gun);
 };

@@ -42,21 +42,18 @@ float PartMesh::nextGrain() {
 void PartMesh::face(std::vector<Vec3> corners, const Vec3& inside, const Color& color) {
   if (corners.size() < 3) return;
   const Vec3 middle = centroid(corners);
+  // The winding alone says which way a face looks: turn it to look outwards.
   Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
   // A first corner on a straight edge gives no normal; find a corner that does.
   for (std::size_t i = 1; glm::length(normal) < 1e-12f && i + 2 < corners.size(); ++i)
     normal = glm::cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
   if (glm::length(normal) < 1e-12f) return;
-  normal = glm::normalize(normal);
-  if (glm::dot(normal, middle - inside) < 0) {
-    std::reverse(corners.begin(), corners.end());
-    normal = -normal;
-  }
+  if (glm::dot(normal, middle - inside) < 0) std::reverse(corners.begin(), corners.end());
   const Color c = shade(color, 1.0f - grain * nextGrain());
-  const auto base = std::uint32_t(mesh_.vertices.size());
-  for (const Vec3& p : corners) mesh_.vertices.push_back({p, normal, Vec2(p.x + p.z, p.y), c});
-  for (std::uint32_t i = 1; i + 1 < corners.size(); ++i)
-    mesh_.indices.insert(mesh_.indices.end(), {base, base + i, base + i + 1});
+  if (corners.size() == 4)
+    mesh_.quad(corners[0], corners[1], corners[2], corners[3], c);
+  else
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) mesh_.triangle(corners[0], corners[i], corners[i + 1], c);
   ++faces_;
 }
 
@@ -135,9 +132,6 @@ PartMesh& PartMesh::ring(const Vec3& centre, const Vec3& axis, float radius, flo
   return *this;
 }
 
-MeshHandle PartMesh::build() {
-  mesh_.recomputeBounds();
-  return std::make_shared<const Mesh>(std::move(mesh_));
-}
+MeshHandle PartMesh::build() { return mesh_.build(); }
 
 }  // namespace rw::content

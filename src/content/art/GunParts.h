@@ -6,13 +6,14 @@
 //
 // Units are metres, in the frame a gun is held in: +Z along the bore, +Y up,
 // +X to the right. Every piece is convex and closed; faces are turned to face
-// away from the piece's middle, so callers never think about winding.
+// away from the piece's middle, so callers never think about winding. The
+// faces go into a MeshBuilder.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 
 namespace rw::content {
 
@@ -53,7 +54,7 @@ class PartMesh {
   void face(std::vector<Vec3> corners, const Vec3& inside, const Color& color);
   float nextGrain();
 
-  Mesh mesh_;
+  MeshBuilder mesh_;
   std::uint32_t state_;
   std::size_t faces_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "content/guns/HeldGuns.h"
 
+#include "combat/GunShotEffects.h"
 #include "combat/GunViewModel.h"
 #include "combat/Weapon.h"
 #include "content/art/GunModels.h"
+#include "content/combat/CombatEffects.h"
 #include "content/guns/GunCatalogue.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
@@ -40,6 +42,13 @@ GunViewModel& buildViewModel(const HeldSet& set, const std::vector<HeldGunEntry>
     }
   }
   if (set.grenades && set.arsenal) view.guns.push_back({Ref<SceneObject>(set.grenades->sceneObject()), grenadeArt()});
+
+  auto& effects = hands.addComponent<GunShotEffects>();
+  effects.view = Ref<GunViewModel>(view);
+  effects.muzzleFlash = muzzleFlashTemplate();
+  using Casing = HeldGunLook::Casing;
+  for (Casing kind : {Casing::Pistol, Casing::Rifle, Casing::Shotgun})
+    effects.casings[std::size_t(kind)] = casingTemplate(kind);
   return view;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/PlayerMover.h"
+#include "platform/shooter/Vibration.h"
 
 namespace rw::content {
 
@@ -56,7 +57,22 @@ SceneObject& buildBody(World& world, PlayerParts& parts) {
   auto& mover = player.addComponent<PlayerMover>();
   mover.capsule = Ref<CapsuleCollider>(capsule);
   mover.controller = Ref<CharacterController>(cc);
+  // What a blast near the player shakes (Explosion finds it on him); both
+  // control sets' cameras follow it.
+  parts.shake = &world.createObject("CameraShake", &player.transform()).addComponent<Vibration>();
   return player;
+}
+
+// The camera takes the shake's offset, a tenth of its travel and thrice its tilt.
+void followShake(CameraRig& rig, Vibration& shake) {
+  rig.animatedOffsets = [source = Ref<Vibration>(shake)](Vec3& position, Vec3& angles) {
+    const Vibration* v = source.get();
+    if (!v || !v->shaking()) return;
+    position += v->transform().localPosition() * 0.1f;
+    Vec3 tilt = math::eulerAngles(v->transform().localRotation());  // 0..360 each
+    for (int i = 0; i < 3; ++i) tilt[i] = math::deltaAngle(0, tilt[i]);
+    angles += tilt * 3.0f;
+  };
 }
 
 FrameworkWeapon& buildHandGrenade(World& world, SceneObject& player, Transform& aim) {
@@ -83,6 +99,7 @@ void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
   harrow.addComponent<AudioListener>();
   parts.rig = &harrow.addComponent<CameraRig>();
   parts.rig->body = Ref<Transform>(player.transform());
+  followShake(*parts.rig, *parts.shake);
   auto& arsenal = harrow.addComponent<PlayerArsenal>();
   arsenal.body = Ref<PlayerBody>(*parts.body);
   // What the player holds when the store names nothing: the shop's first selection.
@@ -118,6 +135,7 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   kestrel.addComponent<AudioListener>();
   auto& rig = kestrel.addComponent<CameraRig>();
   rig.body = Ref<Transform>(player.transform());
+  followShake(rig, *parts.shake);
   WeaponSystem& switcher = buildExectiveWeapons(world, &kestrel.transform());
   const auto guns = familySet(GunFamily::Exective);
   std::vector<HeldGunEntry> held;

@@ -26,8 +26,10 @@
 
 namespace rw {
 
+class Collider;
 class SceneObject;
 class Transform;
+struct PhysicsHit;
 
 class FrameworkWeapon : public Component {
  public:
@@ -94,6 +96,8 @@ class FrameworkWeapon : public Component {
 
  private:
   void castRay(const Vec3& origin, const Vec3& direction);
+  // What a ray does besides hurting a zombie: props, impact effects, a push.
+  void shootAt(SceneObject& struck, const Ref<Collider>& collider, const PhysicsHit& hit, const Vec3& direction);
   void finishReload();
   Transform& aimTransform() const;
   float cooldown_ = 0;       // seconds until the next round may go

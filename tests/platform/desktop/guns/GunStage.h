@@ -15,6 +15,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/render/Environment.h"
 #include "platform/render/MeshRendererAccess.h"
+#include "platform/render/RenderView.h"
 #include "platform/render/Renderers.h"
 
 namespace rw {
@@ -31,11 +32,27 @@ class GunStage : public ::testing::Test {
     SceneObject& wall = world_.createObject("Wall");
     wall.transform().setPosition({0, 2, 14});
     MeshRendererAccess::addBox(wall, {30, 4, 0.4f}, makeMaterial("Brick", {0.36f, 0.3f, 0.27f, 1}));
-    world_.createObject("Sky").addComponent<Environment>();
+    sky_ = &world_.createObject("Sky").addComponent<Environment>();
     eye_ = &world_.createObject("Eye");
     eye_->setTag("MainCamera");
     eye_->transform().setPosition({0, 1.6f, 0});
-    eye_->addComponent<Camera>();
+    camera_ = &eye_->addComponent<Camera>();
+  }
+  // A moonless night: what lights up is what the shots light.
+  void darken() {
+    sky_->sunIntensity = 0.05f;
+    sky_->ambientIntensity = 0.12f;
+    sky_->skyZenith = sky_->skyHorizon = {0.02f, 0.02f, 0.03f, 1};
+    sky_->fogColor = {0.02f, 0.02f, 0.03f, 1};
+    sky_->clouds = 0;
+  }
+  // Where a point of the world is on the 640 x 360 picture, in pixels from its top left.
+  Vec2 onScreen(const Vec3& p) const {
+    const Transform& t = eye_->transform();
+    const RenderView v =
+        RenderView::perspective(t.position(), t.rotation(), camera_->fieldOfView, 640.0f / 360.0f, camera_->nearClip, 50);
+    const Vec4 clip = v.viewProjection * Vec4(p, 1);
+    return {(clip.x / clip.w * 0.5f + 0.5f) * 640, (0.5f - clip.y / clip.w * 0.5f) * 360};
   }
   void TearDown() override { probe_.reset(); }
 
@@ -54,6 +71,8 @@ class GunStage : public ::testing::Test {
   World world_;
   std::unique_ptr<FrameProbe> probe_;
   SceneObject* eye_ = nullptr;
+  Camera* camera_ = nullptr;
+  Environment* sky_ = nullptr;
 };
 
 }  // namespace rw

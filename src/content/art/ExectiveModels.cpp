@@ -44,8 +44,10 @@ HeldGunLook makeRailGun() {
   rightHandOnGrip(s.rightArm, {{0, 0.0f, -0.02f}, 20, 0.032f});
   leftHandUnder(s.leftArm, {0, -0.004f, 0.085f}, 0.054f);
 
-  s.look.hip = {0.14f, -0.15f, 0.36f};
+  s.look.hip = {0.15f, -0.16f, 0.44f};
   s.look.aim = aimedAt(0.12f, 0.2f);
+  s.look.tracerColor = {0.35f, 0.85f, 1, 1};
+  s.look.tracerWidth = 0.06f;
   s.look.muzzle = {0, 0.041f, 0.535f};
   s.look.ejectionPort = {0.034f, 0.05f, 0.05f};
   s.look.ejectDirection = {1, 0.8f, 0.1f};
@@ -85,7 +87,7 @@ HeldGunLook makeBeamGun() {
   rightHandOnGrip(s.rightArm, {{0, 0.0f, -0.02f}, 20, 0.032f});
   leftHandUnder(s.leftArm, {0, -0.01f, 0.12f}, 0.058f);
 
-  s.look.hip = {0.14f, -0.15f, 0.36f};
+  s.look.hip = {0.15f, -0.16f, 0.44f};
   s.look.aim = aimedAt(0.105f, 0.22f);
   s.look.muzzle = {0, 0.04f, 0.29f};
   s.look.offHandGrip = {0, -0.01f, 0.12f};
@@ -130,7 +132,7 @@ HeldGunLook makeFlameGun() {
   rightHandOnGrip(s.rightArm, {{0, 0.0f, -0.02f}, 20, 0.03f});
   leftHandOnGrip(s.leftArm, {{0, 0.015f, 0.232f}, 4, 0.03f});
 
-  s.look.hip = {0.14f, -0.14f, 0.34f};
+  s.look.hip = {0.15f, -0.16f, 0.42f};
   s.look.aim = aimedAt(0.095f, 0.24f);
   s.look.muzzle = {0, 0.045f, 0.48f};
   s.look.offHandGrip = {0, 0.015f, 0.232f};

@@ -105,12 +105,12 @@ void buildCombatPools(World& world, int holesEach) {
   buildBulletHolePool(world, kMetalHolePool, holesEach, metalHoleDecalMaterial());
 }
 
-SpawnTemplate muzzleFlashTemplate() {
-  return SpawnTemplate("MuzzleFlash", [](World& w) -> SceneObject& {
+SpawnTemplate muzzleFlashTemplate(Color light) {
+  return SpawnTemplate("MuzzleFlash", [light](World& w) -> SceneObject& {
     SceneObject& o = effectObject(w, "MuzzleFlash", 0.9f);
     ParticleEffect& fire = spray(o, {.count = 7, .spread = 18, .speedMin = 0.5f, .speedMax = 2.5f, .lifeMin = 0.03f,
                                      .lifeMax = 0.06f, .startSize = 0.09f, .endSize = 0.2f,
-                                     .start = {1, 0.85f, 0.5f, 1}, .end = Color{1, 0.45f, 0.1f, 0},
+                                     .start = shade(light, 1.2f), .end = Color{light.r, light.g * 0.6f, light.b * 0.3f, 0},
                                      .drag = 8, .additive = true});
     fire.direction = {0, 0, 1};
     ParticleEffect& smoke = spray(o, {.count = 3, .spread = 25, .speedMin = 0.3f, .speedMax = 0.7f, .lifeMin = 0.5f,
@@ -118,7 +118,7 @@ SpawnTemplate muzzleFlashTemplate() {
                                       .start = {0.55f, 0.55f, 0.55f, 0.35f}, .end = Color{0.6f, 0.6f, 0.6f, 0},
                                       .gravity = -0.03f, .drag = 2});
     smoke.direction = {0, 0.3f, 1};
-    burst(o, {1, 0.72f, 0.38f, 1}, 5, 7, 0.07f);
+    burst(o, light, 5, 7, 0.07f);
     return o;
   });
 }
@@ -215,8 +215,8 @@ SpawnTemplate casingTemplate(HeldGunLook::Casing kind) {
 }
 
 void dressExplosion(SceneObject& o, float radius) {
-  spray(o, {.count = 26, .spread = 180, .speedMin = 1.5f, .speedMax = 5, .lifeMin = 0.25f, .lifeMax = 0.55f,
-            .startSize = 0.6f, .endSize = 2.2f, .start = {1, 0.78f, 0.4f, 1}, .end = Color{0.85f, 0.25f, 0.05f, 0},
+  spray(o, {.count = 30, .spread = 180, .speedMin = 2, .speedMax = 6, .lifeMin = 0.35f, .lifeMax = 0.7f,
+            .startSize = 0.9f, .endSize = 2.6f, .start = {1, 0.8f, 0.45f, 1}, .end = Color{0.85f, 0.25f, 0.05f, 0},
             .drag = 3.5f, .additive = true});
   spray(o, {.count = 16, .spread = 70, .speedMin = 0.8f, .speedMax = 2.2f, .lifeMin = 2, .lifeMax = 3.5f,
             .startSize = 0.8f, .endSize = 3.6f, .start = {0.14f, 0.13f, 0.12f, 0.85f},

@@ -23,8 +23,8 @@ inline constexpr const char* kMetalHolePool = "MetalBulletHoles";
 void buildCombatPools(World& world, int holesEach = 20);
 
 // A shot leaving the muzzle: a star of fire that lights what is near, and a
-// puff of smoke. Its up axis is the muzzle's forward.
-SpawnTemplate muzzleFlashTemplate();
+// puff of smoke, along the muzzle's forward.
+SpawnTemplate muzzleFlashTemplate(Color fire = {1, 0.72f, 0.38f, 1});
 // Where a beam leaves its emitter and where it bends: a hot glow.
 SpawnTemplate beamGlowTemplate(Color color);
 // Hits by surface, each spawned standing on the surface (up along its normal).

@@ -35,7 +35,7 @@ Weapon& gunBase(const GunMount& mount, const GunRow& gun) {
   w.raycastStartSpot = Ref<Transform>(muzzle.transform());
   w.muzzleEffectsPosition = Ref<Transform>(muzzle.transform());
   w.projectileSpawnSpot = Ref<Transform>(muzzle.transform());
-  w.muzzleEffects = {muzzleFlashTemplate()};
+  w.muzzleEffects = {muzzleFlashTemplate(gun.model().tracerColor)};
   w.hitEffects.clear();  // what a round does to a surface is the level's (ShotImpacts)
   w.crosshairTexture = "crosshair";
   return w;
@@ -136,8 +136,8 @@ SceneObject& buildFlameThrower(const GunMount& mount, const GunRow& gun) {
   fire.lifeMax = 0.75f;
   fire.startSize = 0.12f;
   fire.endSize = 1.3f;
-  fire.startColor = {1, 0.78f, 0.42f, 1};
-  fire.endColor = Color{0.7f, 0.12f, 0.03f, 0};
+  fire.startColor = {0.9f, 0.5f, 0.18f, 0.8f};
+  fire.endColor = Color{0.5f, 0.08f, 0.02f, 0};
   fire.additive = true;
   flame.setActive(false);
   w.sceneObject().addComponent<FlamThrower>().FlamParticle = Ref<SceneObject>(flame);

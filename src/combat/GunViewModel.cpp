@@ -122,7 +122,15 @@ void GunViewModel::followShots(const HeldGunState& state, const HeldGunLook& loo
 void GunViewModel::followGrenades(float dt) {
   const FrameworkWeapon* g = grenades.get();
   const int left = g ? g->ammoCount() : -1;
-  if (lastGrenades_ >= 0 && left >= 0 && left < lastGrenades_) throw_ = 0;
+  if (lastGrenades_ >= 0 && left >= 0 && left < lastGrenades_) {
+    // The off hand throws past the gun; a grenade held in hand is thrown by
+    // it, and the next one comes up.
+    const HeldGun* held = drawnGun();
+    if (held && held->gun.get() == &g->sceneObject())
+      pose_.lowered = 1;
+    else
+      throw_ = 0;
+  }
   lastGrenades_ = left;
   throw_ = std::min(1.0f, throw_ + dt / std::max(throwSeconds, 1e-3f));
 }

@@ -11,6 +11,7 @@
 #include "combat/GunViewModel.h"
 #include "content/guns/GunCatalogue.h"
 #include "content/guns/HeldGuns.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/shooter/CameraRig.h"
 
@@ -83,6 +84,27 @@ TEST(ViewModel, EachShotKicksTheGunBackAndTheKickDiesAway) {
     s.tw.run(1.2);
     EXPECT_LT(s.view->pose().kickBack, 0.002f) << "and home again";
     EXPECT_NEAR(s.gunAt().z, rest.z, 0.006f);
+  }
+}
+
+TEST(ViewModel, EachShotSpitsACaseOutToTheRightThatSpinsLandsRingsAndSettles) {
+  // The MP5's case is thrown by the hands' effects, the rail gun's by its
+  // own firing code (its spit force and torque); both ride the ejection port.
+  for (const char* name : {"MP5", "RailGun"}) {
+    SCOPED_TRACE(name);
+    HandsScene s{name};
+    s.tw.store().setInt("AssaultWeapon", 0);
+    s.pull();
+    SceneObject* casing = s.world.find("Casing");
+    ASSERT_NE(casing, nullptr);
+    Rigidbody& body = *casing->getComponent<Rigidbody>();
+    s.tw.frames(2);
+    EXPECT_GT(glm::dot(body.velocity(), s.eye->transform().right()), 0.5f) << "out to the right";
+    EXPECT_GT(glm::length(body.angularVelocity()), 1.0f) << "spinning";
+    s.tw.run(3);
+    EXPECT_EQ(s.tw.audio().timesPlayed("ShellDrop"), 1) << "it rings once where it lands";
+    EXPECT_LT(casing->transform().position().y, 0.1f) << "on the floor";
+    EXPECT_LT(glm::length(body.velocity()), 0.05f) << "and still";
   }
 }
 

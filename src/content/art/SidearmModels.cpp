@@ -88,8 +88,8 @@ HeldGunLook makeGrenade() {
   GunSketch s("Grenade", 508);
   grenadeBody(s.metal, {0.0f, 0.0f, 0.01f});
   rightFistOnHandle(s.rightArm, {0.0f, -0.004f, -0.012f}, 0.05f);
-  s.look.hip = {0.14f, -0.15f, 0.3f};
-  s.look.aim = {0.12f, -0.12f, 0.32f};
+  s.look.hip = {0.12f, -0.11f, 0.28f};
+  s.look.aim = {0.1f, -0.09f, 0.3f};
   s.look.restTurn = {-10, -10, 0};
   s.look.reload = HeldGunLook::Reload::None;
   s.look.casing = HeldGunLook::Casing::None;

@@ -4,6 +4,8 @@
 #include "content/art/GunParts.h"
 #include "content/combat/BulletHolePools.h"
 #include "content/combat/CombatMaterials.h"
+#include "content/sound/SoundLibrary.h"
+#include "effects/ClinkOnLanding.h"
 #include "effects/GroundMark.h"
 #include "effects/LightBurst.h"
 #include "platform/core/World.h"
@@ -210,6 +212,7 @@ SpawnTemplate casingTemplate(HeldGunLook::Casing kind) {
     o.addComponent<BoxCollider>().setSize(size);
     Rigidbody& body = o.addComponent<Rigidbody>();
     body.setMass(kind == HeldGunLook::Casing::Shotgun ? 0.02f : 0.01f);
+    o.addComponent<ClinkOnLanding>().clip = sound::clip("ShellDrop");
     return o;
   });
 }

@@ -4,12 +4,26 @@
 #include <set>
 
 #include "GunStage.h"
+#include "content/art/GunModels.h"
 #include "platform/desktop/PngWriter.h"
 
 namespace rw {
 namespace {
 
 using HeldGunsLookTest = GunStage;
+
+// Every gun's art: the catalogue's rows, and the launcher and the grenade
+// held on their own.
+std::vector<content::GunRow> everyArt() {
+  std::vector<content::GunRow> rows = content::gunCatalogue();
+  for (auto [name, art] : {std::pair{"Launcher", &content::launcherArt}, std::pair{"Grenade", &content::grenadeArt}}) {
+    content::GunRow extra = rows.front();
+    extra.name = name;
+    extra.model = art;
+    rows.push_back(extra);
+  }
+  return rows;
+}
 
 // Is the pixel the gun rather than the yard? The yard is lit, flat and
 // greyish; the gun is darker than the wall behind it.
@@ -22,10 +36,10 @@ bool isYard(const RgbaImage& empty, const RgbaImage& held, std::size_t i) {
 TEST_F(HeldGunsLookTest, EveryGunIsDrawnLowOnTheRightWithAnOutlineOfItsOwn) {
   const RgbaImage empty = probe_->capture(2);
   std::set<std::vector<bool>> outlines;
-  for (const content::GunRow& gun : content::gunCatalogue()) {
+  for (const content::GunRow& gun : everyArt()) {
     SCOPED_TRACE(gun.name);
     GunViewModel& view = hold(gun);
-    const RgbaImage image = probe_->capture(40);  // raised into view
+    const RgbaImage image = probe_->capture(20);  // raised into view
     PngWriter::write(image, std::string("/tmp/rotwave-held-") + gun.name + ".png");
     // A coarse outline: which cells of a 32 x 18 grid the gun covers.
     std::vector<bool> outline;
@@ -57,7 +71,8 @@ namespace {
 // Seen from its right side, a gun's model reaches from its stock to its
 // muzzle: the muzzle the effects start from is at the model's front end.
 TEST_F(HeldGunsLookTest, SeenFromTheSideEachModelEndsAtItsMuzzle) {
-  for (const content::GunRow& gun : content::gunCatalogue()) {
+  for (const content::GunRow& gun : everyArt()) {
+    if (std::string(gun.name) == "Grenade") continue;  // a grenade has no muzzle
     SCOPED_TRACE(gun.name);
     SceneObject& stand = world_.createObject("Stand");
     stand.transform().setPosition({-0.05f, 1.6f, 1.0f});

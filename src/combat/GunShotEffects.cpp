@@ -80,8 +80,10 @@ void GunShotEffects::burnFlame() {
   const GunViewModel::HeldGun* held = view->drawnGun();
   FlamThrower* flamer = held && held->gun ? held->gun->getComponent<FlamThrower>() : nullptr;
   const bool burning = flamer && view->state().burning;
-  if (burning != flaming_ && flamer) burning ? flamer->FlamOn() : flamer->FlamOff();
-  flaming_ = burning;
+  // The flame goes out when it stops, and with the flame thrower put away.
+  if (FlamThrower* last = lastFlamer_.get(); last && (last != flamer || !burning)) last->FlamOff();
+  if (burning && !lastFlamer_) flamer->FlamOn();
+  lastFlamer_ = burning ? Ref<FlamThrower>(flamer) : Ref<FlamThrower>();
   if (!burning || !view->muzzle) return;
   const Transform& muzzle = *view->muzzle;
   if (SceneObject* flame = flamer->FlamParticle.get())

@@ -14,6 +14,7 @@
 
 namespace rw {
 
+class FlamThrower;
 class GunViewModel;
 struct ShotReport;
 
@@ -45,7 +46,7 @@ class GunShotEffects final : public Component {
 
   std::uint32_t state_ = 0x9E3779B9u;  // its own scatter: never the game's dice
   int tracers_ = 0;
-  bool flaming_ = false;
+  Ref<FlamThrower> lastFlamer_;  // the one burning
 };
 
 }  // namespace rw

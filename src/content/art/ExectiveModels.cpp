@@ -42,7 +42,7 @@ HeldGunLook makeRailGun() {
   s.glowIntensity = 3;
 
   rightHandOnGrip(s.rightArm, {{0, 0.0f, -0.02f}, 20, 0.032f});
-  leftHandUnder(s.leftArm, {0, -0.004f, 0.085f}, 0.054f);
+  s.offHandUnder({0, -0.004f, 0.085f}, 0.054f);
 
   s.look.hip = {0.15f, -0.16f, 0.44f};
   s.look.aim = aimedAt(0.12f, 0.2f);
@@ -51,7 +51,6 @@ HeldGunLook makeRailGun() {
   s.look.muzzle = {0, 0.041f, 0.535f};
   s.look.ejectionPort = {0.034f, 0.05f, 0.05f};
   s.look.ejectDirection = {1, 0.8f, 0.1f};
-  s.look.offHandGrip = {0, -0.004f, 0.085f};
   s.look.offHandToMagazine = {-0.02f, -0.05f, -0.15f};
   s.look.magazineOut = {0.0f, -0.26f, -0.06f};
   s.look.boltTravel = 0.02f;
@@ -85,12 +84,11 @@ HeldGunLook makeBeamGun() {
   s.glowIntensity = 2.5f;
 
   rightHandOnGrip(s.rightArm, {{0, 0.0f, -0.02f}, 20, 0.032f});
-  leftHandUnder(s.leftArm, {0, -0.01f, 0.12f}, 0.058f);
+  s.offHandUnder({0, -0.01f, 0.12f}, 0.058f);
 
   s.look.hip = {0.15f, -0.16f, 0.44f};
   s.look.aim = aimedAt(0.105f, 0.22f);
   s.look.muzzle = {0, 0.04f, 0.29f};
-  s.look.offHandGrip = {0, -0.01f, 0.12f};
   s.look.reload = HeldGunLook::Reload::None;
   s.look.casing = HeldGunLook::Casing::None;
   return s.finish();
@@ -130,12 +128,11 @@ HeldGunLook makeFlameGun() {
   s.glowIntensity = 3;
 
   rightHandOnGrip(s.rightArm, {{0, 0.0f, -0.02f}, 20, 0.03f});
-  leftHandOnGrip(s.leftArm, {{0, 0.015f, 0.232f}, 4, 0.03f});
+  s.offHandOn({{0, 0.015f, 0.232f}, 4, 0.03f});
 
   s.look.hip = {0.15f, -0.16f, 0.42f};
   s.look.aim = aimedAt(0.095f, 0.24f);
   s.look.muzzle = {0, 0.045f, 0.48f};
-  s.look.offHandGrip = {0, 0.015f, 0.232f};
   s.look.reload = HeldGunLook::Reload::None;
   s.look.casing = HeldGunLook::Casing::None;
   return s.finish();
@@ -159,13 +156,12 @@ HeldGunLook makeLauncher() {
   s.glowColor = {1.0f, 0.35f, 0.1f, 1};
 
   rightHandOnGrip(s.rightArm, {{0, 0.018f, -0.02f}, 20, 0.032f});
-  leftHandOnGrip(s.leftArm, {{0, 0.015f, 0.172f}, 4, 0.03f});
+  s.offHandOn({{0, 0.015f, 0.172f}, 4, 0.03f});
 
   s.look.hip = {0.18f, -0.17f, 0.34f};
   s.look.aim = {0.06f, -0.12f, 0.26f};
   s.look.muzzle = {0, 0.07f, 0.48f};
   s.look.casing = HeldGunLook::Casing::None;
-  s.look.offHandGrip = {0, 0.015f, 0.172f};
   s.look.offHandToMagazine = {0, 0.05f, 0.3f};
   s.look.magazineOut = {0, -0.3f, 0.35f};
   s.look.kickBack = 0.06f;

@@ -39,6 +39,16 @@ GunSketch::GunSketch(std::string name, std::uint32_t seed)
   glowing.grain = 0;
 }
 
+void GunSketch::offHandUnder(const Vec3& at, float width) {
+  leftHandUnder(leftArm, at, width);
+  look.offHandGrip = at;
+}
+
+void GunSketch::offHandOn(const Grip& grip) {
+  leftHandOnGrip(leftArm, grip);
+  look.offHandGrip = grip.top;
+}
+
 HeldGunLook GunSketch::finish() {
   auto model = std::make_shared<RigidModel>();
   model->name = name_;

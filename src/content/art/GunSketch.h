@@ -9,6 +9,7 @@
 
 #include "combat/HeldGunLook.h"
 #include "content/art/GunParts.h"
+#include "content/art/HeldArms.h"
 
 namespace rw::content {
 
@@ -46,6 +47,11 @@ class GunSketch {
   Color glowColor{0, 0, 0, 1};  // the glowing parts' light
   float glowIntensity = 2;
   HeldGunLook look;             // how it is held; model and materials are filled in
+
+  // The off hand under the handguard at `at` (or round an upright grip):
+  // its arm, and where the look's moves take it from.
+  void offHandUnder(const Vec3& at, float width);
+  void offHandOn(const Grip& grip);
 
   HeldGunLook finish();
 

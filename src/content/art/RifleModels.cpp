@@ -52,13 +52,12 @@ HeldGunLook makeMP5() {
   s.bolt.box({0.021f, 0.05f, 0.03f}, {0.006f, 0.014f, 0.03f}, kWorn);  // the bolt seen in the port
 
   rightHandOnGrip(s.rightArm, {{0, -0.002f, -0.02f}, 18, 0.03f});
-  leftHandUnder(s.leftArm, {0, -0.008f, 0.16f}, 0.046f);
+  s.offHandUnder({0, -0.008f, 0.16f}, 0.046f);
 
   s.look.hip = {0.135f, -0.14f, 0.37f};
   s.look.aim = aimedAt(0.082f, 0.19f);
   s.look.muzzle = {0, 0.045f, 0.345f};
   s.look.ejectionPort = {0.024f, 0.05f, 0.03f};
-  s.look.offHandGrip = {0, -0.008f, 0.16f};
   s.look.offHandToMagazine = {-0.01f, -0.13f, -0.05f};
   s.look.magazineOut = {0.02f, -0.32f, 0.06f};
   s.look.kickBack = 0.018f;
@@ -106,13 +105,12 @@ HeldGunLook makeAK47() {
   s.bolt.box({0.032f, 0.055f, 0.105f}, {0.01f, 0.014f, 0.014f}, kGunmetal);
 
   rightHandOnGrip(s.rightArm, {{0, 0.008f, -0.02f}, 20, 0.03f});
-  leftHandUnder(s.leftArm, {0, -0.006f, 0.27f}, 0.05f);
+  s.offHandUnder({0, -0.006f, 0.27f}, 0.05f);
 
   s.look.hip = {0.135f, -0.14f, 0.37f};
   s.look.aim = aimedAt(0.087f, 0.2f);
   s.look.muzzle = {0, 0.04f, 0.57f};
   s.look.ejectionPort = {0.022f, 0.05f, 0.06f};
-  s.look.offHandGrip = {0, -0.006f, 0.27f};
   s.look.offHandToMagazine = {-0.01f, -0.15f, -0.15f};
   s.look.magazineOut = {0.03f, -0.36f, 0.1f};
   s.look.kickBack = 0.024f;
@@ -148,7 +146,7 @@ HeldGunLook makeShotgun() {
   s.magazine.tube({0, 0.0f, -0.008f}, {0, 0.0f, 0.0f}, 0.011f, 0.011f, 8, kBrass);
 
   rightHandOnGrip(s.rightArm, {{0, 0.0f, -0.09f}, 40, 0.032f});
-  leftHandUnder(s.leftArm, {0, -0.003f, 0.28f}, 0.048f);
+  s.offHandUnder({0, -0.003f, 0.28f}, 0.048f);
 
   s.look.hip = {0.135f, -0.14f, 0.37f};
   s.look.aim = aimedAt(0.066f, 0.22f);
@@ -156,7 +154,6 @@ HeldGunLook makeShotgun() {
   s.look.ejectionPort = {0.022f, 0.045f, 0.02f};
   s.look.casing = HeldGunLook::Casing::Shotgun;
   s.look.reload = HeldGunLook::Reload::Shells;
-  s.look.offHandGrip = {0, -0.003f, 0.28f};
   s.look.offHandOnBolt = true;
   s.look.offHandToMagazine = {0, -0.008f, -0.24f};
   s.look.magazineOut = {-0.03f, -0.16f, -0.05f};
@@ -206,13 +203,12 @@ HeldGunLook makeM4() {
   s.glowIntensity = 6;
 
   rightHandOnGrip(s.rightArm, {{0, 0.004f, -0.02f}, 20, 0.03f});
-  leftHandUnder(s.leftArm, {0, 0.017f, 0.27f}, 0.058f);
+  s.offHandUnder({0, 0.017f, 0.27f}, 0.058f);
 
   s.look.hip = {0.135f, -0.14f, 0.37f};
   s.look.aim = aimedAt(0.1f, 0.2f);
   s.look.muzzle = {0, 0.045f, 0.595f};
   s.look.ejectionPort = {0.022f, 0.05f, 0.03f};
-  s.look.offHandGrip = {0, 0.017f, 0.27f};
   s.look.offHandToMagazine = {-0.01f, -0.15f, -0.15f};
   s.look.magazineOut = {0.02f, -0.34f, 0.06f};
   s.look.kickBack = 0.02f;
@@ -252,13 +248,12 @@ HeldGunLook makeScar() {
   s.bolt.box({-0.03f, 0.052f, 0.13f}, {0.014f, 0.012f, 0.02f}, kGunmetal);  // the reciprocating handle
 
   rightHandOnGrip(s.rightArm, {{0, 0.002f, -0.02f}, 20, 0.03f});
-  leftHandUnder(s.leftArm, {0, 0.022f, 0.2f}, 0.054f);
+  s.offHandUnder({0, 0.022f, 0.2f}, 0.054f);
 
   s.look.hip = {0.135f, -0.14f, 0.37f};
   s.look.aim = aimedAt(0.097f, 0.21f);
   s.look.muzzle = {0, 0.045f, 0.455f};
   s.look.ejectionPort = {0.023f, 0.05f, 0.04f};
-  s.look.offHandGrip = {0, 0.022f, 0.2f};
   s.look.offHandToMagazine = {-0.01f, -0.15f, -0.08f};
   s.look.magazineOut = {0.02f, -0.34f, 0.06f};
   s.look.kickBack = 0.026f;

@@ -44,14 +44,13 @@ HeldGunLook makePistol() {
   s.magazineLook = kMatteLook;
 
   rightHandOnGrip(s.rightArm, {{0, 0.004f, 0.0f}, 14, 0.029f});
-  leftHandOnGrip(s.leftArm, {{0, -0.022f, 0.016f}, 14, 0.05f});
+  s.offHandOn({{0, -0.022f, 0.016f}, 14, 0.05f});
 
   s.look.hip = {0.08f, -0.12f, 0.36f};
   s.look.aim = aimedAt(0.064f, 0.26f);
   s.look.muzzle = {0, 0.04f, 0.155f};
   s.look.ejectionPort = {0.016f, 0.05f, 0.06f};
   s.look.casing = HeldGunLook::Casing::Pistol;
-  s.look.offHandGrip = {0, -0.022f, 0.016f};
   s.look.offHandToMagazine = {-0.02f, -0.09f, -0.04f};
   s.look.magazineOut = {0, -0.2f, 0};
   s.look.kickBack = 0.02f;

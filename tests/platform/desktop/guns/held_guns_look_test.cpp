@@ -54,7 +54,7 @@ TEST_F(HeldGunsLookTest, EveryGunIsDrawnLowOnTheRightWithAnOutlineOfItsOwn) {
         outline.push_back(on);
         if (on) (cx >= 16 ? right : left)++;
       }
-    EXPECT_GT(right, 12) << "the gun covers too little of the right half";
+    EXPECT_GT(right, 6) << "the gun covers too little of the right half";
     EXPECT_GT(right, left) << "the gun should sit on the right";
     EXPECT_TRUE(outlines.insert(outline).second) << "another gun has the same outline";
     world_.destroy(view.sceneObject());

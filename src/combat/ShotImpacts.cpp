@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Decal.h"
+#include "platform/shooter/FeedbackHooks.h"
 #include "platform/shooter/PlayClipAt.h"
 #include "platform/shooter/ShotReports.h"
 #include "platform/shooter/SurfaceRotation.h"
@@ -18,6 +19,28 @@ void ShotImpacts::start() {
   ShotReports::of(world()).listen(*this, [self](const ShotReport& shot) {
     if (ShotImpacts* s = self.get()) s->onShot(shot);
   });
+  FeedbackHooks& hooks = FeedbackHooks::of(world());
+  hooks.limbHit = [self, before = hooks.limbHit](const LimbHit& hit) {
+    if (before) before(hit);
+    if (ShotImpacts* s = self.get(); s && hit.severed) s->limbTakenOff(hit.position);
+  };
+}
+
+void ShotImpacts::limbTakenOff(const Vec3& at) {
+  ++bleeds_;
+  if (gush) gush.instantiate(world(), at, math::identity());  // up out of the stump
+  if (const auto ground = Physics::raycast(world(), at, {0, -1, 0}, 3, splashMask)) splashOn(*ground, splashSize * 2);
+}
+
+void ShotImpacts::splashOn(const PhysicsHit& surface, float size) {
+  SceneObject& mark = world().createObject("BloodSplash");
+  mark.transform().setPositionAndRotation(surface.point + surface.normal * 0.005f, surfaceRotation(surface.normal));
+  Decal& d = mark.addComponent<Decal>();
+  d.size = Vec2(size);
+  d.setMaterial(splash);
+  d.castShadows = false;
+  if (surface.collider) mark.transform().setParent(&surface.collider->transform(), true);
+  keepMark(mark);
 }
 
 void ShotImpacts::onShot(const ShotReport& shot) {
@@ -82,16 +105,8 @@ void ShotImpacts::hitZombie(const ShotReport& shot) {
   // What goes through splashes the wall or the ground behind.
   if (!splash) return;
   const Vec3 from = shot.point + shot.direction * 0.35f;
-  if (const auto behind = Physics::raycast(world(), from, shot.direction, splashReach, splashMask)) {
-    SceneObject& mark = world().createObject("BloodSplash");
-    mark.transform().setPositionAndRotation(behind->point + behind->normal * 0.005f, surfaceRotation(behind->normal));
-    Decal& d = mark.addComponent<Decal>();
-    d.size = Vec2(splashSize);
-    d.setMaterial(splash);
-    d.castShadows = false;
-    if (behind->collider) mark.transform().setParent(&behind->collider->transform(), true);
-    keepMark(mark);
-  }
+  if (const auto behind = Physics::raycast(world(), from, shot.direction, splashReach, splashMask))
+    splashOn(*behind, splashSize);
 }
 
 }  // namespace rw

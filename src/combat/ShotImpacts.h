@@ -6,7 +6,8 @@
 //  - on a zombie, blood sprayed back out of the wound, a wound left on the
 //    limb it came through, and a splash on the wall behind.
 // It hears every report of the player's rounds (ShotReports); a beam's
-// frames leave nothing here (the beam glows where it burns).
+// frames leave nothing here (the beam glows where it burns). A limb taken
+// off (FeedbackHooks::limbHit) gushes and leaves a pool under it.
 #include <deque>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ namespace rw {
 
 class BulletHolePool;
 class SceneObject;
+struct PhysicsHit;
 struct ShotReport;
 
 class ShotImpacts final : public Component {
@@ -37,6 +39,7 @@ class ShotImpacts final : public Component {
   std::vector<std::string> noHoles{"Flesh", "Enemy", "Player"};
 
   SpawnTemplate blood;      // sprayed along its up axis, out of the wound
+  SpawnTemplate gush;       // out of the stump of a limb taken off
   Material wound;           // the decal left on the limb
   Material splash;          // ... and on the wall behind
   float woundSize = 0.1f;
@@ -54,6 +57,8 @@ class ShotImpacts final : public Component {
   void onShot(const ShotReport& shot);
   void hitSurface(const ShotReport& shot);
   void hitZombie(const ShotReport& shot);
+  void limbTakenOff(const Vec3& at);
+  void splashOn(const PhysicsHit& surface, float size);
   const Surface& surfaceOf(const SceneObject& struck) const;
   BulletHolePool* poolNamed(const std::string& name);
   void keepMark(SceneObject& mark);

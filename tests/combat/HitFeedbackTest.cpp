@@ -136,6 +136,17 @@ TEST(HitFeedback, AZombieBleedsFromTheLimbTheRoundCameThroughAndSplashesTheWallB
   EXPECT_EQ(s.holesUnder(z), 0) << "flesh keeps no bullet hole";
 }
 
+TEST(HitFeedback, AHeadShotThatTakesTheHeadOffGushesAndPoolsOnTheGround) {
+  RangeScene s;
+  content::ZombieOptions weak;
+  weak.hitPoints = 10;
+  SceneObject& z = s.spawnZombie({0, 0, 6}, weak);
+  s.shootAt(s.headOf(z));
+  EXPECT_EQ(s.marker->shown(), HitMarker::Kind::HeadKill);
+  EXPECT_NE(s.world.find("BloodGush"), nullptr);
+  EXPECT_NE(s.world.find("Floor")->transform().find("BloodSplash"), nullptr) << "a pool under it";
+}
+
 TEST(HitFeedback, TheHudCountsTheFrameworkGunsRounds) {
   RangeScene s;
   PlayerArsenal& arsenal = *s.arsenal;

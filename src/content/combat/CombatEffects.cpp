@@ -189,12 +189,29 @@ SpawnTemplate dirtTemplate() {
 SpawnTemplate bloodSprayTemplate() {
   return SpawnTemplate("BloodSpray", [](World& w) -> SceneObject& {
     SceneObject& o = effectObject(w, "BloodSpray", 1.2f);
-    spray(o, {.count = 14, .spread = 28, .speedMin = 1.2f, .speedMax = 3.8f, .lifeMin = 0.3f, .lifeMax = 0.7f,
-              .startSize = 0.04f, .endSize = 0.025f, .start = {0.45f, 0.02f, 0.02f, 1}, .end = Color{0.3f, 0.01f, 0.01f, 0.8f},
+    spray(o, {.count = 18, .spread = 28, .speedMin = 1.2f, .speedMax = 3.8f, .lifeMin = 0.3f, .lifeMax = 0.7f,
+              .startSize = 0.05f, .endSize = 0.03f, .start = {0.6f, 0.03f, 0.03f, 1}, .end = Color{0.4f, 0.01f, 0.01f, 0.8f},
               .gravity = 1, .drag = 0.6f});
-    spray(o, {.count = 4, .spread = 40, .speedMin = 0.2f, .speedMax = 0.7f, .lifeMin = 0.3f, .lifeMax = 0.6f,
-              .startSize = 0.08f, .endSize = 0.28f, .start = {0.4f, 0.02f, 0.02f, 0.55f},
-              .end = Color{0.3f, 0.02f, 0.02f, 0}, .drag = 3});
+    spray(o, {.count = 5, .spread = 40, .speedMin = 0.2f, .speedMax = 0.7f, .lifeMin = 0.3f, .lifeMax = 0.6f,
+              .startSize = 0.1f, .endSize = 0.35f, .start = {0.55f, 0.03f, 0.03f, 0.6f},
+              .end = Color{0.4f, 0.02f, 0.02f, 0}, .drag = 3});
+    return o;
+  });
+}
+
+SpawnTemplate bloodGushTemplate() {
+  return SpawnTemplate("BloodGush", [](World& w) -> SceneObject& {
+    SceneObject& o = effectObject(w, "BloodGush", 1.6f);
+    ParticleEffect& jet = spray(o, {.count = 30, .spread = 25, .speedMin = 1.5f, .speedMax = 4, .lifeMin = 0.4f,
+                                    .lifeMax = 0.9f, .startSize = 0.06f, .endSize = 0.04f,
+                                    .start = {0.6f, 0.03f, 0.03f, 1}, .end = Color{0.4f, 0.01f, 0.01f, 0.8f},
+                                    .gravity = 1, .drag = 0.5f});
+    jet.rate = 40;  // it keeps pumping a moment
+    jet.duration = 0.5f;
+    jet.maxParticles = 60;
+    spray(o, {.count = 8, .spread = 60, .speedMin = 0.3f, .speedMax = 1, .lifeMin = 0.5f, .lifeMax = 0.9f,
+              .startSize = 0.12f, .endSize = 0.45f, .start = {0.55f, 0.03f, 0.03f, 0.6f},
+              .end = Color{0.4f, 0.02f, 0.02f, 0}, .drag = 3});
     return o;
   });
 }

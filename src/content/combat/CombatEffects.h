@@ -32,8 +32,10 @@ SpawnTemplate sparksTemplate();     // metal
 SpawnTemplate dustTemplate();       // concrete, plaster, stone
 SpawnTemplate splintersTemplate();  // wood
 SpawnTemplate dirtTemplate();       // earth and sand
-// Blood sprayed along the template's up axis (out of the wound).
+// Blood sprayed along the template's up axis (out of the wound), and the
+// gush out of a stump when a limb comes off.
 SpawnTemplate bloodSprayTemplate();
+SpawnTemplate bloodGushTemplate();
 // A spent case of `kind`, a small body that spins, bounces and settles; the
 // gun throws it out along the ejection port's +X.
 SpawnTemplate casingTemplate(HeldGunLook::Casing kind);

@@ -19,6 +19,7 @@ ShotImpacts& buildShotImpacts(World& world) {
       {"Dirt", dirtTemplate(), sound::clip("DirtHit"), ""},
   };
   impacts.blood = bloodSprayTemplate();
+  impacts.gush = bloodGushTemplate();
   impacts.wound = bloodDecalMaterial();
   impacts.splash = bloodDecalMaterial();
   return impacts;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
-// What a dozen frames of falling towards zero at `rate` per second leave.
+// `value` after `dt` seconds of falling towards zero at `rate` a second.
 float decay(float value, float rate, float dt) { return value * std::exp(-rate * dt); }
 
 float ease(float t) { return rise(t, 0, 1); }

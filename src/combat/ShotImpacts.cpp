@@ -74,9 +74,14 @@ void ShotImpacts::hitSurface(const ShotReport& shot) {
   const Quat standing = surfaceRotation(shot.normal);
   ++impacts_;
   if (surface.effect) surface.effect.instantiate(world(), shot.point, standing);
-  playClipAt(world(), surface.sound, shot.point, 0.8f);
+  const std::int64_t frame = world().time().frameCount();
+  if (frame != soundFrame_) {
+    soundFrame_ = frame;
+    soundsThisFrame_ = 0;
+  }
+  if (soundsThisFrame_++ < soundsPerFrame) playClipAt(world(), surface.sound, shot.point, 0.8f);
   const bool holeless = std::find(noHoles.begin(), noHoles.end(), struck.tag()) != noHoles.end();
-  if (shot.placesOwnHoles || holeless || surface.holePool.empty()) return;
+  if (shot.placesOwnHoles || shot.melee || holeless || surface.holePool.empty()) return;
   if (BulletHolePool* pool = poolNamed(surface.holePool)) pool->PlaceBulletHole(shot.point, standing);
 }
 

@@ -46,6 +46,7 @@ class ShotImpacts final : public Component {
   float splashSize = 0.45f;
   float splashReach = 2.5f;  // how far behind the zombie a splash can land
   int maxMarks = 48;         // wounds and splashes kept at once, the oldest go first
+  int soundsPerFrame = 2;    // a shotgun's pellets ring as one blast, not eight
   std::uint32_t splashMask = ~((1u << 2) | (1u << 13) | (1u << 11));  // walls and ground, not bodies
 
   int impacts() const { return impacts_; }
@@ -65,6 +66,8 @@ class ShotImpacts final : public Component {
 
   std::vector<std::pair<std::string, Ref<BulletHolePool>>> pools_;
   std::deque<Ref<SceneObject>> marks_;
+  std::int64_t soundFrame_ = -1;
+  int soundsThisFrame_ = 0;
   int impacts_ = 0;
   int bleeds_ = 0;
 };

@@ -118,6 +118,22 @@ TEST(HitFeedback, ASurfaceAnswersByItsTagWithItsEffectItsSoundAndAHoleFromItsPoo
   }
 }
 
+TEST(HitFeedback, ABladesStrokeChipsAWallButLeavesNoHole) {
+  RangeScene s;
+  SceneObject& wall = s.wall("Wall", {0, 1.6f, 1.5f}, {6, 4, 0.3f});
+  FrameworkWeapon* blade = nullptr;
+  for (const content::GunRow& r : content::gunCatalogue())
+    if (std::string(r.name) == "Knife")
+      blade = r.build({s.world, &s.eye->transform(), &s.player->sceneObject(), &s.eye->transform(), kDefaultQueryMask},
+                      r)
+                  .getComponent<FrameworkWeapon>();
+  s.tw.frames(1);
+  ASSERT_TRUE(blade && blade->fireOnce());
+  s.tw.frames(1);
+  EXPECT_EQ(s.impacts->impacts(), 1);
+  EXPECT_EQ(s.holesUnder(wall), 0);
+}
+
 TEST(HitFeedback, AZombieBleedsFromTheLimbTheRoundCameThroughAndSplashesTheWallBehind) {
   RangeScene s;
   SceneObject& wall = s.wall("Wall", {0, 1.5f, 7.5f}, {6, 4, 0.3f});

@@ -103,6 +103,7 @@ void FrameworkWeapon::castRay(const Vec3& origin, const Vec3& direction) {
   World& w = world();
   const auto hit = Physics::raycast(w, origin, direction, range, hitMask);
   ShotReport shot = ShotReport::aimed(sceneObject(), origin, direction, range, hit ? &*hit : nullptr);
+  shot.melee = meleeSwingDelay > 0;
   if (hit && hit->collider) {
     Ref<Collider> collider(hit->collider);
     SceneObject& struck = hit->collider->sceneObject();

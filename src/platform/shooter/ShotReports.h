@@ -29,6 +29,7 @@ struct ShotReport {
   Vec3 point{0}, normal{0};  // where, and the surface's normal there
   Ref<Collider> collider;    // what it met (empty once that is gone)
   bool beam = false;         // one frame of a beam, not a round
+  bool melee = false;        // a blade's stroke, not a round
   bool placesOwnHoles = false;  // the gun chose and placed its bullet hole itself
   // On a zombie: it hurt one, on its head, and brought it down.
   bool zombie = false;

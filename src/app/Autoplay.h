@@ -64,7 +64,10 @@ class Autoplay final : public InputSource {
   // The nearest zombies it checks for a clear view at each look.
   static constexpr int kWatched = 8;
 
-  Autoplay(World& world, std::uint64_t seed);
+  // Watching, it follows the level and keeps its summary as when it plays,
+  // but taps nothing and is no input source: a replay of the bot's run
+  // prints the bot's summary again.
+  Autoplay(World& world, std::uint64_t seed, bool watching = false);
 
   // Between frames: follows the level and taps through its panels.
   void dispatch();
@@ -94,6 +97,8 @@ class Autoplay final : public InputSource {
 
   void beginLevel(GameManager& level);
   void finishLevel(const std::string& result);
+  // Taps the button, or when watching tells whether it could.
+  bool tap(const char* objectName);
   void play(InputState& state, float dt);
   void lookAround(const Vec3& eye, const Vec3& feet);
   void follow(const Vec3& feet);
@@ -109,6 +114,7 @@ class Autoplay final : public InputSource {
 
   World& world_;
   Random random_;
+  bool watching_ = false;
   Phase phase_ = Phase::Waiting;
   AutoplaySummary summary_;
   std::shared_ptr<float> damageTaken_ = std::make_shared<float>(0.0f);

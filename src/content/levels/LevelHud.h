@@ -22,6 +22,7 @@ inline constexpr Vec2 kMoveStickAt{-500, -250};
 inline constexpr Vec2 kFireButtonAt{540, -290};
 inline constexpr Vec2 kReloadButtonAt{405, -315};
 inline constexpr Vec2 kGrenadeButtonAt{560, -150};
+inline constexpr Vec2 kAmmoAt{250, -315};  // the rounds, beside the reload button
 
 // The player's own marks: crosshair, pain fade and health.
 void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body);

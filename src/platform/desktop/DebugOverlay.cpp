@@ -11,10 +11,12 @@ void DebugOverlay::draw(const DebugInfo& info) {
   }
   lastRect_ = {};
   if (!visible_) return;
-  // At the bottom centre, which the HUD leaves free: the corners hold its
-  // counters and buttons.
+  // At the bottom, ending just right of the centre: the HUD leaves that
+  // free (its corners hold the counters and buttons, the gun's rounds stand
+  // further right, the mouse hint in the left corner).
+  constexpr float kRightOfCentre = 90;
   const ImVec2 display = ImGui::GetIO().DisplaySize;
-  ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y - 8), ImGuiCond_Always, ImVec2(0.5f, 1));
+  ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f + kRightOfCentre, display.y - 8), ImGuiCond_Always, ImVec2(1, 1));
   ImGui::SetNextWindowBgAlpha(0.6f);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |

@@ -1,6 +1,6 @@
 #pragma once
 // The F3 overlay: frame rate, frame time, object count and what the renderer
-// drew, in a small ImGui window at the bottom centre, clear of the HUD.
+// drew, in a small ImGui window at the bottom, clear of the HUD.
 #include <cstddef>
 #include <string>
 

@@ -2,6 +2,7 @@
 // panel the buttons that can be tapped at once never cover each other, the
 // guide's hints never cover each other nor run off the screen, its arrows
 // point at their buttons, and the showroom's stage turns the chosen gun.
+#include <cmath>
 #include <functional>
 
 #include "MenuFixture.h"
@@ -182,31 +183,53 @@ TEST_F(MenuScreensTest, TheGuidesArrowsPointAtTheirButtons) {
 
 TEST_F(MenuScreensTest, TheShowroomStageTurnsTheChosenGunWithItsNameAndPrice) {
   load(content::scene::kTrainerMenuName);
-  tw.click("TrainerGuns");
-  const auto text = [&](const std::string& name) {
+  const auto shown = [&](const std::string& name) {
     SceneObject* o = world().find(name);
-    return o && o->activeInHierarchy() ? o->getComponent<Text>()->text : std::string("(hidden)");
+    return o && o->activeInHierarchy();
   };
+  EXPECT_FALSE(shown("ShowroomCamera")) << "no stage before the showroom";
+  tw.click("TrainerGuns");
+  EXPECT_TRUE(shown("ShowroomCamera")) << "the stage lights up with the showroom";
+  EXPECT_FALSE(shown("TrainerBackground")) << "the flat backdrop would hide the stage";
+  const auto text = [&](const std::string& name) {
+    return shown(name) ? world().find(name)->getComponent<Text>()->text : std::string("(hidden)");
+  };
+  // The pistol turns as the catalogue models it; the sniper, which it has
+  // no model of, as its silhouette.
   struct Case {
     const char *button, *gun, *price;
+    bool modelled;
   };
-  for (const Case& c : {Case{"GunPistol", "Pistol", "Free"}, Case{"GunSniper", "Sniper", "Price: 500 coins"}}) {
+  for (const Case& c :
+       {Case{"GunPistol", "Pistol", "Free", true}, Case{"GunSniper", "Sniper", "Price: 500 coins", false}}) {
+    SCOPED_TRACE(c.gun);
     tw.click(c.button);
     tw.frames(1);
     const std::string stand = std::string("ShowroomGun") + c.gun;
     EXPECT_EQ(text(stand + "Name"), c.gun);
     EXPECT_EQ(text(stand + "Price"), c.price);
     EXPECT_EQ(text("ShowroomGunUziName"), "(hidden)") << "one gun on the stage";
+    EXPECT_FALSE(shown("ShowroomGunUziModel"));
+    EXPECT_EQ(shown(stand + "Model"), c.modelled);
+    EXPECT_EQ(shown(stand + "Picture"), !c.modelled);
     // It turns, in real time: the menu's clock may stand still.
     world().time().setTimeScale(0);
     auto& turntable = *world().find(stand)->getComponent<GunTurntable>();
     const float angle = turntable.angle();
-    const float width = turntable.Picture->transform().localScale().x;
+    const Transform& turned = c.modelled ? world().find(stand + "Model")->transform() : turntable.Picture->transform();
+    const Quat rotation = turned.rotation();
+    const float width = turned.localScale().x;
     tw.run(1);
     EXPECT_NEAR(turntable.angle(), angle + turntable.DegreesPerSecond, 1);
-    EXPECT_NE(turntable.Picture->transform().localScale().x, width);
+    if (c.modelled)
+      EXPECT_LT(std::abs(glm::dot(turned.rotation(), rotation)), 0.99f) << "the model turns";
+    else
+      EXPECT_NE(turned.localScale().x, width) << "the silhouette narrows and widens as it turns";
     world().time().setTimeScale(1);
   }
+  tw.click("ShowroomBack");
+  EXPECT_FALSE(shown("ShowroomCamera"));
+  EXPECT_TRUE(shown("TrainerBackground"));
 }
 
 // The showroom's cheer after the M4 is bought is spoken; its words show

@@ -17,6 +17,7 @@
 #include "content/sound/SceneSounds.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/menus/MenuScenes.h"
+#include "content/menus/ShowroomStage.h"
 #include "menus/CloseButton.h"
 #include "menus/GunTurntable.h"
 #include "menus/GunsImg.h"
@@ -24,6 +25,7 @@
 #include "menus/MenuManager.h"
 #include "menus/PanelDeactive.h"
 #include "menus/Scaler.h"
+#include "menus/ShowroomScenery.h"
 #include "menus/Subtitles.h"
 #include "menus/TrainerMainMenu.h"
 #include "menus/TutorialManager.h"
@@ -143,14 +145,17 @@ void buildLevelInfo(MenuBuilder& ui, Transform* p, MenuManager& m) {
 // What the stage says of a gun's price.
 std::string priceWords(int price) { return price > 0 ? "Price: " + std::to_string(price) + " coins" : "Free"; }
 
-// One gun on the stage: its picture turning, its name and its price; the
-// showroom shows one at a time.
+// One gun on the stage: its model turning (its silhouette, while the
+// catalogue has no model for it), its name and its price; the showroom
+// shows one at a time.
 SceneObject& buildStand(MenuBuilder& ui, Transform* stage, const ShowroomGun& gun) {
   const std::string name = std::string("ShowroomGun") + gun.name;
   SceneObject& stand = ui.world().createObject(name, stage);
   stand.addComponent<GunsImg>();
   auto& turntable = stand.addComponent<GunTurntable>();
-  turntable.Picture = ui.image(name + "Picture", &stand.transform(), std::string("gun_") + gun.name, {0, 45}, {440, 180});
+  if (!standGunModel(ui.world(), stand.transform(), gun.model))
+    turntable.Picture =
+        ui.image(name + "Picture", &stand.transform(), std::string("gun_") + gun.name, {0, 45}, {440, 180});
   ui.text(name + "Name", &stand.transform(), gun.name, {0, 160}, 36, Color::white(), 500);
   ui.text(name + "Price", &stand.transform(), priceWords(gun.price), {0, -70}, 26, {1.0f, 0.82f, 0.3f, 1}, 500);
   return stand;
@@ -274,6 +279,9 @@ void buildTrainerMenu(World& world) {
   // that shows it while another panel is open does not put it over that one.
   SceneObject& models = world.createObject("WeaponModels", &panels[kShowroom]->transform());
   manager.Weapons = models;
+  auto& scenery = models.addComponent<ShowroomScenery>();
+  scenery.Stage = buildShowroomStage(world);
+  scenery.Backdrop = background.sceneObject();
 
   SceneObject& showroomObject = world.createObject("ShowroomController");
   auto& showroom = showroomObject.addComponent<WeaponBehaviours>();

@@ -1,8 +1,10 @@
 // The screens as a player sees them, read back from the window: a modal
 // pop-up dims what lies behind it, a button that cannot be used looks so,
 // the frame-rate overlay leaves the HUD's words free, and the on-screen
-// controls dim with the rest of the HUD when the game pauses.
+// controls dim with the rest of the HUD when the game pauses, and the
+// showroom's stage shows its guns' models.
 #include "ScreensWindow.h"
+#include "menus/GunTurntable.h"
 #include "platform/desktop/DebugOverlay.h"
 #include "platform/desktop/ImGuiUi.h"
 #include "platform/desktop/UiLayout.h"
@@ -98,6 +100,41 @@ TEST_F(ScreensTest, AnAdvertCoversTheSceneItOutlived) {
   const float covered = brightness(shot("advert-over-hud"), kCoins, kCoinsSize);
   EXPECT_GT(counter, covered + 0.05f) << "the counter's figure shows until the advert comes";
   EXPECT_LT(covered, 0.08f) << "then nothing of it shows";
+}
+
+// The showroom's stage as the player sees it: each gun the catalogue models
+// stands as a model of its own, big enough to make out and clear of the
+// stage's arrows.
+TEST_F(ScreensTest, TheShowroomStageShowsEachModelledGunBetweenItsArrows) {
+  load("TrainerMenu");
+  click("TrainerGuns");
+  for (const char* gun : {"Pistol", "Uzi", "Shotgun", "AK47", "M4"}) {
+    SCOPED_TRACE(gun);
+    // Held at the three-quarter view it comes on stage with.
+    world().find(std::string("ShowroomGun") + gun, true)->getComponent<GunTurntable>()->DegreesPerSecond = 0;
+    click(std::string("Gun") + gun);
+    const RgbaImage image = shot(std::string("showroom-") + gun);
+    // The gun is what differs from the stage's dark behind it, which is the
+    // same along a row: the row's left end tells it.
+    int covered = 0, left = image.width, right = 0;
+    for (int y = 215; y < 415; ++y) {
+      const std::uint8_t* behind = &image.pixels[std::size_t(y) * std::size_t(image.width) * 4 + 40];
+      for (int x = 0; x < image.width; ++x) {
+        const bool arrows = (x >= 270 && x < 350) || (x >= 930 && x < 1010);
+        if (arrows) continue;
+        const std::uint8_t* p = &image.pixels[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4];
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(p[c]) - int(behind[c])));
+        if (d < 24) continue;
+        ++covered;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    EXPECT_GT(covered, 4000) << "too little of the gun to make out";
+    EXPECT_GT(left, 350) << "the gun reaches under the left arrow";
+    EXPECT_LT(right, 930) << "the gun reaches under the right arrow";
+  }
 }
 
 }  // namespace

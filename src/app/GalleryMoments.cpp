@@ -12,9 +12,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/sdk/DeviceClock.h"
 #include "platform/shooter/HitZone.h"
 #include "platform/shooter/ZombieBrain.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/ui/EventSystem.h"
 
 namespace rw {
 namespace {
@@ -91,6 +93,16 @@ void missionLevel(GalleryStage& stage, int level) {
   stage.loadScene("2");
 }
 
+// A menu scene with its buttons pressed as a player would, by name. Today's
+// prize counts as taken, so its calendar does not open over the picture.
+void menuMoment(GalleryStage& stage, const char* scene, std::initializer_list<const char*> presses) {
+  ProgressStore& store = stage.game().store();
+  store.setString("LastRewardTime", std::to_string(DeviceClock::of(stage.world()).nowSeconds()));
+  store.setInt("LastReward", 1);
+  stage.loadScene(scene);
+  for (const char* name : presses) EventSystem::click(stage.world(), name);
+}
+
 // Every gun in hand, at rest and on the frame it fires.
 void addGunMoments(std::vector<GalleryMoment>& moments) {
   for (const content::GunRow& gun : content::gunCatalogue()) {
@@ -114,6 +126,19 @@ const std::vector<GalleryMoment>& galleryMoments() {
       {"yard-night", "the yard at night under the moon, lit by its lamps",
        [](GalleryStage& s) { yard(s, YardOptions::Time::Night, {{3, 1.8f, -6}, {-1, 1.2f, 8}}, 9); }},
       {"main-menu", "the main menu", [](GalleryStage& s) { s.loadScene("MainMenu"); }, 20},
+      {"level-grid", "the main menu's level grid: numbers, locks, cleared marks",
+       [](GalleryStage& s) {
+         s.game().store().setInt("UnlockLevels", 3);
+         menuMoment(s, "MainMenu", {"PlayButton", "MissionMode"});
+       }, 20},
+      {"briefing", "level 3's briefing: the objective and the reward",
+       [](GalleryStage& s) {
+         s.game().store().setInt("UnlockLevels", 3);
+         menuMoment(s, "MainMenu", {"PlayButton", "MissionMode", "Level3"});
+       }, 20},
+      {"options", "the options screen, its keys", [](GalleryStage& s) { menuMoment(s, "MainMenu", {"OptionsButton", "OptionsTabKeys"}); }, 20},
+      {"showroom", "the trainer's showroom turning the AK-47",
+       [](GalleryStage& s) { menuMoment(s, "TrainerMenu", {"TrainerGuns", "GunAK47"}); }, 40},
       {"level-1", "Mission level 1, its first second", [](GalleryStage& s) { missionLevel(s, 1); }, 60},
       {"zombies-deck", "eight zombies of the deck, standing: heights, builds, skin tones, torn clothes, a missing jaw or arm",
        [](GalleryStage& s) {

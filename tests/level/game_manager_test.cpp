@@ -133,6 +133,26 @@ TEST_F(LevelTest, EachCoinIsBankedOnceHoweverOftenThePlayerPauses) {
   EXPECT_EQ(tw.store().getInt("TotalCash"), 130);
 }
 
+// The start-up banking stores the balance even with nothing to add, in any
+// mode, and leaves a stored balance as it is.
+TEST(LevelCash, AStartWithNothingToBankStillStoresTheBalance) {
+  struct Case {
+    const char* mode;
+    int stored;  // -1: no balance yet
+  };
+  for (Case c : {Case{"MissionMode", -1}, Case{"SurvivalMode", -1}, Case{"Tutorial", -1}, Case{"MissionMode", 250}}) {
+    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.stored));
+    TestWorld tw;
+    if (c.stored >= 0) tw.store().setInt("TotalCash", c.stored);
+    GameManager& g = playLevelScene(tw, c.mode, 1);
+    ASSERT_TRUE(tw.store().hasKey("TotalCash"));
+    EXPECT_EQ(tw.store().getInt("TotalCash"), std::max(c.stored, 0));
+    g.CheckZombie();  // a kill reported without a zombie pays nothing
+    g.buttons("pause");
+    EXPECT_EQ(tw.store().getInt("TotalCash"), std::max(c.stored, 0));
+  }
+}
+
 TEST_F(LevelTest, CashStopsAtTheLargestBalance) {
   tw.store().setInt("TotalCash", INT_MAX - 5);
   GameManager& g = load("MissionMode", 1);

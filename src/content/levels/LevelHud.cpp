@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "player/PlayerControl.h"
+#include "player/playercontroller.h"
 
 namespace rw::content {
 
@@ -48,15 +49,24 @@ void buildCounters(MenuBuilder& ui, Transform* hud, GameManager& gm, FrameworkWe
             {120, 60});
 }
 
-// The two sets' on-screen controls, and the switch between the sets.
+// The two sets' on-screen controls, each with its own health (the body's
+// hundred, or the game's own controller's thousand shown in tenths, with its
+// pain overlay), and the switch between the sets.
 void buildControlSets(MenuBuilder& ui, Transform* hud, const PlayerParts& player) {
   SceneObject& assault = ui.panel("AssaultControls", hud, true, kFullScreen, Color::clear());
   ui.image("FireButton", &assault.transform(), "fire", {520, -300}, {110, 110});
   ui.image("ReloadButton", &assault.transform(), "reload", {400, -320}, {70, 70});
   ui.image("MoveStick", &assault.transform(), "stick", {-500, -250}, {160, 160});
+  player.body->hitPointTexts.push_back(ui.text("Health", &assault.transform(), "100", {-520, 200}));
   SceneObject& exective = ui.panel("ExectiveControls", hud, false, kFullScreen, Color::clear());
+  SceneObject& pain = ui.widget("PainFlash", &exective.transform(), {0, 0}, kFullScreen);
+  auto& flash = pain.addComponent<RawImage>();
+  flash.texture = "blood";
+  flash.color = {0.7f, 0.05f, 0.05f, 0.85f};  // the controller fades it in with the hurt
+  player.walker->painflashtexture = flash;
   ui.image("ExectiveFireButton", &exective.transform(), "fire", {520, -300}, {110, 110});
   ui.image("ExectiveMoveStick", &exective.transform(), "stick", {-500, -250}, {160, 160});
+  player.walker->healthtext = ui.text("ExectiveHealth", &exective.transform(), "100", {-520, 200});
   auto& controls = ui.world().createObject("PlayerControl").addComponent<PlayerControl>();
   controls.HarrowControl = *player.harrowCamera;
   controls.KestrelControl = *player.kestrel;
@@ -103,7 +113,7 @@ void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body) {
   body.crosshair = ui.image("Crosshair", canvas, "crosshair", {0, 0}, {24, 24}).sceneObject();
   body.painFade = ui.image("PainFade", canvas, "", {0, 0}, kFullScreen, {0.6f, 0, 0, 0.3f}).sceneObject();
   body.painFade->setActive(false);
-  body.hitPointTexts.push_back(ui.text("Health", canvas, "100", {-520, 200}));
+  // The number above the caption is each control set's own (buildControlSets).
   ui.caption("HealthCaption", canvas, "Health", {-520, 176});
 }
 

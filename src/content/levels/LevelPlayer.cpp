@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "combat/WeaponSystem.h"
 #include "content/combat/ZombieTemplate.h"
 #include "content/guns/ExectiveGuns.h"
 #include "content/guns/GunCatalogue.h"
@@ -18,6 +19,12 @@
 #include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/PlayerMover.h"
+#include "player/ControlSetMovers.h"
+#include "player/LookRotator.h"
+#include "player/PlayerHealthLink.h"
+#include "player/RecoilCamera.h"
+#include "player/WeaponCarrier.h"
+#include "player/playercontroller.h"
 
 namespace rw::content {
 
@@ -98,7 +105,50 @@ void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
   }
 }
 
-// "Exective": the game's own guns with their switcher.
+// The "Exective" set's walk: the game's own player controller with its look,
+// inventory and camera recoil, its footsteps and pain, and the link that
+// makes its health the body's. It starts held off; the set's root hands it
+// the body while the set is active.
+void buildExectiveWalk(World& world, SceneObject& player, SceneObject& kestrel, SceneObject& weapons,
+                       PlayerParts& parts) {
+  auto& link = player.addComponent<PlayerHealthLink>();  // before the controller: it runs first
+  auto& look = player.addComponent<LookRotator>();
+  auto& carrier = player.addComponent<WeaponCarrier>();
+  carrier.weapons = weapons;
+  auto& recoil = kestrel.addComponent<RecoilCamera>();
+  const Ref<RecoilCamera> kick(recoil);
+  kestrel.getComponent<CameraRig>()->animatedOffsets = [kick](Vec3&, Vec3& angles) {
+    if (kick) angles.x -= kick->pitchOffset();  // the engine's pitch turns forward downwards
+  };
+
+  auto& pc = player.addComponent<playercontroller>();
+  pc.mycamera = kestrel.transform();
+  pc.recoilCamera = kestrel.transform();
+  pc.mask = kPlayerShotMask;
+  pc.falldamage = 5;
+  pc.hurtsounds = {makeClip("PlayerHurt1", 0.5f), makeClip("PlayerHurt2", 0.5f), makeClip("PlayerHurt3", 0.6f)};
+  pc.walkloop = makeClip("WalkLoop", 1.0f);
+  pc.runloop = makeClip("RunLoop", 0.7f);
+  pc.crouchloop = makeClip("CrouchLoop", 1.4f);
+  pc.climbloop = makeClip("ClimbLoop", 1.2f);
+  pc.jumpclip = makeClip("Jump", 0.3f);
+  pc.landclip = makeClip("Land", 0.3f);
+  pc.myAudioSource = world.createObject("Footsteps", &player.transform()).addComponent<AudioSource>();
+  pc.myAudioSource2 = world.createObject("PlayerVoice", &player.transform()).addComponent<AudioSource>();
+  // No dead body: the link hands a death to the level's failure path first.
+  pc.setEnabled(false);
+  parts.walker = &pc;
+  look.body = player.transform();
+  link.body = *parts.body;
+  link.controller = pc;
+
+  auto& movers = kestrel.addComponent<ControlSetMovers>();
+  movers.own = {Ref<Component>(pc)};
+  movers.others = {Ref<Component>(*player.getComponent<PlayerMover>())};
+}
+
+// "Exective": the game's own guns with their switcher, walked by the game's
+// own player controller.
 void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   SceneObject& kestrel = world.createObject("KestrelCamera", &player.transform());
   parts.kestrel = &kestrel;
@@ -106,7 +156,8 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   kestrel.transform().setLocalPosition({0, kEyeHeight, 0});
   kestrel.addComponent<Camera>();
   kestrel.addComponent<CameraRig>().body = Ref<Transform>(player.transform());
-  buildExectiveWeapons(world, &kestrel.transform());
+  WeaponSystem& weapons = buildExectiveWeapons(world, &kestrel.transform());
+  buildExectiveWalk(world, player, kestrel, weapons.sceneObject(), parts);
   kestrel.setActive(false);
 }
 

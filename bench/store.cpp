@@ -1,35 +1,22 @@
-// ProgressStore costs: a set that changes the value (a synced commit on a
-// real file), a set that changes nothing (the level's every-frame coin mirror;
-// goal well under 1 us), reads, and opening a store.
+// ProgressStore costs: a set that changes the value and is flushed (a synced
+// commit on a real file; in play the writer thread does that part, see
+// bench_store_frames), a set that changes nothing (the level's every-frame
+// coin mirror; goal well under 1 us), reads, opening a store, and a first
+// run's new files.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "platform/core/Log.h"
+#include "platform/sdk/GameSettings.h"
+#include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/LocalGameServices.h"
 #include "platform/store/ProgressStore.h"
 
 namespace {
 
 using rw::ProgressStore;
-
-// A fresh folder for one benchmark's store file, removed afterwards.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rotwave-bench-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string file() const { return path_ + "/progress.db"; }
-
- private:
-  std::string path_;
-};
 
 // A store with the keys a played-through game holds, so lookups search a
 // realistic map.
@@ -44,24 +31,30 @@ void fillLikeAGame(ProgressStore& store) {
   for (int i = 0; i < 12; ++i) store.setString("WeaponIsUnlock" + std::to_string(i), "UnLocked");
 }
 
-void BM_SetIntChanged(benchmark::State& state) {
+void BM_SetIntChangedAndFlushed(benchmark::State& state) {
   BenchFolder folder;
   auto store = ProgressStore::openFile(folder.file());
   fillLikeAGame(*store);
   int coins = 0;
-  for (auto _ : state) store->setInt("Coins", ++coins);
+  for (auto _ : state) {
+    store->setInt("Coins", ++coins);
+    store->flush();
+  }
   state.counters["persistent"] = store->persistent();
 }
-BENCHMARK(BM_SetIntChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetIntChangedAndFlushed)->Unit(benchmark::kMicrosecond);
 
-void BM_SetStringChanged(benchmark::State& state) {
+void BM_SetStringChangedAndFlushed(benchmark::State& state) {
   BenchFolder folder;
   auto store = ProgressStore::openFile(folder.file());
   fillLikeAGame(*store);
   bool mission = false;
-  for (auto _ : state) store->setString("Mode", (mission = !mission) ? "MissionButton" : "SurvivalButton");
+  for (auto _ : state) {
+    store->setString("Mode", (mission = !mission) ? "MissionButton" : "SurvivalButton");
+    store->flush();
+  }
 }
-BENCHMARK(BM_SetStringChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetStringChangedAndFlushed)->Unit(benchmark::kMicrosecond);
 
 void BM_SetIntUnchanged(benchmark::State& state) {
   BenchFolder folder;
@@ -113,6 +106,28 @@ void BM_OpenExistingFile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ProgressStore::openFile(folder.file()));
 }
 BENCHMARK(BM_OpenExistingFile)->Unit(benchmark::kMicrosecond);
+
+// A first run: the progress store, the game-services profile and the
+// analytics queue are all new. Timed is what the game thread spends before
+// it can build the first scene.
+void BM_CreateFreshFiles(benchmark::State& state) {
+  const rw::GameSettings settings;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto folder = std::make_unique<BenchFolder>();
+    state.ResumeTiming();
+    auto store = ProgressStore::openFile(folder->file());
+    auto services = rw::LocalGameServices::openFile(folder->file("services.db"), settings);
+    auto analytics = rw::LocalAnalytics::openFile(folder->file("analytics.db"), [] { return std::int64_t(0); });
+    state.PauseTiming();
+    store.reset();
+    services.reset();
+    analytics.reset();
+    folder.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CreateFreshFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

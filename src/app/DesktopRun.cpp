@@ -10,10 +10,10 @@ namespace rw {
 
 int runDesktopGame(const Options& options) {
   GameSession session(options);
+  if (!session.ready()) return 1;
   const GameSettings& settings = GameSettings::of(session.world());
   DesktopOptions desktop;
   desktop.fullscreen = options.fullscreen || settings.getBool("video.fullscreen");
-  desktop.volume = static_cast<float>(settings.getNumber("audio.volume"));
   desktop.lookSensitivity = static_cast<float>(settings.getNumber("controls.look_sensitivity"));
   desktop.invertLook = settings.getBool("controls.invert_look");
   desktop.screenshotPath = options.screenshotPath;

@@ -4,18 +4,23 @@
 #include <iostream>
 
 #include "content/BuildTable.h"
+#include "content/sound/SoundLibrary.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/DeviceServices.h"
+#include "platform/sdk/GameSettings.h"
 #include "platform/sdk/NetworkReachability.h"
 #include "platform/store/ProgressStore.h"
 
 namespace rw {
 
 GameSession::GameSession(const Options& options) {
+  content::sound::SoundLibrary::prepareInBackground();  // ready long before the splash is over
   store_ = ProgressStore::openFile(options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);
+  if (store_->lockHolder() != 0) return;  // not to be played: see ready()
   NetworkReachability::of(*world_).setReachable(!options.offline);
   // A run on its own progress file (tests, experiments) keeps its
   // game-services profile and analytics queue beside it, not in the user's.
@@ -25,7 +30,21 @@ GameSession::GameSession(const Options& options) {
     files.analytics = options.storePath + ".analytics.db";
   }
   provideDeviceServices(*world_, files);
+  // The volume sliders of the settings file; the sound switch is the store's "audio".
+  const GameSettings& settings = GameSettings::of(*world_);
+  AudioSystem& audio = AudioSystem::of(*world_);
+  audio.setMasterVolume(static_cast<float>(settings.getNumber("audio.volume", 1)));
+  audio.setChannelVolume(AudioChannel::Music, static_cast<float>(settings.getNumber("audio.music_volume", 1)));
+  audio.setChannelVolume(AudioChannel::Effects, static_cast<float>(settings.getNumber("audio.effects_volume", 1)));
   content::registerBuildTable(world_->scenes());
+}
+
+bool GameSession::ready() const {
+  // Two copies on one store would each overwrite the other's progress.
+  if (store_->lockHolder() == 0) return true;
+  // The log has said which process holds it.
+  std::cerr << "rotwave: close the other copy first, or play this one on its own store with --store PATH\n";
+  return false;
 }
 
 GameSession::~GameSession() {

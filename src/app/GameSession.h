@@ -16,6 +16,9 @@ class GameSession {
   explicit GameSession(const Options& options);
   ~GameSession();
 
+  // False, with the reason on stderr, when the game must not run: another
+  // copy of it is playing on the same progress store.
+  bool ready() const;
   World& world() { return *world_; }
   ProgressStore& store() { return *store_; }
   // Loads the scene the options name (the splash by default); false with a

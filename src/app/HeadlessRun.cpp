@@ -25,6 +25,7 @@ int runHeadless(const Options& options) {
     }
   }
   GameSession session(options);
+  if (!session.ready()) return 1;
   World& world = session.world();
   RecordingCanvas canvas;
   world.setOverlay(&canvas);

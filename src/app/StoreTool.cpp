@@ -19,7 +19,9 @@ constexpr const char* kUsage =
     "--store may stand anywhere; without it the store is\n"
     "$XDG_DATA_HOME/rotwave/progress.db (or ~/.local/share/rotwave/progress.db).\n"
     "list prints KEY<TAB>KIND<TAB>VALUE lines, with tab, newline, carriage return\n"
-    "and backslash written as \\t \\n \\r \\\\. Words after -- are never options.\n";
+    "and backslash written as \\t \\n \\r \\\\. Words after -- are never options.\n"
+    "list and get only read: they never change, move or make a file. set and\n"
+    "delete refuse a store that a running game holds.\n";
 
 struct Invocation {
   std::optional<std::string> storePath;
@@ -72,21 +74,32 @@ std::string valueText(const ProgressStore::Entry& entry) {
   return entry.kind == ProgressStore::Kind::Int ? std::to_string(entry.intValue) : entry.stringValue;
 }
 
-std::optional<ProgressStore::Entry> findEntry(const ProgressStore& store, const std::string& key) {
-  for (auto& entry : store.entries()) {
-    if (entry.key == key) return entry;
+// Reading never changes a file: a damaged one is reported and left for the
+// game, which moves it aside when it next starts.
+std::optional<std::vector<ProgressStore::Entry>> readEntries(const std::string& path, std::ostream& err) {
+  using State = ProgressStore::FileContents::State;
+  ProgressStore::FileContents contents = ProgressStore::readFile(path);
+  switch (contents.state) {
+    case State::Missing:
+    case State::Read:
+      return std::move(contents.entries);
+    case State::Damaged:
+      err << "rotwave store: " << path << " is damaged; the game will move it aside when it next starts ("
+          << contents.reason << ")\n";
+      break;
+    case State::Newer:
+      err << "rotwave store: " << path << " was written by a newer version of Rotwave (store version "
+          << contents.version << "); this one reads up to " << ProgressStore::kSchemaVersion << "\n";
+      break;
+    case State::Unreadable:
+      err << "rotwave store: " << path << " cannot be read (" << contents.reason << ")\n";
+      break;
   }
   return std::nullopt;
 }
 
-// Reading a store that does not exist must not create one.
-std::unique_ptr<ProgressStore> openForReading(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return ProgressStore::inMemory();
-  return ProgressStore::openFile(path);
-}
-
-int reportIfNotSaved(const ProgressStore& store, std::ostream& err) {
+int reportIfNotSaved(ProgressStore& store, std::ostream& err) {
+  store.flush();
   if (store.persistent()) return 0;
   err << "rotwave store: the change was not saved: " << store.lastError() << "\n";
   return 1;
@@ -130,26 +143,32 @@ int runStoreTool(const std::vector<std::string>& args, std::ostream& out, std::o
     return usageError(err, "unknown command \"" + command + "\"");
   }
 
-  const std::string path = invocation.storePath ? *invocation.storePath : ProgressStore::defaultPath();
+  const bool reading = command == "list" || command == "get";
+  const std::string path =
+      invocation.storePath ? *invocation.storePath : ProgressStore::defaultPath(/*createFolder=*/!reading);
 
-  if (command == "list") {
-    const auto store = openForReading(path);
-    for (const auto& entry : store->entries()) {
-      out << escapedForListing(entry.key) << '\t' << ProgressStore::kindName(entry.kind) << '\t' << escapedForListing(valueText(entry))
-          << '\n';
+  if (reading) {
+    const auto entries = readEntries(path, err);
+    if (!entries) return 1;
+    if (command == "list") {
+      for (const auto& entry : *entries)
+        out << escapedForListing(entry.key) << '\t' << ProgressStore::kindName(entry.kind) << '\t'
+            << escapedForListing(valueText(entry)) << '\n';
+      return 0;
     }
-    return 0;
-  }
-  if (command == "get") {
-    const auto store = openForReading(path);
-    const auto entry = findEntry(*store, words[1]);
-    if (!entry) return missingKey(err, words[1], path);
-    out << valueText(*entry) << '\n';
-    return 0;
+    for (const auto& entry : *entries) {
+      if (entry.key != words[1]) continue;
+      out << valueText(entry) << '\n';
+      return 0;
+    }
+    return missingKey(err, words[1], path);
   }
   if (command == "delete") {
-    const auto store = openForReading(path);
-    if (!store->hasKey(words[1])) return missingKey(err, words[1], path);
+    // Deleting from a store that does not exist must not create one.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return missingKey(err, words[1], path);
+    const auto store = ProgressStore::openFile(path);
+    if (!store->hasKey(words[1])) return store->persistent() ? missingKey(err, words[1], path) : reportIfNotSaved(*store, err);
     store->deleteKey(words[1]);
     return reportIfNotSaved(*store, err);
   }

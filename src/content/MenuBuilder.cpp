@@ -1,5 +1,7 @@
 #include "content/MenuBuilder.h"
 
+#include "content/sound/SoundLibrary.h"
+#include "menus/ButtonClickSound.h"
 #include "platform/core/World.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -58,6 +60,7 @@ Button& MenuBuilder::button(const std::string& name, Transform* parent, const st
   auto& b = o.addComponent<Button>();
   for (const auto& listener : listeners)
     if (listener) b.onClick.addListener(listener);
+  b.onClick.addListener([w = &world_] { ButtonClickSound::pressed(*w, sound::clip("UiClick")); });
   text(name + "Label", &o.transform(), label, {0, 0}, 22);
   buttons_.emplace_back(b);
   return b;

@@ -297,6 +297,7 @@ void GameManager::levelSuccess() {
   RewardedCash();
   LevelRun::of(world()).won = true;
   hideWaveAlert();
+  world().get<ProgressStore>().flush();  // the win is on disk before it shows
 }
 
 void GameManager::hideWaveAlert() {
@@ -369,6 +370,7 @@ void GameManager::levelfail() {
   }
   if (Player) show(Player->painFade, false);
   RewardedCash();
+  world().get<ProgressStore>().flush();  // the level is over: what it saved is on disk
 }
 
 void GameManager::MissionFailed() { startRoutine(missionFailedSteps()); }

@@ -2,7 +2,10 @@
 // that starts with a cash balance and a mode.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -14,6 +17,7 @@
 namespace rw {
 namespace {
 
+using test::readBytes;
 using test::TempDir;
 
 struct ToolCase {
@@ -159,6 +163,87 @@ TEST(StoreToolListing, WithoutStoreOptionUsesTheDefaultStore) {
   EXPECT_EQ(out.str(), "3\n");
   if (saved) ::setenv("XDG_DATA_HOME", saved->c_str(), 1);
   else ::unsetenv("XDG_DATA_HOME");
+}
+
+// Every file in a folder with its bytes, to show that a command changed none.
+std::map<std::string, std::string> folderBytes(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& item : std::filesystem::directory_iterator(dir.path()))
+    files[item.path().filename().string()] = readBytes(item.path().string());
+  return files;
+}
+
+TEST(StoreToolReading, ADamagedStoreIsReportedAndLeftAsItIs) {
+  Log::setEcho(false);
+  TempDir dir;
+  const std::string path = dir.file("progress.db");
+  test::writeBytes(path, "TotalCash=100\n");
+  const auto before = folderBytes(dir);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"list", "--store", path},
+                                               std::vector<std::string>{"get", "TotalCash", "--store", path}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runStoreTool(args, out, err), 1) << args[0];
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(path + " is damaged; the game will move it aside when it next starts"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(folderBytes(dir), before) << args[0] << " changed the folder";
+  }
+}
+
+TEST(StoreToolReading, AStoreLeftMidTransactionIsListedAsItWillRecoverWithoutTouchingIt) {
+  Log::setEcho(false);
+  TempDir dir;
+  const std::string path = dir.file("progress.db");
+  {
+    auto store = ProgressStore::openFile(path);
+    store->setInt("TotalCash", 1250);
+  }
+  ASSERT_TRUE(test::dieInsideATransaction(path, "UPDATE progress SET value = 5 WHERE key = 'TotalCash'"));
+  const auto before = folderBytes(dir);
+  std::ostringstream out, err;
+  EXPECT_EQ(runStoreTool({"list", "--store", path}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "TotalCash\tint\t1250\n");
+  EXPECT_EQ(folderBytes(dir), before) << "list changed the folder";
+}
+
+TEST(SecondCopy, AStoreInUseIsNeitherPlayedNorChangedButCanBeRead) {
+  Log::setEcho(false);
+  TempDir dir;
+  const std::string path = dir.file("progress.db");
+  ProgressStore::openFile(path)->setInt("TotalCash", 1250);
+  // The first copy of the game: a child that holds the store until killed.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t first = ::fork();
+  if (first == 0) {
+    ::close(fds[0]);
+    auto store = ProgressStore::openFile(path);
+    const char ready = store->persistent() ? 'y' : 'n';
+    if (::write(fds[1], &ready, 1) == 1) ::pause();
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  char ready = 0;
+  ASSERT_EQ(::read(fds[0], &ready, 1), 1);
+  ::close(fds[0]);
+  ASSERT_EQ(ready, 'y');
+  const std::string holder = "process " + std::to_string(first);
+
+  const std::string errFile = dir.file("game.err");
+  const int status =
+      std::system((std::string(ROTWAVE_BINARY) + " --headless --frames 1 --store " + path + " 2>" + errFile).c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_NE(readBytes(errFile).find(holder), std::string::npos) << readBytes(errFile);
+
+  std::ostringstream out, err;
+  EXPECT_EQ(runStoreTool({"set", "TotalCash", "int", "1", "--store", path}, out, err), 1);
+  EXPECT_NE(err.str().find(holder), std::string::npos) << err.str();
+  EXPECT_EQ(runStoreTool({"list", "--store", path}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "TotalCash\tint\t1250\n");
+
+  ::kill(first, SIGKILL);
+  ::waitpid(first, nullptr, 0);
+  EXPECT_EQ(runStoreTool({"set", "TotalCash", "int", "1", "--store", path}, out, err), 0) << err.str();
 }
 
 }  // namespace

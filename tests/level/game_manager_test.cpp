@@ -75,7 +75,7 @@ TEST_F(LevelTest, EverySecondKillPlaysAKillSound) {
   tw.frames(1);
   auto kills = [&] {
     int n = 0;
-    for (const auto& e : tw.audio().recorder().events) n += e.clip.rfind("ZombieDeath", 0) == 0;
+    for (const auto& e : tw.audio().recentPlays()) n += e.clip.rfind("ZombieDeath", 0) == 0;
     return n;
   };
   report(1);

@@ -57,7 +57,7 @@ class ShowroomTest : public MenuTest {
   }
   int played(const std::string& clip) {
     int n = 0;
-    for (const auto& e : tw.audio().recorder().events) n += e.clip == clip;
+    for (const auto& e : tw.audio().recentPlays()) n += e.clip == clip;
     return n;
   }
   WeaponBehaviours* room = nullptr;

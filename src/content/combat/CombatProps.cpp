@@ -3,6 +3,7 @@
 #include "combat/Health.h"
 #include "content/combat/CombatMaterials.h"
 #include "content/combat/ProjectileTemplates.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -48,7 +49,7 @@ SpawnTemplate explosiveBarrelTemplate() {
       w.destroyAfter(fire, 2);
       return fire;
     });
-    prop.explosionSound = makeClip("BarrelBlast", 1.8f);
+    prop.explosionSound = sound::clip("BarrelBlast");
     return o;
   });
 }

@@ -4,6 +4,7 @@
 #include "combat/Projectile.h"
 #include "combat/Weapon.h"
 #include "content/combat/CombatMaterials.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -41,8 +42,9 @@ SpawnTemplate explosionTemplate(const BlastOptions& options) {
     fire.duration = options.stayTime;
     fire.startColor = {1, 0.6f, 0.2f, 1};
     AudioSource& boom = o.addComponent<AudioSource>();
-    boom.clip = makeClip("Explosion", 1.5f);
+    boom.clip = sound::clip("Explosion");
     boom.playOnAwake = true;
+    boom.spatial = true;
     world.destroyAfter(o, options.stayTime);
     return o;
   });
@@ -103,8 +105,8 @@ Weapon& buildProjectileLauncher(World& world, Transform* parent, bool cluster) {
   w.multiplyPower = true;
   w.maxWarmup = 2;
   w.muzzleEffects.clear();
-  w.fireSound = makeClip("RocketLaunch", 0.8f);
-  w.reloadSound = makeClip("RocketReload", 2.5f);
+  w.fireSound = sound::clip("RocketLaunch");
+  w.reloadSound = sound::clip("RocketReload");
   return w;
 }
 

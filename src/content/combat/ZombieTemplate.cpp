@@ -8,7 +8,10 @@
 #include "combat/CharacterDamage.h"
 #include "combat/DissolveMaterial.h"
 #include "combat/NPCAttack.h"
+#include "combat/ZombieVoice.h"
 #include "content/combat/CombatMaterials.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -21,6 +24,7 @@
 #include "platform/shooter/HitZone.h"
 #include "platform/shooter/ImpactEffects.h"
 #include "platform/shooter/NavAgent.h"
+#include "platform/shooter/PlayClipAt.h"
 #include "platform/shooter/ZombieBrain.h"
 #include "platform/shooter/ZombieHunt.h"
 #include "platform/shooter/ZombieSenses.h"
@@ -133,9 +137,14 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options) {
     hunt.attackRange = options.attackRange;
   }
   root.addComponent<Animator>();
-  root.addComponent<AudioSource>().clip = makeClip("ZombieGroan", 2.0f);
+  auto& voice = root.addComponent<AudioSource>();
+  sound::makeZombieVoice(voice);
+  auto& says = root.addComponent<ZombieVoice>();
+  says.groan = voice.clip = sound::clip("ZombieGroan");
+  says.snarl = sound::clip("ZombieSnarl");
+  says.attackCry = sound::clip("ZombieAttack");
   auto& effects = root.addComponent<ImpactEffects>();
-  effects.defaultSound = makeClip("FleshHit", 0.3f);
+  effects.defaultSound = sound::clip("FleshHit");
   root.addComponent<CorpseRemover>();
 
   for (const Part& part : kParts) {
@@ -172,6 +181,9 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options) {
   Ref<CharacterDamage> self(damage);
   damage.onDie.addListener([self] {
     if (CharacterDamage* d = self.get()) d->DieWithAnimation();
+  });
+  damage.onDie.addListener([self, coin = sound::clip("Coin")] {  // its reward, heard where it fell
+    if (CharacterDamage* d = self.get()) playClipAt(d->world(), coin, d->transform().position() + Vec3(0, 1.5f, 0), 0.6f);
   });
   if (!options.deadReplacement) {
     auto& dissolve = root.addComponent<DissolveMaterial>();

@@ -3,6 +3,7 @@
 // hit zones (the head carries the head-shot clip), a floating health bar,
 // its brain, attack and hit points, and a ragdoll copy that takes its place
 // at death.
+#include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/SpawnTemplate.h"
 
@@ -29,7 +30,7 @@ struct ZombieOptions {
   float sightRange = 30;
   float runSpeed = 3.5f;  // chasing
   float attackRange = 1.6f;
-  AudioClip headShotClip = makeClip("HeadShot", 0.8f);
+  AudioClip headShotClip = sound::clip("HeadShot");
   // Each limb a kinematic body of its own, ready for CharacterDamage's
   // in-place ragdoll switch. Off (the levels' zombies), the limbs are shapes
   // of the zombie's one kinematic body: a moving zombie is then one object

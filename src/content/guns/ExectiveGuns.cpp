@@ -9,6 +9,8 @@
 #include "content/combat/CombatEffects.h"
 #include "content/combat/CombatMaterials.h"
 #include "content/guns/GunCatalogue.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleEffect.h"
@@ -27,7 +29,7 @@ Weapon& gunBase(const GunMount& mount, const GunRow& gun) {
   dressGunModel(world, model, gun, metalMaterial());
   SceneObject& muzzle = world.createObject("Muzzle", &o.transform());
   muzzle.transform().setLocalPosition({0, 0, 0.5f});
-  o.addComponent<AudioSource>();
+  sound::makePlayerSpeaker(o.addComponent<AudioSource>());
   Weapon& w = o.addComponent<Weapon>();
   w.weaponModel = Ref<SceneObject>(model);
   w.raycastStartSpot = Ref<Transform>(muzzle.transform());
@@ -76,9 +78,9 @@ Weapon& beamGun(const GunMount& mount, const GunRow& gun) {
 
 SceneObject& buildRailGun(const GunMount& mount, const GunRow& gun) {
   Weapon& w = rayGun(mount, gun);
-  w.fireSound = makeClip("RailShot", 0.6f);
-  w.reloadSound = makeClip("RailReload", 1.8f);
-  w.dryFireSound = makeClip("DryFire", 0.2f);
+  w.fireSound = sound::clip("RailShot");
+  w.reloadSound = sound::clip("RailReload");
+  w.dryFireSound = sound::clip("DryFire");
   // Metal rings differently; flesh never keeps a hole.
   w.bulletHoleGroups = {SmartBulletHoleGroup("Metal", nullptr, nullptr, {})};
   w.bulletHolePoolNames = {kMetalHolePool};
@@ -93,7 +95,7 @@ SceneObject& buildBeamGun(const GunMount& mount, const GunRow& gun) {
   Weapon& w = beamGun(mount, gun);
   w.beamMaterial = laserBeamMaterial();
   w.reflectionMaterial = mirrorMaterial();
-  w.fireSound = makeClip("BeamHum", 1.0f);
+  w.fireSound = sound::clip("BeamHum");
   return w.sceneObject();
 }
 
@@ -101,7 +103,7 @@ SceneObject& buildFlameThrower(const GunMount& mount, const GunRow& gun) {
   Weapon& w = beamGun(mount, gun);
   w.beamTypeName = "flame_beam";
   w.beamMaterial = flameMaterial();
-  w.fireSound = makeClip("FlameRoar", 1.5f);
+  w.fireSound = sound::clip("FlameRoar");
   w.muzzleEffects.clear();  // the flame itself is the muzzle effect
   SceneObject& flame = mount.world.createObject("Flame", &w.transform());
   flame.transform().setLocalPosition({0, 0, 0.6f});

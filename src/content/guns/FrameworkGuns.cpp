@@ -4,6 +4,8 @@
 #include <variant>
 
 #include "content/guns/GunCatalogue.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/shooter/FrameworkWeapon.h"
@@ -16,7 +18,7 @@ SceneObject& buildFrameworkGun(const GunMount& mount, const GunRow& gun) {
   SceneObject& o = mount.world.createObject(name, mount.parent);
   o.transform().setLocalPosition({0.22f, -0.2f, 0.35f});
   dressGunModel(mount.world, o, gun, makeMaterial(name + "Metal", {0.15f, 0.15f, 0.17f, 1}));
-  o.addComponent<AudioSource>();
+  sound::makePlayerSpeaker(o.addComponent<AudioSource>());
   auto& w = o.addComponent<FrameworkWeapon>();
   w.weaponName = name;
   w.playerObject = Ref<SceneObject>(mount.player);
@@ -35,9 +37,9 @@ SceneObject& buildFrameworkGun(const GunMount& mount, const GunRow& gun) {
   w.reloadTime = f.reloadTime;
   w.meleeSwingDelay = f.meleeSwingDelay;
   w.noiseRadius = f.noiseRadius;
-  w.fireSound = makeClip(name + "Shot", 0.3f);
-  w.reloadSound = makeClip(name + "Reload", f.reloadTime);
-  w.dryFireSound = makeClip("DryFire", 0.2f);
+  w.fireSound = sound::clip(name + "Shot");
+  if (f.magazine > 1) w.reloadSound = sound::clip(name + "Reload");  // a knife has nothing to reload
+  w.dryFireSound = sound::clip("DryFire");
   return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -54,7 +55,7 @@ void HandGrenade::explode() {
   burst_ = true;
   const Vec3 at = transform().position();
   Blast::detonate(world(), at, blast, nullptr, &sceneObject());
-  playClipAt(world(), makeClip("GrenadeBlast", 1.5f), at);
+  playClipAt(world(), sound::clip("GrenadeBlast"), at);
   SceneObject& flash = world().createObject("GrenadeFlash");
   flash.transform().setPosition(at);
   ParticleEffect& fire = flash.addComponent<ParticleEffect>();

@@ -6,6 +6,7 @@
 #include "content/combat/ZombieTemplate.h"
 #include "content/levels/LevelLayout.h"
 #include "content/levels/LevelTable.h"
+#include "content/sound/SceneSounds.h"
 #include "level/LevelsManager.h"
 #include "level/SurvivalHorde.h"
 #include "level/WaveSpawnPoint.h"
@@ -133,6 +134,7 @@ SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow&
     wave.setActive(false);
     waves.EnemyWaves.push_back(wave);
   }
+  sound::addAmbience(world, &root.transform(), row.ambience);
   root.setActive(false);
   return root;
 }
@@ -154,6 +156,7 @@ SceneObject& buildSurvivalArena(World& world, SceneObject& shell) {
     horde.spawners.emplace_back(
         addSpawner(world, &root.transform(), "SpawnPoint" + std::to_string(++p), at, zombie, row.maxZombies, true)
             .getComponent<HordeSpawner>());
+  sound::addAmbience(world, &root.transform(), row.ambience);
   root.setActive(false);
   return root;
 }

@@ -8,6 +8,9 @@
 #include "content/guns/GunCatalogue.h"
 #include "content/levels/HandGrenade.h"
 #include "content/levels/LevelLayout.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -64,14 +67,14 @@ SceneObject& buildBody(World& world, PlayerParts& parts) {
 FrameworkWeapon& buildHandGrenade(World& world, SceneObject& player, Transform& aim) {
   SceneObject& grenade = world.createObject("GrenadeWeapon", &player.transform());
   grenade.transform().setLocalPosition({0, kEyeHeight, 0});
-  grenade.addComponent<AudioSource>();
+  sound::makePlayerSpeaker(grenade.addComponent<AudioSource>());
   auto& g = grenade.addComponent<FrameworkWeapon>();
   g.kind = FrameworkWeapon::Kind::Thrown;
   g.weaponName = "Grenade";
   g.playerObject = Ref<SceneObject>(player);
   g.aim = Ref<Transform>(aim);
   g.thrown = handGrenadeTemplate();
-  g.fireSound = makeClip("GrenadeThrow", 0.4f);
+  g.fireSound = sound::clip("GrenadeThrow");
   return g;
 }
 
@@ -82,6 +85,7 @@ void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
   harrow.setTag("MainCamera");
   harrow.transform().setLocalPosition({0, kEyeHeight, 0});
   parts.harrowCamera = &harrow.addComponent<Camera>();
+  harrow.addComponent<AudioListener>();
   parts.rig = &harrow.addComponent<CameraRig>();
   parts.rig->body = Ref<Transform>(player.transform());
   auto& arsenal = harrow.addComponent<PlayerArsenal>();
@@ -155,6 +159,7 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   kestrel.setTag("MainCamera");
   kestrel.transform().setLocalPosition({0, kEyeHeight, 0});
   kestrel.addComponent<Camera>();
+  kestrel.addComponent<AudioListener>();
   kestrel.addComponent<CameraRig>().body = Ref<Transform>(player.transform());
   WeaponSystem& weapons = buildExectiveWeapons(world, &kestrel.transform());
   buildExectiveWalk(world, player, kestrel, weapons.sceneObject(), parts);

@@ -7,6 +7,8 @@
 #include "content/levels/LevelPanels.h"
 #include "content/levels/LevelPlayer.h"
 #include "content/levels/LevelTable.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "level/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -28,17 +30,18 @@ GameManager& buildLevelController(World& world, const PlayerParts& player) {
   SceneObject& control = world.createObject("GameManager");
   auto& gm = control.addComponent<GameManager>();
   auto& voice = control.addComponent<AudioSource>();
-  voice.clip = makeClip("LevelMusic", 60);
+  voice.clip = sound::clip("LevelMusic");  // stops at the result panel, comes back with a revive
   voice.loop = true;
+  voice.playOnAwake = true;
+  voice.priority = sound::kMusicPriority;
   control.addComponent<ShowAd>();
   control.addComponent<HordeRoster>();  // every zombie the spawners bring registers here
   gm.Player = *player.body;
   gm.Playerobject = *player.object;
   gm.cameraContol = *player.rig;
   gm.GrenadeBehaviour = *player.grenades;
-  gm.audioClip = {makeClip("WaveSound", 2), makeClip("UnstopableSound", 2), makeClip("Unused", 1),
-                  makeClip("MissionComplete", 3)};
-  gm.RandomClip = {makeClip("ZombieDeath1", 1), makeClip("ZombieDeath2", 1), makeClip("ZombieDeath3", 1)};
+  gm.audioClip = {sound::clip("WaveSound"), sound::clip("UnstopableSound"), nullptr, sound::clip("MissionComplete")};
+  gm.RandomClip = {sound::clip("ZombieDeath1"), sound::clip("ZombieDeath2"), sound::clip("ZombieDeath3")};
 
   player.body->onDied = call(gm, [](GameManager& g) { g.levelfail(); });
   player.grenades->onThrown = call(gm, [](GameManager& g) { g._TotalGrenade(); });
@@ -78,6 +81,7 @@ void buildGameScene(World& world) {
 
   const PlayerParts player = buildPlayer(world);
   buildPlayerHud(ui, canvas, *player.body);
+  sound::addPlayerSounds(world, *player.object, *player.body);
   GameManager& gm = buildLevelController(world, player);
   buildLevelHud(ui, canvas, gm, player);
   const auto tutorialHints = buildTutorial(ui, canvas, gm);

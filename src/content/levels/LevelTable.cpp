@@ -38,6 +38,8 @@ std::vector<LevelRow> makeTable() {
     r.zombieAttack = 6 + 0.25f * float(n - 1);       // 6 ... 12
     r.zombieSpeed = 2.2f + 0.1f * float(n - 1);      // 2.2 ... 4.6
     r.spawnPoints = 2 + (n - 1) / 6;                 // 2 ... 6
+    static constexpr const char* kBeds[] = {"AmbienceWind", "AmbienceDrips", "AmbienceSirens", "AmbienceIndustrial"};
+    r.ambience = kBeds[(n - 1) % 4];
     rows.push_back(r);
   }
   return rows;
@@ -57,7 +59,7 @@ const LevelRow& missionLevel(int number) {
 }
 
 const SurvivalRow& survivalArena() {
-  static const SurvivalRow row{8, 10, 2.0f, 25.0f, 60, 120, 8, 2.8f, 6};
+  static const SurvivalRow row{8, 10, 2.0f, 25.0f, 60, 120, 8, 2.8f, 6, "AmbienceSirens"};
   return row;
 }
 

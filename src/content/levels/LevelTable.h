@@ -18,6 +18,7 @@ struct LevelRow {
   float zombieAttack;  // damage of one zombie blow (a blow deals up to twice this)
   float zombieSpeed;   // walking speed when hunting
   int spawnPoints;     // places the waves come from
+  const char* ambience;  // the bed of sound the level stands in (a sound's name)
   int zombiesInWave(int wave) const;  // wave from 1 to waveCount
 };
 
@@ -36,6 +37,7 @@ struct SurvivalRow {
   float zombieAttack;
   float zombieSpeed;
   int spawnPoints;
+  const char* ambience;
 };
 const SurvivalRow& survivalArena();
 

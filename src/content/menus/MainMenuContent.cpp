@@ -13,6 +13,8 @@
 #include "content/MenuBuilder.h"
 #include "content/menus/MenuScenes.h"
 #include "content/menus/ShopScreen.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "menus/CloseButton.h"
 #include "menus/LevelsMenu.h"
 #include "menus/MainMenu.h"
@@ -209,8 +211,9 @@ void buildMainMenu(World& world) {
   auto& manager = controller.addComponent<UIManager>();
   auto& voice = controller.addComponent<AudioSource>();
   voice.playOnAwake = false;
-  manager.ClickSound = makeClip("Click", 0.2f);
-  manager.ClickSound2 = makeClip("ClickPlay", 0.4f);
+  manager.ClickSound = sound::clip("Click");
+  manager.ClickSound2 = sound::clip("ClickPlay");
+  sound::addMusic(world, nullptr, "MenuMusic");
   auto& menu = controller.addComponent<MainMenu>();
   controller.addComponent<AdManager>();  // the key comes from the settings file
   auto& services = controller.addComponent<PlayServicesManager>();

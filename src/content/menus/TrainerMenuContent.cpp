@@ -14,6 +14,8 @@
 
 #include "content/MenuBuilder.h"
 #include "content/guns/ShowroomGuns.h"
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
 #include "content/menus/MenuScenes.h"
 #include "menus/CloseButton.h"
 #include "menus/GunsImg.h"
@@ -207,7 +209,8 @@ void buildTrainerMenu(World& world) {
   auto& manager = controller.addComponent<MenuManager>();
   auto& voice = controller.addComponent<AudioSource>();
   manager.ClickSource = voice;
-  manager.ClickSound = makeClip("Click", 0.2f);
+  manager.ClickSound = sound::clip("Click");
+  sound::addMusic(world, nullptr, "MenuMusic");
   manager.LockLevel = false;  // the trainer's levels are all open
   auto& menu = controller.addComponent<MainMenu>();
   controller.addComponent<TutorialManager>();
@@ -229,8 +232,8 @@ void buildTrainerMenu(World& world) {
   auto& showroom = showroomObject.addComponent<WeaponBehaviours>();
   showroomObject.addComponent<AudioSource>();
   showroom.WeaponParent = models;
-  showroom.Solid = makeClip("Solid", 1.5f);
-  showroom.ThatsBeauty = makeClip("ThatsBeauty", 1.5f);
+  showroom.Solid = sound::clip("Solid");
+  showroom.ThatsBeauty = sound::clip("ThatsBeauty");
 
   buildHome(ui, &panels[kHome]->transform(), manager, models);
   Button& mission = buildModes(ui, &panels[kModes]->transform(), manager, menu);

@@ -8,64 +8,67 @@
 
 namespace rw {
 
-void AudioSource::awake() {
+void AudioSource::awake() {}
+
+void AudioSource::onEnable() {
+  AudioSystem::of(world()).add(this);
   if (playOnAwake && clip) play();
 }
 
-void AudioSource::onEnable() { AudioSystem::of(world()).add(this); }
-
 void AudioSource::onDisable() {
-  // A disabled (or destroyed) source falls silent, as a muted speaker would:
-  // the device is told too, or its voice would sound on to the clip's end.
-  AudioSystem& system = AudioSystem::of(world());
-  if (playing_) system.backend().stopped(*this);
-  playing_ = false;
+  // A disabled (or destroyed) source falls silent, as a muted speaker would;
+  // the AudioSystem frees its voices at its next pass.
+  main_.reset();
   paused_ = false;
-  position_ = 0;
   oneShots_.clear();
-  system.remove(this);
+  AudioSystem::of(world()).remove(this);
 }
 
 void AudioSource::play() {
   if (!clip || !isActiveAndEnabled()) return;
-  playing_ = true;
+  AudioSystem& system = AudioSystem::of(world());
+  main_ = system.begin(*this, clip, 1, false);
   paused_ = false;
-  position_ = 0;
-  AudioSystem::of(world()).backend().started(*this, *clip, false);
 }
 
-void AudioSource::playOneShot(const AudioClip& oneShot, float) {
+void AudioSource::playOneShot(const AudioClip& oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
-  oneShots_.push_back({oneShot, oneShot->length});
-  AudioSystem::of(world()).backend().started(*this, *oneShot, true);
+  AudioSystem& system = AudioSystem::of(world());
+  Sounding s = system.begin(*this, oneShot, volumeScale, true);
+  // A one-shot started while the listener is paused is counted but never
+  // heard: played later it would come stale, all at once with the others.
+  if (!system.listenerPaused()) oneShots_.push_back(std::move(s));
 }
 
 void AudioSource::stop() {
-  if (!playing_) return;
-  playing_ = false;
+  main_.reset();
   paused_ = false;
-  position_ = 0;
-  if (alive()) AudioSystem::of(world()).backend().stopped(*this);
 }
 
 void AudioSource::pause() {
-  if (playing_) paused_ = true;
+  if (main_) paused_ = true;
 }
 
 void AudioSource::unPause() { paused_ = false; }
 
 void AudioSource::advance(float seconds) {
-  const float step = seconds * std::abs(pitch);
-  for (auto& s : oneShots_) s.left -= step;
-  oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [](const OneShot& s) { return s.left <= 0; }),
+  const float rate = std::abs(pitch);
+  const auto step = [&](Sounding& s) {
+    if (!s.fresh) s.elapsed += seconds * rate * s.pitchFactor;
+    s.fresh = false;
+  };
+  for (Sounding& s : oneShots_) step(s);
+  oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(),
+                                 [](const Sounding& s) { return s.elapsed >= s.clip->variationLength(s.variation); }),
                   oneShots_.end());
-  if (!playing_ || paused_ || !clip) return;
-  position_ += step;
-  if (position_ >= clip->length) {
+  if (!main_ || paused_) return;
+  step(*main_);
+  const float length = main_->clip->variationLength(main_->variation);
+  if (main_->elapsed >= length) {
     if (loop)
-      position_ = std::fmod(position_, std::max(clip->length, 1e-3f));
+      main_->elapsed = std::fmod(main_->elapsed, std::max(length, 1e-3f));
     else
-      playing_ = false;
+      main_.reset();
   }
 }
 

@@ -18,6 +18,11 @@ class FrameSystem {
   virtual void present(World&) {}
   // The scene's objects are about to go (a scene load).
   virtual void sceneUnloading(World&) {}
+  // The application went to the background (paused) or came back, after
+  // the components heard of it.
+  virtual void applicationPaused(World&, bool /*paused*/) {}
+  // The frame is over: nothing of it runs after this.
+  virtual void frameEnded(World&) {}
 };
 
 }  // namespace rw

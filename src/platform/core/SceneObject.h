@@ -37,6 +37,9 @@ class SceneObject final : public Object {
   Transform& transform() const { return *transform_; }
   World& world() const { return *world_; }
   Ref<SceneObject> ref() { return Ref<SceneObject>(this); }
+  // Creation order in its World: lists kept out of the tree (what is drawn,
+  // the widgets) sort by it where the tree's order matters.
+  std::uint64_t serial() const { return serial_; }
 
   template <class T, class... Args>
   T& addComponent(Args&&... args) {

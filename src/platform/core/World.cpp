@@ -229,6 +229,7 @@ void World::setApplicationPaused(bool paused) {
     for (std::size_t k = 0; k < o.components_.size(); ++k)
       if (o.components_[k]->isActiveAndEnabled()) o.components_[k]->onApplicationPause(paused);
   }
+  for (FrameSystem* s : systems_) s->applicationPaused(*this, paused);
 }
 
 void World::runStarts() {
@@ -298,6 +299,7 @@ void World::step(double realSeconds) {
   }
 
   scenes_->advanceAsync();
+  for (FrameSystem* s : systems_) s->frameEnded(*this);
 }
 
 }  // namespace rw

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop game: a window, keyboard, mouse and gamepad, OpenGL drawing,
-// Dear ImGui widgets and SDL sound around a World.
+// Dear ImGui widgets and OpenAL sound around a World.
 #include <functional>
 #include <string>
 
@@ -17,8 +17,7 @@ struct DesktopOptions {
   // Without vsync (or where the driver ignores it) frames are held to this
   // rate so the loop does not spin; 0 lets it run free.
   int maxFramesPerSecond = 240;
-  bool sound = true;
-  float volume = 1;            // master volume, 0 to 1
+  bool sound = true;  // false: no sound device is opened (the volumes are the AudioSystem's)
   float lookSensitivity = 1;   // factor on the look from mouse and right stick
   bool invertLook = false;     // the mouse up looks down
   bool debugOverlay = false;  // F3 toggles it at any time

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/OpenAlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/ImGuiUi.h"
-#include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
@@ -58,13 +58,8 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   s->input_->setLook(options.lookSensitivity, options.invertLook);
   touch.addSource(s->input_);
 
-  s->audio_ = &world.getOrProvide<SdlAudio>();
-  s->audio_->setVolume(options.volume);
-  if (options.sound && s->audio_->open()) {
-    AudioSystem& system = AudioSystem::of(world);
-    s->audio_->pauseChanged(system.listenerPaused());  // a pause set before the window opened holds
-    system.setBackend(s->audio_);
-  }
+  s->audio_ = &world.getOrProvide<OpenAlBackend>();
+  if (options.sound && s->audio_->open()) AudioSystem::of(world).setBackend(s->audio_);  // a pause set before holds
 
   Screen& screen = Screen::of(world);
   screen.width = float(s->window_->width());

@@ -1,6 +1,6 @@
 #pragma once
 // One desktop run of a World: the window, and the desktop systems provided to
-// the World (SdlInput, GlRenderer, ImGuiUi, SdlAudio). frame() is one turn of
+// the World (SdlInput, GlRenderer, ImGuiUi, OpenAlBackend). frame() is one turn of
 // the loop; runDesktop() calls it until the end, tests call it a few times.
 //
 // The systems belong to the World (they are its services). Closing the
@@ -19,7 +19,7 @@ class World;
 class SdlInput;
 class GlRenderer;
 class ImGuiUi;
-class SdlAudio;
+class OpenAlBackend;
 
 // How tests open a session: a hidden window, or drawing off screen where
 // there is no display at all.
@@ -50,7 +50,7 @@ class DesktopSession {
   SdlInput& input() { return *input_; }
   GlRenderer& renderer() { return *renderer_; }
   ImGuiUi& ui() { return *ui_; }
-  SdlAudio& audio() { return *audio_; }
+  OpenAlBackend& audio() { return *audio_; }
 
  private:
   DesktopSession(World& world, std::unique_ptr<DesktopWindow> window);
@@ -62,7 +62,7 @@ class DesktopSession {
   SdlInput* input_ = nullptr;
   GlRenderer* renderer_ = nullptr;
   ImGuiUi* ui_ = nullptr;
-  SdlAudio* audio_ = nullptr;
+  OpenAlBackend* audio_ = nullptr;
   bool controllers_ = false;
   bool closed_ = false;
   bool glErrorReported_ = false;

@@ -1,57 +1,45 @@
 #pragma once
-// Draws the scene model with OpenGL from Camera::main: meshes (one instanced
-// draw per shape), skinned meshes, line renderers as camera-facing ribbons,
-// playing particle effects as a few soft billboards; per-pixel light from the
-// scene's lights and fog towards the camera's background colour.
-//
-// Conventions it draws by (the scene's, which are a left-handed frame: +Z
-// forward, +Y up, +X right):
-//  - a shape fills `size` around its object's origin; a plane is size.x by
-//    size.z, facing up; a capsule keeps round caps whatever its proportions;
-//  - a skinned mesh (a character) stands on its origin, its feet at y = 0;
-//  - the colour is the material's colour times its "_TintColor" when set;
-//    alpha under one blends, drawn after everything opaque;
-//  - a Custom mesh is uploaded the first time it draws and kept for its
-//    renderer; it is uploaded again only when its vertex or index count
-//    changes; both faces of its triangles are drawn;
-//  - a spot light has no cone angle in the model and lights a 60-degree cone.
-// Draw calls: one per shape (per capsule proportion) and pass, one per
-// custom mesh, one for all lines and particles.
-#include <cstdint>
-#include <map>
+// Draws the render scene with OpenGL from Camera::main. The frame, in order:
+//  1. gather: every mesh and body part of the render scene as a draw item,
+//     and the frame's look (lights, fog, sky, exposure), in headless code;
+//  2. cull and batch per view (DrawList): the world, the first-person models;
+//  3. one upload of every instance of the frame;
+//  4. into a floating-point picture, in linear light: the world's opaque
+//     batches, the sky where nothing was drawn, what blends (back to front),
+//     then lines and particles;
+//  5. the first-person models, in a depth range of their own (nearer than
+//     anything in the world) with the camera's own near plane, so a gun
+//     held against a wall never sinks into it;
+//  6. bloom, exposure and the film curve onto the screen (GlPostPass).
+// See DrawGather for what each renderer amounts to, FrameLook and
+// Environment for the light. Draw calls: one per (mesh, material look) and
+// pass; two for all lines and particles; a handful for sky and post.
 #include <memory>
-#include <vector>
 
 #include "platform/core/FrameSystem.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
-#include "platform/desktop/GlApi.h"
-#include "platform/desktop/GlProgram.h"
+#include "platform/desktop/GlEffectsPass.h"
+#include "platform/desktop/GlFrameTargets.h"
+#include "platform/desktop/GlMeshCache.h"
+#include "platform/desktop/GlPostPass.h"
+#include "platform/desktop/GlScenePass.h"
+#include "platform/desktop/GlSkyPass.h"
+#include "platform/desktop/GlTextureCache.h"
+#include "platform/render/DrawGather.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderStats.h"
 
 namespace rw {
 
+class Camera;
 class DesktopWindow;
-class Light;
-class LineRenderer;
-class MeshRenderer;
-class ParticleEffect;
-class SkinnedMeshRenderer;
-struct ShapeMesh;
 
 class GlRenderer final : public FrameSystem {
  public:
   static constexpr int kOrder = 1000;  // after the game's own present work
-  static constexpr int kMaxPointLights = 8;
-
-  struct Stats {
-    int drawCalls = 0;
-    int instances = 0;
-    int culled = 0;  // shapes wholly outside the view, not sent
-    int lineSegments = 0;
-    int billboards = 0;
-    int lights = 0;
-    bool hasCamera = false;
-  };
+  // The share of the depth range the first-person models draw in.
+  static constexpr float kFirstPersonDepth = 0.1f;
+  static constexpr float kFirstPersonFar = 50;
+  using Stats = RenderStats;
 
   GlRenderer();
   ~GlRenderer() override;
@@ -68,72 +56,24 @@ class GlRenderer final : public FrameSystem {
   void sceneUnloading(World&) override;
 
   const Stats& stats() const { return stats_; }
-  // Custom meshes uploaded and kept (one per live renderer that has drawn).
-  std::size_t customMeshCount() const { return custom_.size(); }
+  // Custom meshes made and kept (one per live renderer that has drawn).
+  std::size_t customMeshCount() const { return gather_.customMeshCount(); }
 
  private:
-  struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ebo = 0;
-    GLsizei indexCount = 0;
-  };
-  struct Instance {
-    glm::mat4 model;
-    glm::mat3 normal;
-    Vec4 color;
-  };
-  static Instance instanceOf(const glm::mat4& model, const Color& color);
-  struct CustomEntry {
-    Ref<MeshRenderer> owner;
-    std::size_t vertexCount = 0, indexCount = 0;
-    GpuMesh mesh;
-  };
-  struct UnlitVertex {
-    Vec3 position;
-    Vec4 color;
-    Vec2 uv;
-  };
-  // Batches key on the shape, and for capsules on their proportions.
-  using BatchKey = std::uint32_t;
-  // What the scene holds this frame, gathered in one walk.
-  struct SceneLists {
-    std::vector<MeshRenderer*> meshes;
-    std::vector<SkinnedMeshRenderer*> skinned;
-    std::vector<LineRenderer*> lines;
-    std::vector<ParticleEffect*> particles;
-    std::vector<Light*> lights;
-    void clear();
-  };
-  // One instanced draw out of the frame's single instance upload.
-  struct Draw {
-    const GpuMesh* mesh;
-    std::size_t first;
-    std::size_t count;
-    bool blended;
-    bool culled;
-  };
-
-  void scan(World& world);
-  GpuMesh upload(const ShapeMesh& shape);
-  void freeMesh(GpuMesh& mesh);
-  const GpuMesh& meshFor(BatchKey key);
-  const GpuMesh* customMesh(MeshRenderer& renderer);
-  void uploadInstances();
-  void setLights(const Vec3& cameraPos);
-  void collectLines(const Vec3& cameraPos, std::vector<UnlitVertex>& out);
-  void collectParticles(World& world, const Vec3& right, const Vec3& up, std::vector<UnlitVertex>& out);
+  void draw(World& world, Camera& camera, int width, int height);
 
   DesktopWindow* window_ = nullptr;
-  GlProgram lit_, unlit_;
-  GLuint instanceVbo_ = 0;
-  GLuint unlitVao_ = 0, unlitVbo_ = 0;
-  std::map<BatchKey, GpuMesh> shapes_;
-  std::map<std::uint64_t, CustomEntry> custom_;
-  std::map<BatchKey, std::vector<Instance>> opaque_, blended_;
-  SceneLists scene_;
-  std::vector<Instance> instances_;
-  std::vector<Draw> draws_;
-  std::size_t instanceCapacity_ = 0, unlitCapacity_ = 0;  // bytes the stream buffers hold
-  std::vector<UnlitVertex> unlitVertices_;
+  bool ready_ = false;
+  GlMeshCache meshes_;
+  GlTextureCache textures_;
+  GlFrameTargets targets_;
+  GlScenePass scenePass_;
+  GlSkyPass skyPass_;
+  GlEffectsPass effectsPass_;
+  GlPostPass postPass_;
+  DrawGather gather_;
+  DrawList world_, firstPerson_;
+  int framesSinceCollect_ = 0;
   Stats stats_;
 };
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
+
+#include <zlib.h>
 
 namespace rw {
 namespace {
@@ -34,6 +37,28 @@ void chunk(std::vector<std::uint8_t>& out, const char type[5], const std::vector
   put32(out, crc ^ 0xFFFFFFFFu);
 }
 
+// One of PNG's five row filters: each byte less a guess from its left
+// (a), upper (b) and upper-left (c) neighbours.
+std::uint8_t paeth(int a, int b, int c) {
+  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return std::uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+void filterRow(int type, const std::uint8_t* row, const std::uint8_t* above, std::size_t n, std::uint8_t* out) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const int a = i >= 4 ? row[i - 4] : 0, b = above ? above[i] : 0, c = above && i >= 4 ? above[i - 4] : 0;
+    int guess = 0;
+    switch (type) {
+      case 1: guess = a; break;
+      case 2: guess = b; break;
+      case 3: guess = (a + b) / 2; break;
+      case 4: guess = paeth(a, b, c); break;
+      default: break;
+    }
+    out[i] = std::uint8_t(row[i] - guess);
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PngWriter::encode(const RgbaImage& image) {
@@ -45,39 +70,34 @@ std::vector<std::uint8_t> PngWriter::encode(const RgbaImage& image) {
   std::vector<std::uint8_t> header;
   put32(header, std::uint32_t(image.width));
   put32(header, std::uint32_t(image.height));
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
   chunk(png, "IHDR", header);
 
-  // Raw scanlines, each led by filter type 0.
+  // Each scanline led by the filter that leaves the smallest residues (the
+  // usual rule of thumb), then deflated.
   const std::size_t rowBytes = std::size_t(image.width) * 4;
-  std::vector<std::uint8_t> raw;
-  raw.reserve((rowBytes + 1) * std::size_t(image.height));
+  std::vector<std::uint8_t> raw((rowBytes + 1) * std::size_t(image.height));
+  std::vector<std::uint8_t> trial(rowBytes);
   for (int y = 0; y < image.height; ++y) {
-    raw.push_back(0);
-    const auto row = image.pixels.begin() + std::ptrdiff_t(std::size_t(y) * rowBytes);
-    raw.insert(raw.end(), row, row + std::ptrdiff_t(rowBytes));
+    const std::uint8_t* row = image.pixels.data() + std::size_t(y) * rowBytes;
+    const std::uint8_t* above = y > 0 ? row - rowBytes : nullptr;
+    std::uint8_t* out = raw.data() + std::size_t(y) * (rowBytes + 1);
+    long best = -1;
+    for (int type = 0; type <= 4; ++type) {
+      filterRow(type, row, above, rowBytes, trial.data());
+      long cost = 0;
+      for (std::uint8_t v : trial) cost += v < 128 ? v : 256 - v;
+      if (best < 0 || cost < best) {
+        best = cost;
+        out[0] = std::uint8_t(type);
+        std::copy(trial.begin(), trial.end(), out + 1);
+      }
+    }
   }
-
-  // zlib: header, stored blocks of at most 65535 bytes, Adler-32.
-  std::vector<std::uint8_t> z = {0x78, 0x01};
-  std::size_t pos = 0;
-  do {
-    const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
-    const bool last = pos + n == raw.size();
-    z.push_back(last ? 1 : 0);
-    z.push_back(std::uint8_t(n & 0xFF));
-    z.push_back(std::uint8_t(n >> 8));
-    z.push_back(std::uint8_t(~n & 0xFF));
-    z.push_back(std::uint8_t((~n >> 8) & 0xFF));
-    z.insert(z.end(), raw.begin() + std::ptrdiff_t(pos), raw.begin() + std::ptrdiff_t(pos + n));
-    pos += n;
-  } while (pos < raw.size());
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : raw) {
-    a = (a + byte) % 65521u;
-    b = (b + a) % 65521u;
-  }
-  put32(z, (b << 16) | a);
+  uLongf size = compressBound(uLong(raw.size()));
+  std::vector<std::uint8_t> z(size);
+  if (compress2(z.data(), &size, raw.data(), uLong(raw.size()), 6) != Z_OK) return {};
+  z.resize(size);
   chunk(png, "IDAT", z);
   chunk(png, "IEND", {});
   return png;

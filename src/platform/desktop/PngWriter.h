@@ -1,7 +1,7 @@
 #pragma once
-// Writes 8-bit RGBA images as PNG files: screenshots of the window. The
-// pixel data is stored uncompressed inside the zlib stream, which every PNG
-// reader takes; a screenshot is a few megabytes.
+// Writes 8-bit RGBA images as PNG files: screenshots of the window and the
+// gallery's pictures. Rows are filtered and deflated (zlib), so a 720p frame
+// of the game is a few hundred kilobytes, not megabytes.
 #include <cstdint>
 #include <string>
 #include <vector>

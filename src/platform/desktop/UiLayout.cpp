@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/World.h"
-#include "platform/desktop/ComponentKinds.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/WidgetRegistry.h"
 
 namespace rw {
 namespace {
@@ -23,28 +25,32 @@ constexpr float kStackMargin = 8;
 constexpr float kFloatingFullSize = 6;
 constexpr float kFloatingSmallest = 0.35f;
 
-bool onDrawn3DObject(const SceneObject& o) {
+bool onDrawn3DObject(const WidgetRegistry& widgets, const SceneObject& o) {
   const Transform* parent = o.transform().parent();
   if (!parent) return false;
-  const unsigned kinds = objectKinds(parent->sceneObject());
-  return (kinds & (kKindMeshRenderer | kKindSkinnedMesh)) && !(kinds & kKindRectTransform);
+  const SceneObject& p = parent->sceneObject();
+  if (widgets.hasRect(p)) return false;
+  return p.getComponent<MeshRenderer>() || p.getComponent<SkinnedMeshRenderer>();
 }
 
 struct Walker {
   std::vector<WidgetBox>& out;
+  const WidgetRegistry& widgets;
+  // The widget objects and every object above one: the only branches the
+  // walk needs to enter.
+  const std::unordered_set<const SceneObject*>& branches;
   const Camera* camera;
   Vec2 screen;
   float stackY = kStackMargin;
 
   void visit(SceneObject& o, const WidgetBox& parent) {
-    if (!o.alive() || !o.activeInHierarchy()) return;
+    if (!o.alive() || !o.activeInHierarchy() || !branches.count(&o)) return;
     WidgetBox box = parent;
     box.object = &o;
     box.automatic = false;
     bool widget = false;
-    const unsigned kinds = objectKinds(o);
-    const RectTransform* rt = kinds & kKindRectTransform ? o.getComponent<RectTransform>() : nullptr;
-    if (rt && onDrawn3DObject(o)) {
+    const RectTransform* rt = widgets.hasRect(o) ? o.getComponent<RectTransform>() : nullptr;
+    if (rt && onDrawn3DObject(widgets, o)) {
       const std::optional<WidgetBox> anchor = floatingAnchor(o);
       if (!anchor) return;
       box = UiLayout::place(*rt, *anchor);
@@ -56,7 +62,7 @@ struct Walker {
       box.object = &o;
       box.floating = parent.floating;
       widget = true;
-    } else if (kinds & (kKindGraphic | kKindSelectable)) {
+    } else if (widgets.isWidget(o)) {
       box = automaticBox(o);
       widget = true;
     }
@@ -104,7 +110,8 @@ struct Walker {
 }  // namespace
 
 bool UiLayout::isWidget(const SceneObject& o) {
-  return objectKinds(o) & (kKindRectTransform | kKindGraphic | kKindSelectable);
+  const WidgetRegistry* widgets = WidgetRegistry::find(o.world());
+  return widgets && widgets->isWidget(o);
 }
 
 WidgetBox UiLayout::place(const RectTransform& rt, const WidgetBox& parent) {
@@ -126,8 +133,23 @@ std::vector<WidgetBox> UiLayout::build(World& world, float screenWidth, float sc
   WidgetBox screen;
   screen.rect = {0, 0, screenWidth, screenHeight};
   screen.pivotPoint = {screenWidth * 0.5f, screenHeight * 0.5f};
-  Walker walker{out, screenWidth > 0 && screenHeight > 0 ? Camera::main(world) : nullptr, {screenWidth, screenHeight}};
-  for (SceneObject* root : world.rootObjects()) walker.visit(*root, screen);
+  const WidgetRegistry* widgets = WidgetRegistry::find(world);
+  if (!widgets) return out;
+  // The branches that hold widgets, and their roots in creation order (the
+  // order the whole tree was walked in).
+  std::unordered_set<const SceneObject*> branches;
+  std::vector<SceneObject*> roots;
+  for (const SceneObject* w : widgets->objects()) {
+    const Transform* t = &w->transform();
+    for (; t->parent(); t = t->parent())
+      if (!branches.insert(&t->sceneObject()).second) break;
+    if (!t->parent() && branches.insert(&t->sceneObject()).second)
+      roots.push_back(&t->sceneObject());
+  }
+  std::sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); });
+  Walker walker{out, *widgets, branches,
+                screenWidth > 0 && screenHeight > 0 ? Camera::main(world) : nullptr, {screenWidth, screenHeight}};
+  for (SceneObject* root : roots) walker.visit(*root, screen);
   // What floats over the 3D view goes under the screen's own widgets.
   std::stable_partition(out.begin(), out.end(), [](const WidgetBox& b) { return b.floating; });
   return out;

@@ -1,13 +1,16 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/World.h"
+#include "platform/render/RenderScene.h"
 
 namespace rw {
 
 Camera* Camera::main(World& world) {
-  for (SceneObject* o : world.findAllWithTag("MainCamera"))
-    if (Camera* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-  return nullptr;
+  const RenderScene* scene = RenderScene::find(world);
+  return scene ? scene->mainCamera() : nullptr;
 }
+
+void Camera::onEnable() { joinRenderScene(*this); }
+void Camera::onDisable() { leaveRenderScene(*this); }
 
 }  // namespace rw

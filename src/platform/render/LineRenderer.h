@@ -23,6 +23,9 @@ class LineRenderer final : public Renderer {
   }
   const std::vector<Vec3>& points() const { return points_; }
 
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   std::vector<Vec3> points_;
 };

@@ -30,7 +30,13 @@ class MaterialData {
   bool triplanar = false;
   float textureScale = 1;
   Color emission = Color::clear();  // added after lighting (lamps, screens, glowing rails)
+  float emissionIntensity = 1;      // above one it glows (the bloom picks it up)
   bool unlit = false;
+  // How the surface takes light: rough concrete near 1, wet or polished
+  // surfaces low; metals tint their highlights with their colour.
+  float roughness = 0.8f;
+  float metallic = 0;
+  float normalStrength = 1;  // how deep the normal map's detail reads
 
   float getFloat(std::string_view property, float fallback = 0) const;
   void setFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }

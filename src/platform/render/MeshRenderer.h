@@ -26,6 +26,9 @@ class MeshRenderer final : public Renderer {
   // A shared generated mesh; when set it is drawn in place of `shape`, in
   // the object's local units (`size` does not apply).
   MeshHandle asset;
+
+  void onEnable() override;
+  void onDisable() override;
 };
 
 class SkinnedMeshRenderer final : public Renderer {
@@ -41,6 +44,9 @@ class SkinnedMeshRenderer final : public Renderer {
   RigidModelHandle model;
   std::vector<glm::mat4> bonePose;
   std::uint64_t hiddenBones = 0;
+
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #include "platform/render/ParticleEffect.h"
 
 #include "platform/core/World.h"
+#include "platform/render/RenderScene.h"
 
 namespace rw {
 
@@ -9,6 +10,9 @@ void ParticleEffect::play() {
   elapsed_ = 0;
   ++plays_;
 }
+
+void ParticleEffect::onEnable() { joinRenderScene(*this); }
+void ParticleEffect::onDisable() { leaveRenderScene(*this); }
 
 void ParticleEffect::update() {
   if (!playing_ || loop) return;

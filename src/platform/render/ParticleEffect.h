@@ -2,10 +2,11 @@
 // A particle effect: plays for its duration (or until stopped when looping).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/RenderList.h"
 
 namespace rw {
 
-class ParticleEffect final : public Component {
+class ParticleEffect final : public Component, public RenderListEntry {
  public:
   float duration = 1.0f;
   bool loop = false;
@@ -22,6 +23,8 @@ class ParticleEffect final : public Component {
     if (playOnAwake) play();
   }
   void update() override;
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   bool playing_ = false;

@@ -5,10 +5,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderList.h"
 
 namespace rw {
 
-class Renderer : public Component {
+class Renderer : public Component, public RenderListEntry {
  public:
   // The first shared material, and every one of them.
   Material material() const { return materials.empty() ? nullptr : materials.front(); }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/store/DataFolder.h"
 
 namespace rw {
 namespace {
@@ -45,27 +46,13 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
-std::string homeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  return ".";
-}
-
 }  // namespace
 
 GameSettings& GameSettings::of(World& world) {
   return world.getOrProvide<GameSettings>();
 }
 
-std::string GameSettings::defaultPath() {
-  namespace fs = std::filesystem;
-  fs::path base;
-  // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-    base = xdg;
-  else
-    base = fs::path(homeFolder()) / ".config";
-  return (base / "rotwave" / "settings.ini").string();
-}
+std::string GameSettings::defaultPath() { return userFilePath(UserFolder::Config, "settings.ini", false); }
 
 GameSettings GameSettings::loadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -19,7 +19,7 @@ class GameSettings {
   // headless runs without a settings file).
   static GameSettings& of(World& world);
 
-  // $XDG_CONFIG_HOME/rotwave/settings.ini, else $HOME/.config/rotwave/settings.ini.
+  // settings.ini in the user's config folder (platform/store/DataFolder.h).
   static std::string defaultPath();
   // A missing file gives the defaults; lines that are not settings are
   // reported by line number and skipped.

@@ -1,15 +1,13 @@
 #pragma once
 // Analytics kept on the device: each custom event is stamped with the device
 // clock and appended to a SQLite queue. The game thread only collects the
-// frame's events; at the end of the frame the batch goes to a writer thread,
-// which appends it in one transaction, so a slow disk never costs a frame.
-#include <condition_variable>
+// frame's events; at the end of the frame the batch goes to the queue's
+// writer thread (DatabaseWriter), which appends it in one transaction, so a
+// slow disk never costs a frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
@@ -17,13 +15,14 @@
 
 namespace rw {
 
+class DatabaseWriter;
 class SqliteDatabase;
 
 class LocalAnalytics final : public AnalyticsService, public FrameSystem {
  public:
   using Clock = std::function<std::int64_t()>;  // milliseconds since 1970 UTC
 
-  // A queue in memory (tests, runs without files).
+  // A queue in memory only (tests, runs without files).
   explicit LocalAnalytics(Clock clock);
   // The queue in `path`, created when missing. A file that cannot be used is
   // left as it is; the session then queues in memory.
@@ -31,10 +30,10 @@ class LocalAnalytics final : public AnalyticsService, public FrameSystem {
   // Writes what is still waiting, then stops the writer.
   ~LocalAnalytics() override;
 
-  // $XDG_DATA_HOME/rotwave/analytics.db (or under ~/.local/share).
+  // analytics.db in the user's data folder (platform/store/DataFolder.h).
   static std::string defaultPath(bool createFolder = true);
   // Every event in a queue file, oldest first. False (and `error`) when the
-  // file cannot be read; the file is never created or changed.
+  // file cannot be read; nothing on disk is created or changed.
   static bool readQueue(const std::string& path, std::vector<AnalyticsRecord>& out, std::string& error);
 
   AnalyticsResult customEvent(std::string_view name) override;
@@ -43,36 +42,23 @@ class LocalAnalytics final : public AnalyticsService, public FrameSystem {
   void flush();
   // The events recorded in this session, in order (ids count from 1).
   const std::vector<AnalyticsRecord>& sessionEvents() const { return session_; }
-  bool persistent() const { return persistent_; }
+  // True while events reach the file.
+  bool persistent() const { return writer_ != nullptr; }
   // How many batches the writer has committed (one per frame with events).
   int batchesWritten() const;
 
-  void afterLateUpdate(World& world) override;
+  void frameEnded(World& world) override;
 
  private:
-  LocalAnalytics(Clock clock, std::unique_ptr<SqliteDatabase> db, bool persistent);
-  static std::unique_ptr<SqliteDatabase> prepareQueue(const std::string& path, std::string& error);
+  LocalAnalytics(Clock clock, std::unique_ptr<SqliteDatabase> db, std::string path);
   void handOver();
-  void writerLoop();
-  bool writeBatch(const std::vector<AnalyticsRecord>& batch);
+  void takeWriterFailure();
 
   Clock clock_;
-  std::vector<AnalyticsRecord> pending_;   // main thread
-  std::vector<AnalyticsRecord> session_;   // main thread
-  bool persistent_ = false;
-  bool failureReported_ = false;
-
-  // Shared with the writer, under mutex_.
-  mutable std::mutex mutex_;
-  std::condition_variable wake_, written_;
-  std::vector<std::vector<AnalyticsRecord>> batches_;
-  std::uint64_t submitted_ = 0, done_ = 0;
-  int committed_ = 0;
-  bool stopping_ = false;
-  std::string writeError_;
-
-  std::unique_ptr<SqliteDatabase> db_;  // the writer's alone once it runs
-  std::thread writer_;
+  std::vector<AnalyticsRecord> pending_;
+  std::vector<AnalyticsRecord> session_;
+  std::string path_;
+  std::unique_ptr<DatabaseWriter> writer_;
 };
 
 }  // namespace rw

@@ -6,11 +6,26 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/sdk/DataFolder.h"
 #include "platform/sdk/GameSettings.h"
-#include "platform/sdk/SqliteDatabase.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/DatabaseWriter.h"
+#include "platform/store/SqliteDatabase.h"
 
 namespace rw {
+namespace {
+
+constexpr const char* kSetUp = "setting it up";
+
+bool setUpProfile(SqliteDatabase& db) {
+  return db.useWriteAheadLog(/*syncEachCommit=*/false) &&
+         db.execute(
+             "CREATE TABLE IF NOT EXISTS profile("
+             " id INTEGER PRIMARY KEY CHECK (id = 1), name TEXT NOT NULL, signed_in INTEGER NOT NULL);"
+             "CREATE TABLE IF NOT EXISTS achievements(id TEXT PRIMARY KEY, percent REAL NOT NULL);"
+             "CREATE TABLE IF NOT EXISTS leaderboards(id TEXT PRIMARY KEY, best INTEGER NOT NULL);");
+}
+
+}  // namespace
 
 GameServices& GameServices::of(World& world) {
   if (auto* g = world.tryGet<GameServices>()) return *g;
@@ -30,7 +45,9 @@ LocalGameServices::LocalGameServices(const GameSettings& settings) : LocalGameSe
 
 LocalGameServices::~LocalGameServices() = default;
 
-std::string LocalGameServices::defaultPath() { return dataFilePath("gameservices.db"); }
+std::string LocalGameServices::defaultPath(bool createFolder) {
+  return userFilePath(UserFolder::Data, "gameservices.db", createFolder);
+}
 
 void LocalGameServices::applySettings(const GameSettings& settings) {
   playerName_ = settings.getString("services.player_name", playerName_);
@@ -42,33 +59,39 @@ void LocalGameServices::applySettings(const GameSettings& settings) {
 std::unique_ptr<LocalGameServices> LocalGameServices::openFile(const std::string& path, const GameSettings& settings) {
   auto services = std::make_unique<LocalGameServices>(settings);
   std::string error;
-  auto db = SqliteDatabase::open(path, SqliteDatabase::Mode::ReadWrite, error);
+  auto db = SqliteDatabase::open(path, SqliteDatabase::Mode::Create, error);
+  std::int64_t version = 0;
+  // One read tells a database (or a new file) from anything else.
+  if (db && !db->queryInt("PRAGMA schema_version", version)) {
+    if (db->damaged()) {
+      Log::warning("The game-services profile " + path +
+                   " is not a profile Rotwave can read; it is left as it is and this session keeps the profile in "
+                   "memory");
+      return services;
+    }
+    error = db->failureReason();
+    db.reset();
+  }
   if (!db) {
     Log::warning("The game-services profile " + path + " could not be opened (" + error +
                  "); this session keeps the profile in memory");
-  } else if (!services->attach(std::move(db), path)) {
-    Log::warning("The game-services profile " + path +
-                 " is not a profile Rotwave can read; it is left as it is and this session keeps the profile in memory");
+    return services;
   }
+  services->attach(std::move(db), path);
   return services;
 }
 
-bool LocalGameServices::attach(std::unique_ptr<SqliteDatabase> db, const std::string& path) {
-  const bool schema = db->execute("PRAGMA journal_mode = WAL") && db->execute("PRAGMA synchronous = NORMAL") &&
-                      db->execute(
-                          "CREATE TABLE IF NOT EXISTS profile("
-                          " id INTEGER PRIMARY KEY CHECK (id = 1), name TEXT NOT NULL, signed_in INTEGER NOT NULL);"
-                          "CREATE TABLE IF NOT EXISTS achievements(id TEXT PRIMARY KEY, percent REAL NOT NULL);"
-                          "CREATE TABLE IF NOT EXISTS leaderboards(id TEXT PRIMARY KEY, best INTEGER NOT NULL);");
-  if (!schema) return false;
-  db_ = std::move(db);
+void LocalGameServices::attach(std::unique_ptr<SqliteDatabase> db, const std::string& path) {
+  load(*db);
   path_ = path;
-  load();
-  return true;
+  writer_ = std::make_unique<DatabaseWriter>(std::move(db));
+  // Making a new file syncs it: the writer's work, not the first scene's.
+  writer_->submit(kSetUp, setUpProfile, /*inTransaction=*/false);
 }
 
-void LocalGameServices::load() {
-  if (auto q = db_->prepare("SELECT name, signed_in FROM profile WHERE id = 1")) {
+void LocalGameServices::load(SqliteDatabase& db) {
+  // A new file has no tables yet: nothing to read.
+  if (auto q = db.prepare("SELECT name, signed_in FROM profile WHERE id = 1")) {
     if (q.step()) {
       const std::string name = q.columnText(0);
       if (!name.empty()) playerName_ = name;
@@ -76,40 +99,58 @@ void LocalGameServices::load() {
       imageFramesLeft_ = imageDelayFrames;  // the image arrives again after a start
     }
   }
-  if (auto q = db_->prepare("SELECT id, percent FROM achievements"))
+  if (auto q = db.prepare("SELECT id, percent FROM achievements"))
     while (q.step()) progress_[q.columnText(0)] = q.columnDouble(1);
-  if (auto q = db_->prepare("SELECT id, best FROM leaderboards"))
+  if (auto q = db.prepare("SELECT id, best FROM leaderboards"))
     while (q.step()) best_[q.columnText(0)] = q.columnInt(1);
 }
 
-void LocalGameServices::writeFailed(const std::string& what) {
-  Log::warning("The game-services profile " + path_ + " could not be written (" + what + ": " + db_->lastError() +
+void LocalGameServices::takeWriterFailure() {
+  const auto failure = writer_ ? writer_->takeFailure() : std::nullopt;
+  if (!failure) return;
+  const std::string what = failure->what == kSetUp ? "could not be set up (" : "could not be written (" + failure->what + ": ";
+  Log::warning("The game-services profile " + path_ + " " + what + failure->reason +
                "); this session keeps the profile in memory");
-  db_.reset();
+  writer_.reset();
+}
+
+void LocalGameServices::flush() {
+  if (!writer_) return;
+  writer_->flush();
+  takeWriterFailure();
+}
+
+void LocalGameServices::save(const char* what, const char* sql, std::function<void(SqliteDatabase::Statement&)> bind) {
+  if (!writer_) return;
+  writer_->submit(what, [sql, bind = std::move(bind)](SqliteDatabase& db) {
+    SqliteDatabase::Statement& statement = db.cached(sql);
+    if (!statement) return false;
+    bind(statement);
+    return statement.run();
+  });
 }
 
 void LocalGameServices::saveProfile() {
-  if (!db_) return;
-  auto q = db_->prepare(
-      "INSERT INTO profile(id, name, signed_in) VALUES (1, ?1, ?2)"
-      " ON CONFLICT(id) DO UPDATE SET name = excluded.name, signed_in = excluded.signed_in");
-  if (!q || !q.bind(1, playerName_).bind(2, signedIn_ ? 1 : 0).run()) writeFailed("profile");
+  save("profile",
+       "INSERT INTO profile(id, name, signed_in) VALUES (1, ?1, ?2)"
+       " ON CONFLICT(id) DO UPDATE SET name = excluded.name, signed_in = excluded.signed_in",
+       [name = playerName_, signedIn = signedIn_](SqliteDatabase::Statement& q) {
+         q.bind(1, std::string_view(name)).bind(2, signedIn ? 1 : 0);
+       });
 }
 
 void LocalGameServices::saveProgress(const std::string& id, double percent) {
-  if (!db_) return;
-  auto q = db_->prepare(
-      "INSERT INTO achievements(id, percent) VALUES (?1, ?2)"
-      " ON CONFLICT(id) DO UPDATE SET percent = excluded.percent");
-  if (!q || !q.bind(1, id).bind(2, percent).run()) writeFailed("achievement");
+  save("achievement",
+       "INSERT INTO achievements(id, percent) VALUES (?1, ?2)"
+       " ON CONFLICT(id) DO UPDATE SET percent = excluded.percent",
+       [id, percent](SqliteDatabase::Statement& q) { q.bind(1, std::string_view(id)).bind(2, percent); });
 }
 
 void LocalGameServices::saveScore(const std::string& id, std::int64_t best) {
-  if (!db_) return;
-  auto q = db_->prepare(
-      "INSERT INTO leaderboards(id, best) VALUES (?1, ?2)"
-      " ON CONFLICT(id) DO UPDATE SET best = excluded.best");
-  if (!q || !q.bind(1, id).bind(2, best).run()) writeFailed("score");
+  save("score",
+       "INSERT INTO leaderboards(id, best) VALUES (?1, ?2)"
+       " ON CONFLICT(id) DO UPDATE SET best = excluded.best",
+       [id, best](SqliteDatabase::Statement& q) { q.bind(1, std::string_view(id)).bind(2, best); });
 }
 
 void LocalGameServices::answerLater(std::function<void()> answer) {
@@ -200,6 +241,8 @@ std::vector<std::string> LocalGameServices::leaderboardLines() const {
   if (lines.empty()) lines.push_back("No scores yet");
   return lines;
 }
+
+void LocalGameServices::frameEnded(World&) { takeWriterFailure(); }
 
 void LocalGameServices::afterLateUpdate(World& world) {
   if (signedIn_ && imageFramesLeft_ > 0) --imageFramesLeft_;

@@ -2,9 +2,12 @@
 // A local game-services profile kept in its own SQLite file (apart from the
 // progress store): whether the player is signed in, the profile name, the
 // progress of every achievement and the best score on every leaderboard.
+// The file is read when it opens; changes go to its writer thread
+// (DatabaseWriter), so no frame waits on the disk.
 // Sign-in and reports are answered a few frames after the request, as a
 // remote service would; its screens are widget panels over the game.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,11 +16,12 @@
 #include "platform/core/FrameSystem.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/SdkPanel.h"
+#include "platform/store/SqliteDatabase.h"
 
 namespace rw {
 
+class DatabaseWriter;
 class GameSettings;
-class SqliteDatabase;
 
 class LocalGameServices final : public GameServices, public FrameSystem {
  public:
@@ -35,9 +39,8 @@ class LocalGameServices final : public GameServices, public FrameSystem {
   static std::unique_ptr<LocalGameServices> openFile(const std::string& path, const GameSettings& settings);
   ~LocalGameServices() override;
 
-  // The default file: $XDG_DATA_HOME/rotwave/gameservices.db (or under
-  // ~/.local/share). Creates the folder.
-  static std::string defaultPath();
+  // gameservices.db in the user's data folder (platform/store/DataFolder.h).
+  static std::string defaultPath(bool createFolder = true);
 
   bool isSignedIn() const override { return signedIn_; }
   void authenticate(Answer done) override;
@@ -55,11 +58,15 @@ class LocalGameServices final : public GameServices, public FrameSystem {
   std::int64_t bestScore(const std::string& leaderboardId) const;
   // Every report in order, accepted or not (achievement or leaderboard ids).
   const std::vector<std::string>& reports() const { return reports_; }
-  bool persistent() const { return db_ != nullptr; }
+  // True while changes reach the file.
+  bool persistent() const { return writer_ != nullptr; }
+  // Waits until every change made so far is in the file.
+  void flush();
   SdkPanel& achievementsPanel() { return achievementsPanel_; }
   SdkPanel& leaderboardPanel() { return leaderboardPanel_; }
 
   void afterLateUpdate(World& world) override;
+  void frameEnded(World& world) override;
 
   int answerDelayFrames = 3;
   int imageDelayFrames = 10;
@@ -71,12 +78,13 @@ class LocalGameServices final : public GameServices, public FrameSystem {
     std::function<void()> answer;
   };
   void applySettings(const GameSettings& settings);
-  bool attach(std::unique_ptr<SqliteDatabase> db, const std::string& path);
-  void load();
+  void attach(std::unique_ptr<SqliteDatabase> db, const std::string& path);
+  void load(SqliteDatabase& db);
+  void save(const char* what, const char* sql, std::function<void(SqliteDatabase::Statement&)> bind);
   void saveProfile();
   void saveProgress(const std::string& id, double percent);
   void saveScore(const std::string& id, std::int64_t best);
-  void writeFailed(const std::string& what);
+  void takeWriterFailure();
   void answerLater(std::function<void()> answer);
   std::vector<std::string> achievementLines() const;
   std::vector<std::string> leaderboardLines() const;
@@ -92,8 +100,8 @@ class LocalGameServices final : public GameServices, public FrameSystem {
   SdkPanel leaderboardPanel_;
   bool openAchievements_ = false;
   bool openLeaderboard_ = false;
-  std::unique_ptr<SqliteDatabase> db_;
   std::string path_;
+  std::unique_ptr<DatabaseWriter> writer_;
 };
 
 }  // namespace rw

@@ -12,6 +12,8 @@ AudioSource* playClipAt(World& world, const AudioClip& clip, const Vec3& positio
   AudioSource& source = holder.addComponent<AudioSource>();
   source.clip = clip;
   source.volume = volume;
+  source.spatial = true;  // heard from where it happens
+  source.priority = 96;
   source.play();
   world.destroyAfter(holder, clip->length);
   return &source;

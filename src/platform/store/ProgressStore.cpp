@@ -1,10 +1,8 @@
 #include "platform/store/ProgressStore.h"
 
-#include <pwd.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +10,15 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/DamagedFile.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/DatabaseWriter.h"
+#include "platform/store/SqliteDatabase.h"
 
 namespace rw {
 namespace {
+
+using Value = std::variant<int, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
 
 // Marks a SQLite file as ours ("RWAV"), so another program's database that
 // happens to sit at the path is told apart from a store.
@@ -37,70 +41,217 @@ constexpr const char* kUpsert =
 constexpr const char* kErase = "DELETE FROM progress WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM progress";
 
+// The writer's names for its set-up work, told apart in failure reports.
+constexpr const char* kCreating = "creating it";
+constexpr const char* kPreparing = "preparing it";
+
+constexpr const char* kInMemoryNow = "; progress made now is kept only until the game closes.";
+
 // The first bytes of every SQLite database file.
 constexpr char kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
-// A game frame must not stall long when the store tool holds the file.
-constexpr int kBusyTimeoutMs = 1000;
+// --- judging a file ----------------------------------------------------------
 
-int primaryCode(int rc) { return rc & 0xff; }
+enum class FileState { Fresh, Valid, Newer, Damaged, Unreadable };
 
-bool isDamageCode(int rc) {
-  return primaryCode(rc) == SQLITE_NOTADB || primaryCode(rc) == SQLITE_CORRUPT;
-}
+struct Judgement {
+  FileState state = FileState::Fresh;
+  std::string reason;
+  int version = 0;
+  Values values;
+};
 
-// Runs a query that yields one integer (a pragma or a count).
-bool queryInt(sqlite3* db, const char* sql, int& result, int& rc) {
-  sqlite3_stmt* stmt = nullptr;
-  rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) {
-    rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-      result = sqlite3_column_int(stmt, 0);
-      rc = SQLITE_OK;
-    }
+// What lies at the path, before SQLite is let near it: SQLite would also
+// reset a stale "-wal" lying next to a file that is not a database at all.
+// Fresh covers a missing or empty file; Valid only says "a SQLite file".
+Judgement lookAt(const std::string& path) {
+  namespace fs = std::filesystem;
+  Judgement j;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return j;
+  if (fs::is_directory(status)) {
+    j.state = FileState::Unreadable;
+    j.reason = "it is a folder";
+    return j;
   }
-  sqlite3_finalize(stmt);
-  return rc == SQLITE_OK;
+  const auto size = fs::file_size(path, ec);
+  if (!ec && size == 0) return j;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    j.state = FileState::Unreadable;
+    j.reason = std::string("it cannot be read: ") + std::strerror(errno);
+    return j;
+  }
+  char header[sizeof kSqliteHeader] = {};
+  in.read(header, sizeof header);
+  // A file whose first page a dead process had not written yet may read as
+  // anything: its rollback journal (when there is one) tells SQLite.
+  const bool journal = fs::exists(path + "-journal", ec);
+  if (!journal && (in.gcount() != sizeof header || std::memcmp(header, kSqliteHeader, sizeof header) != 0)) {
+    j.state = FileState::Damaged;
+    j.reason = "it is not a database file";
+    return j;
+  }
+  j.state = FileState::Valid;
+  return j;
 }
 
-// Binds without copying; the text outlives the statement's next step. A text
-// too long for SQLite fails that step, which is reported like any failure.
-void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-  sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+bool loadRows(SqliteDatabase& db, Judgement& j) {
+  SqliteDatabase::Statement select = db.prepare(kSelectAll);
+  if (!select) {
+    j.reason = "its table does not match: " + db.lastError();
+    // A plain SQL error here means a missing table or column; anything else
+    // (busy, I/O) says nothing about the file itself.
+    j.state = (db.lastCode() & 0xff) == SQLITE_ERROR || db.damaged() ? FileState::Damaged : FileState::Unreadable;
+    return false;
+  }
+  while (select.step()) {
+    std::string key = select.columnText(0);
+    const std::string kind = select.columnText(1);
+    const int type = select.columnType(2);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+      const std::int64_t number = select.columnInt(2);
+      if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+        j.values.emplace(std::move(key), static_cast<int>(number));
+        continue;
+      }
+    } else if (kind == "string" && type == SQLITE_TEXT) {
+      j.values.emplace(std::move(key), select.columnText(2));
+      continue;
+    }
+    j.values.clear();
+    j.state = FileState::Damaged;
+    j.reason = "it holds a value of the wrong kind";
+    return false;
+  }
+  if (select.ok()) return true;
+  j.values.clear();
+  j.reason = "reading it failed: " + db.lastError();
+  j.state = db.damaged() ? FileState::Damaged : FileState::Unreadable;
+  return false;
 }
 
-std::string_view columnText(sqlite3_stmt* stmt, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
-              : std::string_view();
+// Reads a SQLite file through `db` and says whether it is a store. The first
+// read is where SQLite recovers a file left mid-transaction, when the
+// connection may write.
+Judgement judge(SqliteDatabase& db) {
+  Judgement j;
+  auto failure = [&](const char* what) {
+    j.reason = std::string(what) + ": " + db.lastError();
+    j.state = db.damaged() ? FileState::Damaged : FileState::Unreadable;
+    return j;
+  };
+  std::int64_t applicationId = 0, version = 0, objects = 0;
+  if (!db.queryInt("PRAGMA application_id", applicationId) || !db.queryInt("PRAGMA user_version", version))
+    return failure("reading the header failed");
+  j.version = static_cast<int>(version);
+
+  SqliteDatabase::Statement check = db.prepare("PRAGMA quick_check");
+  if (!check || !check.step()) return failure("the integrity check failed");
+  if (const std::string result = check.columnText(0); result != "ok") {
+    j.state = FileState::Damaged;
+    // The table's CHECK is what keeps each value to its kind.
+    j.reason = result.find("CHECK constraint failed") != std::string::npos ? "it holds a value of the wrong kind"
+                                                                            : "the file is corrupt: " + result;
+    return j;
+  }
+
+  if (!db.queryInt("SELECT count(*) FROM sqlite_schema", objects)) return failure("reading the layout failed");
+  if (applicationId == 0 && version == 0 && objects == 0) return j;  // new or empty: Fresh
+  if (applicationId != kApplicationId) {
+    j.state = FileState::Damaged;
+    j.reason = "it is a database of another program";
+    return j;
+  }
+  if (version > ProgressStore::kSchemaVersion) {
+    j.state = FileState::Newer;
+    return j;
+  }
+  if (version < 1) {
+    j.state = FileState::Damaged;
+    j.reason = "it has no store version";
+    return j;
+  }
+  // Versions 1..kSchemaVersion: later layouts migrate from older ones here.
+  if (loadRows(db, j)) j.state = FileState::Valid;
+  return j;
 }
 
-// URI form of a path for opening a file read-only and immutable, where SQLite
-// would otherwise need to create its side files.
-std::string immutableUri(const std::string& path) {
-  std::string uri = "file:";
-  const std::string absolute = std::filesystem::absolute(path).string();
-  for (unsigned char c : absolute) {
-    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
-      static const char hex[] = "0123456789ABCDEF";
-      uri += '%';
-      uri += hex[c >> 4];
-      uri += hex[c & 0xf];
+// Judges the file without changing anything on disk.
+Judgement judgeUntouched(const std::string& path) {
+  Judgement j = lookAt(path);
+  if (j.state != FileState::Valid) return j;
+  std::string error;
+  auto db = SqliteDatabase::openUntouched(path, error);
+  if (!db) {
+    j.state = FileState::Unreadable;
+    j.reason = error;
+    return j;
+  }
+  return judge(*db);
+}
+
+// --- writing -----------------------------------------------------------------
+
+bool prepareForWriting(SqliteDatabase& db) { return db.useWriteAheadLog(/*syncEachCommit=*/true); }
+
+// The table and its markers in one transaction: a crash leaves an empty
+// file, not half a store.
+bool createSchema(SqliteDatabase& db) {
+  return db.execute(kCreateTable) && db.execute("PRAGMA application_id = " + std::to_string(kApplicationId)) &&
+         db.execute("PRAGMA user_version = " + std::to_string(ProgressStore::kSchemaVersion));
+}
+
+bool writeChanges(SqliteDatabase& db, const std::map<std::string, std::optional<Value>, std::less<>>& changes) {
+  // Bound parameters only: keys and values never become SQL text.
+  for (const auto& [key, value] : changes) {
+    SqliteDatabase::Statement& statement = db.cached(value ? kUpsert : kErase);
+    if (!statement) return false;
+    statement.bind(1, std::string_view(key));
+    if (const int* number = value ? std::get_if<int>(&*value) : nullptr) {
+      statement.bind(2, std::string_view("int")).bind(3, *number);
+    } else if (value) {
+      statement.bind(2, std::string_view("string")).bind(3, std::string_view(std::get<std::string>(*value)));
+    }
+    if (!statement.run()) return false;
+  }
+  return true;
+}
+
+// "its changes to "A", "B", "C" and 4 more", for a failure report.
+std::string changesNamed(const std::map<std::string, std::optional<Value>, std::less<>>& changes) {
+  std::string text = "its changes to ";
+  int named = 0;
+  for (const auto& [key, value] : changes) {
+    if (named == 3) break;
+    text += (named++ ? ", \"" : "\"") + key + "\"";
+  }
+  if (changes.size() > 3) text += " and " + std::to_string(changes.size() - 3) + " more";
+  return text;
+}
+
+std::vector<ProgressStore::Entry> entriesOf(const Values& values) {
+  std::vector<ProgressStore::Entry> result;
+  result.reserve(values.size());
+  for (const auto& [key, value] : values) {
+    ProgressStore::Entry entry;
+    entry.key = key;
+    if (const int* number = std::get_if<int>(&value)) {
+      entry.kind = ProgressStore::Kind::Int;
+      entry.intValue = *number;
     } else {
-      uri += static_cast<char>(c);
+      entry.kind = ProgressStore::Kind::String;
+      entry.stringValue = std::get<std::string>(value);
     }
+    result.push_back(std::move(entry));
   }
-  return uri + "?immutable=1";
-}
-
-std::string homeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return ".";
+  return result;
 }
 
 }  // namespace
+
+ProgressStore::ProgressStore() = default;
 
 std::unique_ptr<ProgressStore> ProgressStore::openFile(const std::string& path) {
   std::unique_ptr<ProgressStore> store(new ProgressStore());
@@ -108,28 +259,42 @@ std::unique_ptr<ProgressStore> ProgressStore::openFile(const std::string& path) 
   return store;
 }
 
-std::unique_ptr<ProgressStore> ProgressStore::inMemory() {
-  return std::unique_ptr<ProgressStore>(new ProgressStore());
+std::unique_ptr<ProgressStore> ProgressStore::inMemory() { return std::unique_ptr<ProgressStore>(new ProgressStore()); }
+
+std::string ProgressStore::defaultPath(bool createFolder) {
+  return userFilePath(UserFolder::Data, "progress.db", createFolder);
 }
 
-std::string ProgressStore::defaultPath() {
-  namespace fs = std::filesystem;
-  fs::path base;
-  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) {
-    base = xdg;
-  } else {
-    base = fs::path(homeFolder()) / ".local" / "share";
-  }
-  const fs::path folder = base / "rotwave";
+ProgressStore::FileContents ProgressStore::readFile(const std::string& path) {
+  FileContents contents;
   std::error_code ec;
-  fs::create_directories(folder, ec);  // a failure shows when the file is opened
-  return (folder / "progress.db").string();
+  if (!std::filesystem::exists(path, ec)) return contents;
+  Judgement j = judgeUntouched(path);
+  switch (j.state) {
+    case FileState::Fresh:
+    case FileState::Valid:
+      contents.state = FileContents::State::Read;
+      contents.entries = entriesOf(j.values);
+      break;
+    case FileState::Newer:
+      contents.state = FileContents::State::Newer;
+      contents.version = j.version;
+      break;
+    case FileState::Damaged:
+      contents.state = FileContents::State::Damaged;
+      contents.reason = j.reason;
+      break;
+    case FileState::Unreadable:
+      contents.state = FileContents::State::Unreadable;
+      contents.reason = j.reason;
+      break;
+  }
+  return contents;
 }
 
 std::string_view ProgressStore::kindName(Kind kind) { return kind == Kind::Int ? "int" : "string"; }
 
-ProgressStore::~ProgressStore() { closeDatabase(); }
+ProgressStore::~ProgressStore() { flush(); }
 
 // --- reads -----------------------------------------------------------------
 
@@ -149,23 +314,7 @@ std::string ProgressStore::getString(std::string_view key, std::string_view defa
 
 bool ProgressStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-std::vector<ProgressStore::Entry> ProgressStore::entries() const {
-  std::vector<Entry> result;
-  result.reserve(values_.size());
-  for (const auto& [key, value] : values_) {
-    Entry entry;
-    entry.key = key;
-    if (const int* number = std::get_if<int>(&value)) {
-      entry.kind = Kind::Int;
-      entry.intValue = *number;
-    } else {
-      entry.kind = Kind::String;
-      entry.stringValue = std::get<std::string>(value);
-    }
-    result.push_back(std::move(entry));
-  }
-  return result;
-}
+std::vector<ProgressStore::Entry> ProgressStore::entries() const { return entriesOf(values_); }
 
 // --- writes ----------------------------------------------------------------
 
@@ -178,7 +327,7 @@ void ProgressStore::setInt(std::string_view key, int value) {
     if (old && *old == value) return;  // the every-frame mirror lands here
     it->second = value;
   }
-  writeValue(it->first, it->second);
+  record(it->first, it->second);
 }
 
 void ProgressStore::setString(std::string_view key, std::string_view value) {
@@ -190,47 +339,58 @@ void ProgressStore::setString(std::string_view key, std::string_view value) {
     if (old && *old == value) return;
     it->second = std::string(value);
   }
-  writeValue(it->first, it->second);
+  record(it->first, it->second);
 }
 
 void ProgressStore::deleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
-  writeDelete(it->first);
+  record(it->first, std::nullopt);
   values_.erase(it);
 }
 
-void ProgressStore::writeValue(const std::string& key, const Value& value) {
-  if (!db_) return;
-  // Bound parameters only: keys and values never become SQL text.
-  bindText(upsert_, 1, key);
-  if (const int* number = std::get_if<int>(&value)) {
-    sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 3, *number);
-  } else {
-    const std::string& text = std::get<std::string>(value);
-    sqlite3_bind_text(upsert_, 2, "string", 6, SQLITE_STATIC);
-    bindText(upsert_, 3, text);
-  }
-  // Autocommit: the step returns after the commit has been synced.
-  const int rc = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
-  if (rc != SQLITE_DONE) {
-    fallBackToMemory("The progress store " + path_ + " could not save \"" + key + "\" (" +
-                     sqlite3_errstr(rc) + "); progress made from now on is kept only until the game closes.");
-  }
+void ProgressStore::record(const std::string& key, std::optional<Value> value) {
+  if (writer_) pending_.insert_or_assign(key, std::move(value));
 }
 
-void ProgressStore::writeDelete(const std::string& key) {
-  if (!db_) return;
-  bindText(erase_, 1, key);
-  const int rc = sqlite3_step(erase_);
-  sqlite3_reset(erase_);
-  sqlite3_clear_bindings(erase_);
-  if (rc != SQLITE_DONE) {
-    fallBackToMemory("The progress store " + path_ + " could not delete \"" + key + "\" (" +
-                     sqlite3_errstr(rc) + "); progress made from now on is kept only until the game closes.");
+void ProgressStore::handOver() {
+  if (!writer_ || pending_.empty()) return;
+  std::string what = changesNamed(pending_);
+  writer_->submit(std::move(what), [changes = std::move(pending_)](SqliteDatabase& db) {
+    return writeChanges(db, changes);
+  });
+  pending_.clear();
+}
+
+void ProgressStore::frameEnded(World&) {
+  if (!writer_) return;
+  handOver();
+  takeWriterFailure();
+}
+
+void ProgressStore::applicationPaused(World&, bool paused) {
+  // A phone may end a paused game without another word.
+  if (paused) flush();
+}
+
+void ProgressStore::flush() {
+  if (!writer_) return;
+  handOver();
+  writer_->flush();
+  takeWriterFailure();
+}
+
+void ProgressStore::takeWriterFailure() {
+  const auto failure = writer_->takeFailure();
+  if (!failure) return;
+  const std::string start = "The progress store " + path_;
+  if (failure->what == kCreating) {
+    fallBackToMemory(start + " could not be created (" + failure->reason + ")" + kInMemoryNow);
+  } else if (failure->what == kPreparing) {
+    fallBackToMemory(start + " cannot be used for saving (" + failure->reason + ")" + kInMemoryNow);
+  } else {
+    fallBackToMemory(start + " could not save " + failure->what + " (" + failure->reason +
+                     "); progress made from now on is kept only until the game closes.");
   }
 }
 
@@ -239,226 +399,110 @@ void ProgressStore::fallBackToMemory(const std::string& sentence) {
   Log::error(sentence);
   // Stop writing after the first failure: the file keeps a consistent
   // earlier state instead of a patchwork of the writes that happened to pass.
-  closeDatabase();
-}
-
-void ProgressStore::closeDatabase() {
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(erase_);
-  upsert_ = nullptr;
-  erase_ = nullptr;
-  if (db_) sqlite3_close(db_);
-  db_ = nullptr;
+  writer_.reset();
+  pending_.clear();
 }
 
 // --- opening ---------------------------------------------------------------
 
 void ProgressStore::open(const std::string& path) {
   path_ = path;
-  std::string reason;
-  int version = 0;
-  FileState state = inspectFile(reason, version);
-  switch (state) {
+  Judgement look = lookAt(path_);
+  if (look.state == FileState::Unreadable) {
+    fallBackToMemory("The progress store " + path_ + " cannot be used for saving (" + look.reason + ")" + kInMemoryNow);
+    return;
+  }
+
+  // Nothing is written without the lock, and taking it shows that the
+  // folder can be written, before SQLite may touch the file.
+  lock_ = StoreLock::take(path_);
+  if (!lock_.held()) {
+    lockHolder_ = lock_.holder();
+    if (lockHolder_ != 0) {
+      const std::string who = lockHolder_ > 0 ? "process " + std::to_string(lockHolder_) : "another process";
+      fallBackToMemory("The progress store " + path_ + " is in use by another copy of Rotwave (" + who +
+                       "); nothing is saved to it from here.");
+    } else {
+      const std::string folderState =
+          lock_.errorNumber() == ENOENT ? "its folder does not exist" : "its folder cannot be written: " + lock_.error();
+      fallBackToMemory("The progress store " + path_ + " cannot be used for saving (" + folderState + ")" +
+                       kInMemoryNow);
+    }
+    loadUntouchedValues();
+    return;
+  }
+
+  std::unique_ptr<SqliteDatabase> db;
+  if (look.state == FileState::Valid || look.state == FileState::Fresh) {
+    std::string error;
+    db = SqliteDatabase::open(path_, SqliteDatabase::Mode::Create, error);
+    if (!db) {
+      fallBackToMemory("The progress store " + path_ + " could not be opened (" + error + ")" + kInMemoryNow);
+      loadUntouchedValues();
+      return;
+    }
+    // Closing must not fold a log into a file that turns out not to be ours.
+    db->setCheckpointOnClose(false);
+    if (db->readOnly()) {
+      db.reset();
+      // Judged without writing: a read-only file keeps every byte, even its
+      // unfinished transaction, and is read as it will be recovered.
+      look = judgeUntouched(path_);
+      if (look.state == FileState::Valid || look.state == FileState::Fresh) {
+        fallBackToMemory("The progress store " + path_ + " is read-only" + kInMemoryNow);
+        values_ = std::move(look.values);
+        return;
+      }
+    } else {
+      look = judge(*db);
+    }
+  }
+
+  switch (look.state) {
     case FileState::Fresh:
     case FileState::Valid:
-      break;
-    case FileState::Damaged:
-      values_.clear();
-      if (!moveDamagedFileAside(reason)) return;
-      state = FileState::Fresh;
-      break;
+      values_ = std::move(look.values);
+      db->setCheckpointOnClose(true);
+      startWriter(std::move(db), look.state == FileState::Fresh);
+      return;
+    case FileState::Damaged: {
+      db.reset();
+      if (!moveDamagedFileAside(look.reason)) return;
+      std::string error;
+      db = SqliteDatabase::open(path_, SqliteDatabase::Mode::Create, error);
+      if (!db) {
+        fallBackToMemory("The progress store " + path_ + " could not be created (" + error + ")" + kInMemoryNow);
+        return;
+      }
+      startWriter(std::move(db), true);
+      return;
+    }
     case FileState::Newer:
-      values_.clear();
+      db.reset();
       fallBackToMemory("The saved progress in " + path_ + " was written by a newer version of Rotwave (store version " +
-                       std::to_string(version) + ", this game reads up to " + std::to_string(kSchemaVersion) +
+                       std::to_string(look.version) + ", this game reads up to " + std::to_string(kSchemaVersion) +
                        "); the file is left untouched and progress made now is kept only until the game closes.");
       return;
     case FileState::Unreadable:
-      // Typically a folder the game may not write to, where SQLite cannot
-      // make its side files. Read the values without them, run in memory.
-      values_.clear();
-      fallBackToMemory("The progress store " + path_ + " cannot be used for saving (" + reason +
-                       "); progress made now is kept only until the game closes.");
-      loadReadOnlyCopy();
+      db.reset();
+      fallBackToMemory("The progress store " + path_ + " cannot be used for saving (" + look.reason + ")" +
+                       kInMemoryNow);
+      loadUntouchedValues();
       return;
   }
-
-  if (!openConnection()) return;
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    fallBackToMemory("The progress store " + path_ +
-                     " is read-only; progress made now is kept only until the game closes.");
-    return;
-  }
-  if (state == FileState::Fresh) {
-    if (!createSchema()) return;
-  } else if (!execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL")) {
-    fallBackToMemory("The progress store " + path_ + " cannot be used for saving (" + sqliteMessage() +
-                     "); progress made now is kept only until the game closes.");
-    return;
-  }
-  prepareStatements();
 }
 
-bool ProgressStore::openConnection() {
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
-  if (rc != SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    fallBackToMemory("The progress store " + path_ + " could not be opened (" + message +
-                     "); progress made now is kept only until the game closes.");
-    return false;
-  }
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  return true;
+void ProgressStore::startWriter(std::unique_ptr<SqliteDatabase> db, bool fresh) {
+  // The syncs of a new file (several, on a first run) are the writer's, so
+  // they never hold up the first scene.
+  writer_ = std::make_unique<DatabaseWriter>(std::move(db));
+  writer_->submit(fresh ? kCreating : kPreparing, prepareForWriting, /*inTransaction=*/false);
+  if (fresh) writer_->submit(kCreating, createSchema);
 }
 
-ProgressStore::FileState ProgressStore::inspectFile(std::string& reason, int& version) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path_, ec);
-  if (ec || size == 0) return FileState::Fresh;  // missing or empty; opening tells the rest
-
-  // Not even the SQLite header: no need to let SQLite near it (it would
-  // also reset a stale "-wal" lying next to it).
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    reason = "it cannot be read";
-    return FileState::Unreadable;
-  }
-  char header[sizeof kSqliteHeader] = {};
-  in.read(header, sizeof header);
-  if (in.gcount() != sizeof header || std::memcmp(header, kSqliteHeader, sizeof header) != 0) {
-    reason = "it is not a database file";
-    return FileState::Damaged;
-  }
-
-  // Looked at read-only, without a checkpoint on close, so a file that turns
-  // out not to be ours keeps every byte.
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  FileState state = FileState::Unreadable;
-  if (rc == SQLITE_OK) {
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    state = inspect(db, reason, version);
-  } else {
-    reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  }
-  sqlite3_close(db);
-  return state;
-}
-
-ProgressStore::FileState ProgressStore::inspect(sqlite3* db, std::string& reason, int& version) {
-  int rc = SQLITE_OK;
-  auto failure = [&](const char* what) {
-    reason = std::string(what) + ": " + sqlite3_errmsg(db);
-    return isDamageCode(rc) ? FileState::Damaged : FileState::Unreadable;
-  };
-
-  int applicationId = 0;
-  if (!queryInt(db, "PRAGMA application_id", applicationId, rc)) return failure("reading the header failed");
-  if (!queryInt(db, "PRAGMA user_version", version, rc)) return failure("reading the header failed");
-
-  sqlite3_stmt* check = nullptr;
-  rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(check);
-  const std::string checkResult = rc == SQLITE_ROW ? std::string(columnText(check, 0)) : std::string();
-  sqlite3_finalize(check);
-  if (rc != SQLITE_ROW) return failure("the integrity check failed");
-  if (checkResult != "ok") {
-    reason = "the file is corrupt: " + checkResult;
-    return FileState::Damaged;
-  }
-
-  int objects = 0;
-  if (!queryInt(db, "SELECT count(*) FROM sqlite_schema", objects, rc)) return failure("reading the layout failed");
-  if (applicationId == 0 && version == 0 && objects == 0) return FileState::Fresh;  // new or empty file
-  if (applicationId != kApplicationId) {
-    reason = "it is a database of another program";
-    return FileState::Damaged;
-  }
-  if (version > kSchemaVersion) return FileState::Newer;
-  if (version < 1) {
-    reason = "it has no store version";
-    return FileState::Damaged;
-  }
-  // Versions 1..kSchemaVersion: later layouts migrate from older ones here.
-  return loadRows(db, reason);
-}
-
-ProgressStore::FileState ProgressStore::loadRows(sqlite3* db, std::string& reason) {
-  values_.clear();
-  sqlite3_stmt* select = nullptr;
-  int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
-  if (rc != SQLITE_OK) {
-    sqlite3_finalize(select);
-    reason = std::string("its table does not match: ") + sqlite3_errmsg(db);
-    // A plain SQL error here means a missing table or column; anything else
-    // (busy, I/O) says nothing about the file itself.
-    return primaryCode(rc) == SQLITE_ERROR || isDamageCode(rc) ? FileState::Damaged : FileState::Unreadable;
-  }
-  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-    std::string key(columnText(select, 0));
-    const std::string_view kind = columnText(select, 1);
-    const int type = sqlite3_column_type(select, 2);
-    if (kind == "int" && type == SQLITE_INTEGER) {
-      const sqlite3_int64 number = sqlite3_column_int64(select, 2);
-      if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) break;
-      values_.emplace(std::move(key), static_cast<int>(number));
-    } else if (kind == "string" && type == SQLITE_TEXT) {
-      values_.emplace(std::move(key), std::string(columnText(select, 2)));
-    } else {
-      break;
-    }
-  }
-  sqlite3_finalize(select);
-  if (rc == SQLITE_DONE) return FileState::Valid;
-  values_.clear();
-  if (rc == SQLITE_ROW) {
-    reason = "it holds a value of the wrong kind";
-    return FileState::Damaged;
-  }
-  reason = std::string("reading it failed: ") + sqlite3_errstr(rc);
-  return isDamageCode(rc) ? FileState::Damaged : FileState::Unreadable;
-}
-
-bool ProgressStore::createSchema() {
-  // WAL first (it cannot change inside a transaction), then the table and
-  // the markers in one transaction: a crash leaves an empty file, not half a
-  // store.
-  const bool created = execute("PRAGMA journal_mode = WAL") && execute("PRAGMA synchronous = FULL") &&
-                       execute("BEGIN IMMEDIATE") && execute(kCreateTable) &&
-                       execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str()) &&
-                       execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()) &&
-                       execute("COMMIT");
-  if (!created) {
-    const std::string message = sqliteMessage();
-    fallBackToMemory("The progress store " + path_ + " could not be created (" + message +
-                     "); progress made now is kept only until the game closes.");
-  }
-  return created;
-}
-
-bool ProgressStore::prepareStatements() {
-  const unsigned flags = SQLITE_PREPARE_PERSISTENT;
-  if (sqlite3_prepare_v3(db_, kUpsert, -1, flags, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v3(db_, kErase, -1, flags, &erase_, nullptr) != SQLITE_OK) {
-    fallBackToMemory("The progress store " + path_ + " cannot be used for saving (" + sqliteMessage() +
-                     "); progress made now is kept only until the game closes.");
-    return false;
-  }
-  return true;
-}
-
-void ProgressStore::loadReadOnlyCopy() {
-  sqlite3* db = nullptr;
-  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(immutableUri(path_).c_str(), &db, flags, nullptr) == SQLITE_OK) {
-    std::string reason;
-    int version = 0;
-    if (inspect(db, reason, version) != FileState::Valid) values_.clear();
-  }
-  sqlite3_close(db);
+void ProgressStore::loadUntouchedValues() {
+  Judgement j = judgeUntouched(path_);
+  if (j.state == FileState::Valid) values_ = std::move(j.values);
 }
 
 bool ProgressStore::moveDamagedFileAside(const std::string& reason) {
@@ -475,11 +519,5 @@ bool ProgressStore::moveDamagedFileAside(const std::string& reason) {
   Log::warning(lastError_);
   return true;
 }
-
-bool ProgressStore::execute(const char* sql) {
-  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-std::string ProgressStore::sqliteMessage() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
 
 }  // namespace rw

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/ui/WidgetRegistry.h"
 
 namespace rw {
+
+void Graphic::awake() { WidgetRegistry::of(world()).add(sceneObject(), WidgetRegistry::kGraphic); }
+void Graphic::onDestroy() {
+  if (WidgetRegistry* widgets = WidgetRegistry::find(world())) widgets->remove(sceneObject(), WidgetRegistry::kGraphic);
+}
 
 double Graphic::clockNow() const {
   const Time& time = world().time();

@@ -17,6 +17,9 @@ class Graphic : public Component {
   // widget costs nothing per frame.
   void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
+  void awake() override;
+  void onDestroy() override;
+
  private:
   double clockNow() const;
   float fadeFrom_ = 1, fadeTo_ = 1, fadeDuration_ = 0;

@@ -19,6 +19,9 @@ class RectTransform final : public Component {
     e.z = degrees;
     transform().setLocalEulerAngles(e);
   }
+
+  void awake() override;
+  void onDestroy() override;
 };
 
 }  // namespace rw

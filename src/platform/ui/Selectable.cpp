@@ -5,8 +5,15 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/WidgetRegistry.h"
 
 namespace rw {
+
+void Selectable::awake() { WidgetRegistry::of(world()).add(sceneObject(), WidgetRegistry::kSelectable); }
+void Selectable::onDestroy() {
+  if (WidgetRegistry* widgets = WidgetRegistry::find(world()))
+    widgets->remove(sceneObject(), WidgetRegistry::kSelectable);
+}
 
 bool Button::click() {
   if (!usable()) return false;

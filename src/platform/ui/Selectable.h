@@ -28,6 +28,9 @@ class Selectable : public Component {
   bool interactable = true;
   // Can the player use it now: interactable, enabled, on an active object.
   bool usable() const { return interactable && isActiveAndEnabled(); }
+
+  void awake() override;
+  void onDestroy() override;
 };
 
 class Button final : public Selectable {

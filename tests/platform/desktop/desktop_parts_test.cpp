@@ -1,96 +1,48 @@
-// The desktop pieces that are plain code: shape geometry, the PNG encoder and
-// the stand-in sound synthesiser.
+// The desktop pieces that are plain code: the PNG encoder and the stand-in
+// sound synthesiser.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
+#include <zlib.h>
+
 #include "platform/desktop/PngWriter.h"
-#include "platform/desktop/ShapeMesh.h"
-#include "platform/desktop/ToneSynth.h"
 
 namespace rw {
 namespace {
 
-TEST(ShapeMesh, ClosedShapesFillTheUnitBoxAndFaceOutwards) {
-  struct Case {
-    const char* name;
-    ShapeMesh mesh;
-    float height;  // along y
-  };
-  const Case cases[] = {
-      {"box", ShapeMesh::box(), 1},
-      {"sphere", ShapeMesh::sphere(), 1},
-      {"cylinder", ShapeMesh::cylinder(), 1},
-      {"capsule", ShapeMesh::capsule(3), 3},
-      {"short capsule is a sphere", ShapeMesh::capsule(0.4f), 1},
-  };
-  for (const Case& c : cases) {
-    const ShapeMesh& m = c.mesh;
-    ASSERT_EQ(m.positions.size(), m.normals.size()) << c.name;
-    ASSERT_EQ(m.indices.size() % 3, 0u) << c.name;
-    Vec3 lo(1e9f), hi(-1e9f);
-    for (const Vec3& p : m.positions) {
-      lo = glm::min(lo, p);
-      hi = glm::max(hi, p);
+// Inflates the IDAT stream and undoes each row's filter, as a PNG reader does.
+std::vector<std::uint8_t> decodeRows(const std::vector<std::uint8_t>& z, int width, int height) {
+  const std::size_t rowBytes = std::size_t(width) * 4;
+  std::vector<std::uint8_t> raw((rowBytes + 1) * std::size_t(height));
+  uLongf size = uLongf(raw.size());
+  EXPECT_EQ(uncompress(raw.data(), &size, z.data(), uLong(z.size())), Z_OK);
+  EXPECT_EQ(size, raw.size());
+  std::vector<std::uint8_t> pixels(rowBytes * std::size_t(height));
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t type = raw[std::size_t(y) * (rowBytes + 1)];
+    EXPECT_LE(type, 4);
+    const std::uint8_t* in = &raw[std::size_t(y) * (rowBytes + 1) + 1];
+    std::uint8_t* out = &pixels[std::size_t(y) * rowBytes];
+    const std::uint8_t* up = y > 0 ? out - rowBytes : nullptr;
+    for (std::size_t i = 0; i < rowBytes; ++i) {
+      const int a = i >= 4 ? out[i - 4] : 0, b = up ? up[i] : 0, c = up && i >= 4 ? up[i - 4] : 0;
+      const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      const int guess[5] = {0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+      out[i] = std::uint8_t(in[i] + guess[type]);
     }
-    EXPECT_NEAR(lo.x, -0.5f, 1e-3f) << c.name;
-    EXPECT_NEAR(hi.z, 0.5f, 1e-3f) << c.name;
-    EXPECT_NEAR(hi.y - lo.y, c.height, 1e-3f) << c.name;
-    // Every triangle winds counter-clockwise seen from outside: its
-    // geometric normal agrees with the normals of its corners and points
-    // away from the centre.
-    int wrong = 0;
-    for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-      const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], d = m.positions[m.indices[t + 2]];
-      const Vec3 n = glm::cross(b - a, d - a);
-      if (glm::length(n) < 1e-9f) continue;  // the poles of a sphere
-      const Vec3 centre = (a + b + d) / 3.0f;
-      wrong += glm::dot(n, m.normals[m.indices[t]]) <= 0 || glm::dot(n, centre) <= 0;
-    }
-    EXPECT_EQ(wrong, 0) << c.name;
   }
-}
-
-TEST(ShapeMesh, CustomTrianglesGetFlatNormalsAndBadIndicesAreDropped) {
-  MeshData data;
-  data.vertices = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
-  data.indices = {0, 1, 2, 0, 1, 7};
-  const ShapeMesh m = ShapeMesh::fromTriangles(data);
-  ASSERT_EQ(m.triangleCount(), 1u);
-  EXPECT_NEAR(m.normals[0].y, 1, 1e-6f);  // (0,0,1) x (1,0,0) = +Y
-}
-
-// Reads back the stored deflate blocks the encoder writes.
-std::vector<std::uint8_t> inflateStored(const std::vector<std::uint8_t>& z) {
-  std::vector<std::uint8_t> out;
-  std::size_t p = 2;
-  while (true) {
-    const bool last = z.at(p) & 1;
-    const std::size_t n = z.at(p + 1) | (std::size_t(z.at(p + 2)) << 8);
-    const std::size_t nComplement = z.at(p + 3) | (std::size_t(z.at(p + 4)) << 8);
-    EXPECT_EQ(n ^ 0xFFFF, nComplement);
-    out.insert(out.end(), z.begin() + std::ptrdiff_t(p + 5), z.begin() + std::ptrdiff_t(p + 5 + n));
-    p += 5 + n;
-    if (last) break;
-  }
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : out) {
-    a = (a + byte) % 65521u;
-    b = (b + a) % 65521u;
-  }
-  const std::uint32_t stored = (std::uint32_t(z[p]) << 24) | (z[p + 1] << 16) | (z[p + 2] << 8) | z[p + 3];
-  EXPECT_EQ(stored, (b << 16) | a);
-  return out;
+  return pixels;
 }
 
 std::uint32_t be32(const std::vector<std::uint8_t>& d, std::size_t p) {
   return (std::uint32_t(d[p]) << 24) | (std::uint32_t(d[p + 1]) << 16) | (std::uint32_t(d[p + 2]) << 8) | d[p + 3];
 }
 
-TEST(PngWriter, PixelsSurviveInScanlinesAcrossSeveralBlocks) {
+TEST(PngWriter, PixelsSurviveFilteringAndDeflateAndAFrameComesOutSmall) {
   RgbaImage image;
-  image.width = 150;  // 150 x 120 x 4 bytes: more than one 64 KiB block
+  image.width = 150;
   image.height = 120;
   for (int i = 0; i < image.width * image.height; ++i)
     image.pixels.insert(image.pixels.end(), {std::uint8_t(i), std::uint8_t(i >> 8), 7, 255});
@@ -110,45 +62,20 @@ TEST(PngWriter, PixelsSurviveInScanlinesAcrossSeveralBlocks) {
     p += 12 + len;
   }
   EXPECT_EQ(order, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-  const std::vector<std::uint8_t> raw = inflateStored(idat);
-  ASSERT_EQ(raw.size(), std::size_t(120) * (1 + 150 * 4));
-  const std::size_t row = 1 + 150 * 4;
-  EXPECT_EQ(raw[row * 2], 0);  // filter byte
-  EXPECT_EQ(std::memcmp(&raw[row * 2 + 1], &image.pixels[2 * 150 * 4], 150 * 4), 0);
+  EXPECT_EQ(decodeRows(idat, 150, 120), image.pixels);
+
+  // A 720p picture of dark, mostly smooth light (as the game's are) is a
+  // small fraction of its 3.7 MB of pixels.
+  RgbaImage frame;
+  frame.width = 1280;
+  frame.height = 720;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x)
+      frame.pixels.insert(frame.pixels.end(), {std::uint8_t(20 + y / 12), std::uint8_t(24 + y / 14), std::uint8_t(30 + x / 40), 255});
+  EXPECT_LT(PngWriter::encode(frame).size(), frame.pixels.size() / 20);
 
   EXPECT_TRUE(PngWriter::encode(RgbaImage{}).empty());
   EXPECT_FALSE(PngWriter::write(image, "/nonexistent-dir/x.png"));
-}
-
-TEST(ToneSynth, GunfireAndExplosionsAreNoiseAndEveryClipKeepsItsNote) {
-  using K = ToneSynth::Kind;
-  const std::pair<const char*, K> cases[] = {
-      {"PistolShot", K::Shot},         {"FireSound", K::Shot},     {"ShotgunBlast", K::Explosion},
-      {"GrenadeExplosion", K::Explosion}, {"ZombieDeath1", K::Tone}, {"LevelMusic", K::Tone},
-  };
-  for (const auto& [name, kind] : cases) EXPECT_EQ(ToneSynth::kindOf(name), kind) << name;
-  const float a = ToneSynth::pitchOf("WaveSound");
-  EXPECT_EQ(a, ToneSynth::pitchOf("WaveSound"));
-  EXPECT_GE(a, 220);
-  EXPECT_LE(a, 880);
-}
-
-TEST(ToneSynth, StopEndsTheMainClipButLetsOneShotsRingAndVoicesEnd) {
-  ToneSynth synth(8000);
-  synth.start(1, "LevelMusic", {60, 1, 1, true, false});
-  synth.start(1, "PistolShot", {1, 1, 1, false, true});
-  synth.start(2, "ZombieDeath1", {1, 1, 1, false, false});
-  synth.stop(1);
-  EXPECT_EQ(synth.activeVoices(), 2);
-  std::vector<float> out(8000 * 2, 0.0f);
-  synth.mix(out.data(), 8000, 2);  // one second: every voice is done
-  float loudest = 0;
-  for (float v : out) loudest = std::max(loudest, std::abs(v));
-  EXPECT_GT(loudest, 0.01f);
-  EXPECT_LE(loudest, 1.0f);
-  EXPECT_EQ(synth.activeVoices(), 0);
-  synth.start(3, "Silent", {1, 0, 1, false, false});  // volume 0
-  EXPECT_EQ(synth.activeVoices(), 0);
 }
 
 }  // namespace

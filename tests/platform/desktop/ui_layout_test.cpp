@@ -93,6 +93,40 @@ TEST(UiLayout, InactiveBranchesAreLeftOutAndBareGraphicsAreStacked) {
   EXPECT_GE(boxes[1].rect.y, boxes[0].rect.y + boxes[0].rect.height);
 }
 
+// The layout visits only the branches that hold widgets, yet keeps the
+// order of the whole tree: roots by creation, children in their order.
+TEST(UiLayout, WidgetsKeepTreeOrderAndFollowTheirComingAndGoing) {
+  World world;
+  SceneObject& level = world.createObject("Level");
+  for (int i = 0; i < 50; ++i) world.createObject("Crate", &level.transform());
+  SceneObject& hud = world.createObject("Hud", &level.transform());
+  SceneObject& later = world.createObject("Later");  // a root made after Level
+  SceneObject& first = widget(world, "First", &hud.transform(), {0, 0}, {10, 10});
+  SceneObject& second = widget(world, "Second", &hud.transform(), {0, 0}, {10, 10});
+  widget(world, "OnLater", &later.transform(), {0, 0}, {10, 10});
+  SceneObject& bare = world.createObject("Bare", &level.transform());
+  bare.addComponent<Text>();
+  auto names = [&] {
+    std::string out;
+    for (const WidgetBox& b : UiLayout::build(world, kW, kH)) out += b.object->name() + " ";
+    return out;
+  };
+  EXPECT_EQ(names(), "First Second Bare OnLater ");
+
+  // A disabled graphic keeps its place; a destroyed widget leaves at once.
+  bare.getComponent<Text>()->setEnabled(false);
+  world.destroy(first);
+  EXPECT_EQ(names(), "Second Bare OnLater ");
+  world.step(0.016);
+  EXPECT_EQ(names(), "Second Bare OnLater ");
+  EXPECT_FALSE(UiLayout::isWidget(level));
+  EXPECT_TRUE(UiLayout::isWidget(second));
+  second.addComponent<Image>();
+  world.destroy(*second.getComponent<RectTransform>());
+  world.step(0.016);
+  EXPECT_TRUE(UiLayout::isWidget(second)) << "its image still makes it one";
+}
+
 class UiPointerTest : public ::testing::Test {
  protected:
   Button& button(const char* name, Vec2 position, Transform* parent = nullptr) {

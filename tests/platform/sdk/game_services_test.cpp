@@ -103,6 +103,7 @@ TEST_F(GameServicesTest, TheProfileIsKeptInItsOwnFile) {
   EXPECT_DOUBLE_EQ(again.services->progress("Xq7RwT3mZpL8vNcJAA"), 100);
   EXPECT_EQ(again.services->bestScore("Xq7RwT3mZpL8vNcJCg"), 1600);
   again.services->signOut();
+  again.services->flush();  // a profile saves on its writer thread
   Session third(path);
   EXPECT_FALSE(third.services->isSignedIn());
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers for the store tests: a temporary folder, whole-file reads and
-// writes, and running a check in a child process (optionally as an
-// unprivileged user, because root ignores file permissions).
+// writes, SQL run behind the store's back, and running a check in a child
+// process (optionally as an unprivileged user, because root ignores file
+// permissions).
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +66,45 @@ inline int runInChild(const std::function<int()>& body, bool unprivileged = fals
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs fixed SQL on the file through a connection of its own; false (with
+// SQLite's message in `error`) when it fails.
+inline bool runSql(const std::string& path, const std::string& sql, std::string* error = nullptr) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK;
+  char* message = nullptr;
+  ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
+  if (error) *error = message ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  return ok;
+}
+
+// Runs `sql` and is killed before the connection closes; returns only when
+// the SQL fails.
+inline bool runSqlAndDie(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  ::raise(SIGKILL);
+  return false;
+}
+
+// Leaves `path` as a process that died inside a transaction leaves it: a
+// child switches the file to a rollback journal, starts a transaction large
+// enough that its pages spill into the file before the commit (after `sql`,
+// which runs inside it) and is killed. True when the journal stayed behind.
+inline bool dieInsideATransaction(const std::string& path, const std::string& sql) {
+  const int result = runInChild([&] {
+    const std::string work = "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; " + sql +
+                             "; CREATE TABLE filler (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1"
+                             " FROM n WHERE i < 400) INSERT INTO filler SELECT randomblob(2000) FROM n;";
+    if (!runSqlAndDie(path, work)) return 2;
+    return 3;
+  });
+  std::error_code ec;
+  return result == 128 + SIGKILL && std::filesystem::exists(path + "-journal", ec);
 }
 
 }  // namespace rw::test

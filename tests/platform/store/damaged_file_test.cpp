@@ -2,7 +2,6 @@
 // byte for byte, the player is told where it went, and a fresh store starts
 // at the original path.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <random>
 #include <regex>
@@ -20,13 +19,8 @@ using test::TempDir;
 using test::writeBytes;
 
 void runSql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* message = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-  EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
-  sqlite3_free(message);
-  sqlite3_close(db);
+  std::string error;
+  EXPECT_TRUE(test::runSql(path, sql, &error)) << error;
 }
 
 void writeRealStore(const std::string& path, int keys = 3) {

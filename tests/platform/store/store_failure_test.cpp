@@ -1,5 +1,6 @@
 // A store that cannot be written (read-only file, read-only folder, full
-// disk) reports one error and the game runs on with the values in memory.
+// disk) reports one error and the game runs on with the values in memory;
+// a file refused as unwritable keeps every byte.
 // The checks run in a child process: as an unprivileged user where file
 // permissions matter (root ignores them), or under a file-size limit that
 // makes writes fail as on a full disk.
@@ -14,6 +15,7 @@
 namespace rw {
 namespace {
 
+using test::readBytes;
 using test::runInChild;
 using test::TempDir;
 
@@ -119,6 +121,7 @@ TEST(UnwritableStore, FullDiskKeepsTheFileConsistent) {
     auto store = ProgressStore::openFile(path);
     RW_CHILD_CHECK(store->persistent());
     store->setInt("Coins", 1);  // lands before the disk "fills up"
+    store->flush();
     // Files may not grow past what they hold now: writes fail as on a full disk.
     ::signal(SIGXFSZ, SIG_IGN);
     const auto size = std::filesystem::file_size(path) + std::filesystem::file_size(path + "-wal");
@@ -127,6 +130,7 @@ TEST(UnwritableStore, FullDiskKeepsTheFileConsistent) {
     const std::string big(64 * 1024, 'z');
     for (int i = 0; i < 10; ++i) store->setString("Big" + std::to_string(i), big);
     store->setInt("TotalCash", 999);
+    store->flush();
     RW_CHILD_CHECK(!store->persistent());
     RW_CHILD_CHECK(store->getString("Big9") == big);
     RW_CHILD_CHECK(store->getInt("TotalCash") == 999);
@@ -145,6 +149,63 @@ TEST(UnwritableStore, FullDiskKeepsTheFileConsistent) {
   EXPECT_EQ(store->getInt("TotalCash"), 300);
   EXPECT_FALSE(store->hasKey("Big0"));
 }
+
+// Files the game may not write: the values load, nothing on disk changes.
+struct UnwritableCase {
+  const char* name;
+  const char* journalMode;  // the file's journal mode before the game sees it
+  bool folderReadOnly;      // else the file itself is read-only
+};
+
+const UnwritableCase kUnwritableCases[] = {
+    {"ReadOnlyFileInWalMode", "WAL", false},
+    {"ReadOnlyFileInRollbackMode", "DELETE", false},
+    {"ReadOnlyFolderInWalMode", "WAL", true},
+    {"ReadOnlyFolderInRollbackMode", "DELETE", true},
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnwritableStoreFile : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableStoreFile, IsReadButNotChangedInPlace) {
+  Log::setEcho(false);
+  const UnwritableCase& c = GetParam();
+  TempDir dir;
+  const std::string folder = dir.file("data");
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "/progress.db";
+  writeStore(path);
+  ASSERT_TRUE(test::runSql(path, std::string("PRAGMA journal_mode = ") + c.journalMode + ";"));
+  const std::string before = readBytes(path);
+  ::chmod(dir.path().c_str(), 0755);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(folder.c_str(), test::kNobody, test::kNobody), 0);
+    ASSERT_EQ(::chown(path.c_str(), test::kNobody, test::kNobody), 0);
+  }
+  ::chmod(c.folderReadOnly ? folder.c_str() : path.c_str(), c.folderReadOnly ? 0555 : 0444);
+
+  const int result = runInChild(
+      [&] {
+        Log::setEcho(false);
+        auto store = ProgressStore::openFile(path);
+        RW_CHILD_CHECK(!store->persistent());
+        RW_CHILD_CHECK(store->getInt("TotalCash") == 300);
+        RW_CHILD_CHECK(store->getString("Mode") == "Mission");
+        store->setInt("TotalCash", 400);
+        return 0;
+      },
+      /*unprivileged=*/true);
+  EXPECT_EQ(result, 0);
+  ::chmod(folder.c_str(), 0755);
+  ::chmod(path.c_str(), 0644);
+  EXPECT_EQ(readBytes(path), before) << "the refused file was changed";
+  for (const char* side : {"-wal", "-shm", "-journal"})
+    EXPECT_FALSE(std::filesystem::exists(path + side)) << side << " was made beside the refused file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableStoreFile, ::testing::ValuesIn(kUnwritableCases),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace rw

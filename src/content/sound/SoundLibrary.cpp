@@ -1,0 +1,228 @@
+#include "content/sound/SoundLibrary.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "content/sound/CreatureSounds.h"
+#include "content/sound/GunSounds.h"
+#include "content/sound/MusicSounds.h"
+#include "content/sound/WorldSounds.h"
+#include "platform/core/Log.h"
+
+namespace rw::content::sound {
+namespace {
+
+// Rates by what a sound needs: the full band for cracks, clicks and rings;
+// less for voices, feet and beds, whose tops are noise anyway.
+constexpr int kBright = 44100;
+constexpr int kMid = 32000;
+constexpr int kDark = 22050;
+
+struct Recipe {
+  std::string name;
+  int variations;
+  int rate;
+  float pitchJitter;
+  std::function<Take(Synth&)> make;
+};
+
+std::vector<Recipe> recipes() {
+  std::vector<Recipe> r;
+  const auto add = [&r](std::string name, int variations, int rate, float jitter, std::function<Take(Synth&)> make) {
+    r.push_back({std::move(name), variations, rate, jitter, std::move(make)});
+  };
+  // Guns: crack Hz, body Hz, body ring, tail seconds, grit, boom.
+  const struct {
+    const char* gun;
+    ShotVoice voice;
+    float reloadSeconds;
+    bool pump;
+  } guns[] = {
+      {"Pistol", {3600, 190, 0.03f, 0.35f, 1.5f, 0.2f}, 1.1f, false},
+      {"MP5", {4200, 230, 0.025f, 0.3f, 1.3f, 0.15f}, 1.5f, false},
+      {"AK47", {2500, 120, 0.05f, 0.6f, 3.0f, 0.45f}, 1.8f, false},
+      {"M4", {3100, 150, 0.04f, 0.5f, 2.2f, 0.35f}, 1.7f, false},
+      {"ScarL", {2200, 105, 0.055f, 0.65f, 2.8f, 0.55f}, 1.9f, false},
+      {"ShotGun", {1700, 80, 0.08f, 0.85f, 3.5f, 1.0f}, 1.6f, true},
+  };
+  for (const auto& g : guns) {
+    const ShotVoice voice = g.voice;
+    add(std::string(g.gun) + "Shot", 3, kBright, 0.03f, [voice](Synth& s) { return gunShot(s, voice); });
+    const float seconds = g.reloadSeconds;
+    const bool pump = g.pump;
+    add(std::string(g.gun) + "Reload", 2, kBright, 0.02f, [seconds, pump](Synth& s) { return reload(s, seconds, pump); });
+  }
+  add("KnifeShot", 3, kBright, 0.06f, knifeSwish);
+  add("RailShot", 2, kBright, 0.02f, railShot);
+  add("RailReload", 1, kBright, 0, [](Synth& s) { return reload(s, 1.6f, false); });
+  add("RocketLaunch", 2, kBright, 0.03f, rocketLaunch);
+  add("RocketReload", 1, kBright, 0, [](Synth& s) { return reload(s, 2.0f, false); });
+  add("GrenadeThrow", 2, kBright, 0.05f, grenadeThrow);
+  add("BeamHum", 1, kBright, 0, beamHum);
+  add("FlameRoar", 2, kMid, 0.03f, flameRoar);
+  add("DryFire", 3, kBright, 0.04f, dryFire);
+  add("ShellDrop", 3, kBright, 0.05f, shellLanding);
+
+  add("ZombieGroan", 5, kDark, 0.06f, zombieGroan);
+  add("ZombieSnarl", 4, kDark, 0.05f, zombieSnarl);
+  add("ZombieAttack", 4, kDark, 0.05f, zombieAttack);
+  for (int k = 1; k <= 3; ++k) add("ZombieDeath" + std::to_string(k), 2, kDark, 0.04f, zombieDeath);
+  for (int k = 1; k <= 3; ++k) add("Hurt" + std::to_string(k), 2, kDark, 0.03f, playerHurt);
+
+  add("FleshHit", 4, kBright, 0.06f, fleshHit);
+  add("HeadShot", 2, kBright, 0.03f, headShot);
+  add("MetalHit", 4, kBright, 0.05f, [](Synth& s) { return impact(s, Surface::Metal); });
+  add("ConcreteHit", 4, kBright, 0.06f, [](Synth& s) { return impact(s, Surface::Concrete); });
+  add("WoodHit", 3, kBright, 0.06f, [](Synth& s) { return impact(s, Surface::Wood); });
+  add("DirtHit", 3, kBright, 0.06f, [](Synth& s) { return impact(s, Surface::Dirt); });
+  add("Explosion", 2, kMid, 0.05f, [](Synth& s) { return explosion(s, 1.3f); });
+  add("GrenadeBlast", 2, kMid, 0.05f, [](Synth& s) { return explosion(s, 1.0f); });
+  add("BarrelBlast", 2, kMid, 0.05f, [](Synth& s) { return explosion(s, 1.6f); });
+
+  const struct {
+    const char* name;
+    Surface surface;
+  } grounds[] = {{"Concrete", Surface::Concrete}, {"Metal", Surface::Metal}, {"Wood", Surface::Wood}, {"Dirt", Surface::Dirt}};
+  for (const auto& g : grounds) {
+    const Surface surface = g.surface;
+    add(std::string("Footstep") + g.name, 4, kDark, 0.08f, [surface](Synth& s) { return footstep(s, surface); });
+  }
+  add("WalkLoop", 1, kDark, 0, [](Synth& s) { return footstepLoop(s, Surface::Concrete, 0.5f, 1.0f); });
+  add("RunLoop", 1, kDark, 0, [](Synth& s) { return footstepLoop(s, Surface::Concrete, 0.32f, 1.0f); });
+  add("CrouchLoop", 1, kDark, 0, [](Synth& s) { return footstepLoop(s, Surface::Concrete, 0.7f, 0.5f); });
+  add("ClimbLoop", 1, kDark, 0, climbLoop);
+  add("Jump", 2, kDark, 0.05f, jump);
+  add("Land", 3, kDark, 0.05f, landing);
+  add("Heartbeat", 1, kDark, 0, heartbeat);
+
+  add("WaveSound", 1, kDark, 0, waveStinger);
+  add("UnstopableSound", 1, kDark, 0, riserStinger);
+  add("MissionComplete", 1, kDark, 0, missionComplete);
+  add("LevelMusic", 1, kDark, 0, fightMusic);
+  add("MenuMusic", 1, kDark, 0, menuMusic);
+  add("AmbienceWind", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Wind); });
+  add("AmbienceSirens", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Sirens); });
+  add("AmbienceDrips", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Drips); });
+  add("AmbienceIndustrial", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Industrial); });
+
+  add("Click", 2, kBright, 0.03f, [](Synth& s) { return uiClick(s, 1.0f); });
+  add("UiClick", 2, kBright, 0.03f, [](Synth& s) { return uiClick(s, 0.8f); });
+  add("ClickPlay", 1, kBright, 0, [](Synth& s) { return uiClick(s, 1.4f); });
+  add("Coin", 3, kBright, 0.04f, coin);
+  add("Solid", 1, kBright, 0, [](Synth& s) { return cheer(s, false); });
+  add("ThatsBeauty", 1, kBright, 0, [](Synth& s) { return cheer(s, true); });
+  return r;
+}
+
+std::uint64_t seedOf(std::uint64_t seed, const std::string& name, int variation) {
+  std::uint64_t h = 1469598103934665603ull ^ seed;
+  for (const char c : name) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h ^ (static_cast<std::uint64_t>(variation + 1) * 0x9E3779B97F4A7C15ull);
+}
+
+}  // namespace
+
+SoundLibrary SoundLibrary::generate(std::uint64_t seed, int threads) {
+  const std::vector<Recipe> table = recipes();
+  struct Job {
+    std::size_t recipe;
+    int variation;
+  };
+  std::vector<Job> jobs;
+  std::vector<std::shared_ptr<AudioClipData>> made;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    auto clip = std::make_shared<AudioClipData>();
+    clip->name = table[i].name;
+    clip->sampleRate = table[i].rate;
+    clip->pitchJitter = table[i].pitchJitter;
+    clip->channel = table[i].name.find("Music") != std::string::npos ? AudioChannel::Music : AudioChannel::Effects;
+    clip->variations.resize(static_cast<std::size_t>(table[i].variations));
+    made.push_back(clip);
+    for (int v = 0; v < table[i].variations; ++v) jobs.push_back({i, v});
+  }
+  std::vector<int> channels(jobs.size(), 1);
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t j = next++; j < jobs.size(); j = next++) {
+      const Recipe& recipe = table[jobs[j].recipe];
+      Synth synth(recipe.rate, seedOf(seed, recipe.name, jobs[j].variation));
+      const Take take = recipe.make(synth);
+      channels[j] = take.right.empty() ? 1 : 2;
+      made[jobs[j].recipe]->variations[static_cast<std::size_t>(jobs[j].variation)] = toPcm(take);
+    }
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned count = threads > 0 ? static_cast<unsigned>(threads) : std::min(4u, cores);
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < count; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+
+  SoundLibrary library;
+  for (std::size_t j = 0; j < jobs.size(); ++j) made[jobs[j].recipe]->channels = channels[j];
+  for (auto& clip : made) {
+    float longest = 0;
+    for (int v = 0; v < clip->variationCount(); ++v) longest = std::max(longest, clip->variationLength(v));
+    clip->length = longest;
+    library.clips_.push_back(std::move(clip));
+  }
+  std::sort(library.clips_.begin(), library.clips_.end(), [](const AudioClip& a, const AudioClip& b) { return a->name < b->name; });
+  return library;
+}
+
+AudioClip SoundLibrary::find(std::string_view name) const {
+  const auto it = std::lower_bound(clips_.begin(), clips_.end(), name,
+                                   [](const AudioClip& c, std::string_view n) { return c->name < n; });
+  return it != clips_.end() && (*it)->name == name ? *it : nullptr;
+}
+
+std::size_t SoundLibrary::bytes() const {
+  std::size_t total = 0;
+  for (const AudioClip& c : clips_)
+    for (const auto& v : c->variations) total += v.size() * sizeof(std::int16_t);
+  return total;
+}
+
+namespace {
+
+std::once_flag started;
+std::shared_future<std::shared_ptr<const SoundLibrary>> shared;
+
+void start(std::launch how) {
+  std::call_once(started, [how] {
+    shared = std::async(how, [] { return std::make_shared<const SoundLibrary>(SoundLibrary::generate(SoundLibrary::kSeed)); })
+                 .share();
+  });
+}
+
+}  // namespace
+
+void SoundLibrary::prepareInBackground() { start(std::launch::async); }
+
+const SoundLibrary& SoundLibrary::get() {
+  start(std::launch::deferred);
+  return *shared.get();
+}
+
+AudioClip clip(std::string_view name) {
+  AudioClip found = SoundLibrary::get().find(name);
+  if (!found) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> warned;
+    const std::lock_guard lock(mutex);
+    if (warned.insert(std::string(name)).second) Log::warning("There is no sound \"" + std::string(name) + "\"");
+  }
+  return found;
+}
+
+}  // namespace rw::content::sound

@@ -1,0 +1,61 @@
+#pragma once
+// Turns the render scene's meshes and skinned meshes into draw items, once a
+// frame, for every view to cull and batch:
+//  - a MeshRenderer with an `asset` draws it in its object's local units;
+//    otherwise its `shape` fills `size` around the object's origin (Custom:
+//    its own triangles, made into a mesh the first time and again only when
+//    their counts change, kept while the renderer lives);
+//  - a SkinnedMeshRenderer with a `model` draws part p at
+//    objectWorld * bonePose[p.bone] * p.offset, skipping parts on bones set
+//    in `hiddenBones`; without a model it is a stand-in shape of `size`
+//    standing on its origin;
+//  - the colour is the material's colour times its "_TintColor" times the
+//    renderer's `tint`; a colour with no alpha draws nothing;
+//  - the first material's "_Progress" (1 whole, falling to 0) dissolves the
+//    whole renderer, every part of a body at once.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/render/DrawItem.h"
+
+namespace rw {
+
+class MeshRenderer;
+class RenderScene;
+class Renderer;
+
+class DrawGather {
+ public:
+  void gather(const RenderScene& scene);
+  const std::vector<DrawItem>& items() const { return items_; }
+  // Custom meshes made and kept (one per live renderer that has drawn).
+  std::size_t customMeshCount() const { return custom_.size(); }
+
+  // The colour a material gives (its colour times its "_TintColor").
+  static Color materialColor(const MaterialData* material);
+
+ private:
+  struct Look {
+    const MaterialData* material = nullptr;
+    MaterialLook look;
+    Vec4 color{1};
+  };
+  struct CustomEntry {
+    Ref<MeshRenderer> owner;
+    std::size_t vertexCount = 0, indexCount = 0;
+    MeshHandle mesh;
+  };
+  Look lookOf(const Renderer& renderer, std::size_t materialIndex) const;
+  // The new item, or null when there is nothing to draw.
+  DrawItem* add(const MeshHandle* mesh, const Look& look, const glm::mat4& model, const Renderer& renderer,
+                float dissolve);
+  const MeshHandle* customMesh(MeshRenderer& renderer);
+  void dropDeadCustomMeshes();
+
+  std::vector<DrawItem> items_;
+  std::unordered_map<std::uint64_t, CustomEntry> custom_;
+};
+
+}  // namespace rw

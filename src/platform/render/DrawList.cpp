@@ -1,0 +1,97 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+
+namespace rw {
+namespace {
+
+std::size_t mix(std::size_t h, std::uint64_t v) {
+  return h ^ (std::hash<std::uint64_t>{}(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+
+bool wanted(const DrawItem& item, DrawList::Pass pass) {
+  switch (pass) {
+    case DrawList::Pass::World: return !item.firstPerson;
+    case DrawList::Pass::FirstPerson: return item.firstPerson;
+    case DrawList::Pass::Shadow: return item.castShadows && !item.firstPerson && !item.blended();
+  }
+  return false;
+}
+
+}  // namespace
+
+std::size_t DrawList::KeyHash::operator()(const Key& k) const {
+  std::size_t h = std::hash<std::uint64_t>{}(k.mesh);
+  h = mix(h, k.look.albedo);
+  h = mix(h, k.look.normal);
+  h = mix(h, std::uint64_t(k.look.blend) | std::uint64_t(k.look.triplanar) << 4 | std::uint64_t(k.look.unlit) << 5 |
+                 std::uint64_t(k.doubleSided) << 6);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.textureScale));
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.r) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.emission.g)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.b) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.roughness)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.metallic) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.normalStrength)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emissionIntensity));
+  return h;
+}
+
+void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum, const Vec3& eye, Pass pass) {
+  opaque_.clear();
+  blended_.clear();
+  instances_.clear();
+  batchOf_.clear();
+  visible_.clear();
+  itemBatch_.clear();
+  sorted_.clear();
+  culled_ = 0;
+
+  // Opaque items: which batch each joins, then one stretch per batch.
+  for (std::uint32_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (!wanted(item, pass)) continue;
+    if (item.radius >= 0 && !frustum.sees(item.centre, item.radius)) {
+      ++culled_;
+      continue;
+    }
+    if (item.blended()) {
+      const Vec3 d = item.centre - eye;
+      sorted_.push_back({glm::dot(d, d), i});
+      continue;
+    }
+    const Key key{(*item.mesh)->id(), item.look, item.doubleSided};
+    auto [it, added] = batchOf_.try_emplace(key, std::uint32_t(opaque_.size()));
+    if (added) opaque_.push_back({&item, 0, 0});
+    ++opaque_[it->second].count;
+    visible_.push_back(i);
+    itemBatch_.push_back(it->second);
+  }
+  std::uint32_t at = 0;
+  fill_.assign(opaque_.size(), 0);
+  for (std::size_t b = 0; b < opaque_.size(); ++b) {
+    opaque_[b].first = at;
+    fill_[b] = at;
+    at += opaque_[b].count;
+  }
+  instances_.resize(at);
+  for (std::size_t k = 0; k < visible_.size(); ++k) instances_[fill_[itemBatch_[k]]++] = visible_[k];
+
+  // What blends: farthest first; neighbours that share a batch key draw together.
+  std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [distance, i] : sorted_) {
+    const DrawItem& item = items[i];
+    const Key key{(*item.mesh)->id(), item.look, item.doubleSided};
+    if (!blended_.empty()) {
+      const DrawItem& last = *blended_.back().sample;
+      if (Key{(*last.mesh)->id(), last.look, last.doubleSided} == key) {
+        ++blended_.back().count;
+        instances_.push_back(i);
+        continue;
+      }
+    }
+    blended_.push_back({&item, std::uint32_t(instances_.size()), 1});
+    instances_.push_back(i);
+  }
+}
+
+}  // namespace rw

@@ -1,0 +1,56 @@
+#pragma once
+// The draws of one view: the frame's draw items that the view sees, grouped
+// into batches that share a mesh and a material look (one instanced draw
+// each). Opaque batches come in the order their first item came; what
+// blends is sorted back to front, neighbours of one batch merged.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/DrawItem.h"
+#include "platform/render/RenderView.h"
+
+namespace rw {
+
+struct DrawBatch {
+  const DrawItem* sample = nullptr;  // its mesh, material and look stand for the batch
+  std::uint32_t first = 0, count = 0;  // a stretch of DrawList::instances()
+};
+
+class DrawList {
+ public:
+  enum class Pass {
+    World,        // everything not drawn first-person
+    FirstPerson,  // the held gun and hands
+    Shadow,       // opaque world items that cast shadows
+  };
+
+  void build(const std::vector<DrawItem>& items, const Frustum& frustum, const Vec3& eye, Pass pass);
+
+  const std::vector<DrawBatch>& opaque() const { return opaque_; }
+  const std::vector<DrawBatch>& blended() const { return blended_; }
+  // Indices into the items, batch after batch.
+  const std::vector<std::uint32_t>& instances() const { return instances_; }
+  int culled() const { return culled_; }
+  bool empty() const { return instances_.empty(); }
+
+ private:
+  struct Key {
+    std::uint64_t mesh;
+    MaterialLook look;
+    bool doubleSided;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+
+  std::vector<DrawBatch> opaque_, blended_;
+  std::vector<std::uint32_t> instances_;
+  std::unordered_map<Key, std::uint32_t, KeyHash> batchOf_;
+  std::vector<std::uint32_t> visible_, itemBatch_, fill_;
+  std::vector<std::pair<float, std::uint32_t>> sorted_;
+  int culled_ = 0;
+};
+
+}  // namespace rw

@@ -91,7 +91,10 @@ TEST_F(ExectiveWalk, ABlowHurtsTheControllersHealthWhichRegeneratesAndShowsInTen
   EXPECT_EQ(health.text, "75");
   EXPECT_NEAR(body().hitPoints, walker().hitpoints / 10, 0.2f) << "a frame behind at most";
   EXPECT_GT(tw.world().findFirst<RecoilCamera>()->kicks, 0) << "the view is kicked";
-  EXPECT_GE(tw.audio().timesPlayed("PlayerHurt2") + tw.audio().timesPlayed("PlayerHurt3"), 1);
+  const auto pains = [&] {
+    return tw.audio().timesPlayed("Hurt1") + tw.audio().timesPlayed("Hurt2") + tw.audio().timesPlayed("Hurt3");
+  };
+  EXPECT_EQ(pains(), 1) << "the controller's pain sound, and not the framework body's as well";
   tw.run(0.5);
   EXPECT_GT(walker().painflashtexture->fadeAlpha(), 0.1f) << "the pain overlay shows";
   tw.run(2.5);

@@ -23,6 +23,7 @@
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/PlayerMover.h"
 #include "player/ControlSetMovers.h"
+#include "player/FootstepSounds.h"
 #include "player/LookRotator.h"
 #include "player/PlayerHealthLink.h"
 #include "player/RecoilCamera.h"
@@ -130,15 +131,20 @@ void buildExectiveWalk(World& world, SceneObject& player, SceneObject& kestrel, 
   pc.recoilCamera = kestrel.transform();
   pc.mask = kPlayerShotMask;
   pc.falldamage = 5;
-  pc.hurtsounds = {makeClip("PlayerHurt1", 0.5f), makeClip("PlayerHurt2", 0.5f), makeClip("PlayerHurt3", 0.6f)};
-  pc.walkloop = makeClip("WalkLoop", 1.0f);
-  pc.runloop = makeClip("RunLoop", 0.7f);
-  pc.crouchloop = makeClip("CrouchLoop", 1.4f);
-  pc.climbloop = makeClip("ClimbLoop", 1.2f);
-  pc.jumpclip = makeClip("Jump", 0.3f);
-  pc.landclip = makeClip("Land", 0.3f);
-  pc.myAudioSource = world.createObject("Footsteps", &player.transform()).addComponent<AudioSource>();
-  pc.myAudioSource2 = world.createObject("PlayerVoice", &player.transform()).addComponent<AudioSource>();
+  pc.hurtsounds = {sound::clip("Hurt1"), sound::clip("Hurt2"), sound::clip("Hurt3")};
+  pc.walkloop = sound::clip("WalkLoop");
+  pc.runloop = sound::clip("RunLoop");
+  pc.crouchloop = sound::clip("CrouchLoop");
+  pc.climbloop = sound::clip("ClimbLoop");
+  pc.jumpclip = sound::clip("Jump");
+  pc.landclip = sound::clip("Land");
+  const auto speaker = [&](const char* name) -> AudioSource& {
+    auto& source = world.createObject(name, &player.transform()).addComponent<AudioSource>();
+    sound::makePlayerSpeaker(source);
+    return source;
+  };
+  pc.myAudioSource = speaker("Footsteps");
+  pc.myAudioSource2 = speaker("PlayerVoice");
   // No dead body: the link hands a death to the level's failure path first.
   pc.setEnabled(false);
   parts.walker = &pc;
@@ -146,9 +152,13 @@ void buildExectiveWalk(World& world, SceneObject& player, SceneObject& kestrel, 
   link.body = *parts.body;
   link.controller = pc;
 
+  // The framework's mover and the body's own steps and grunts rest while
+  // the controller walks with its own.
   auto& movers = kestrel.addComponent<ControlSetMovers>();
   movers.own = {Ref<Component>(pc)};
   movers.others = {Ref<Component>(*player.getComponent<PlayerMover>())};
+  if (auto* steps = player.getComponent<FootstepSounds>()) movers.others.emplace_back(*steps);
+  if (auto* grunts = player.getComponent<AudioSource>()) movers.others.emplace_back(*grunts);
 }
 
 // "Exective": the game's own guns with their switcher, walked by the game's
@@ -171,6 +181,7 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
 PlayerParts buildPlayer(World& world) {
   PlayerParts parts;
   SceneObject& player = buildBody(world, parts);
+  sound::addPlayerSounds(world, player, *parts.body);
   buildAssaultSet(world, player, parts);
   buildExectiveSet(world, player, parts);
   return parts;

@@ -5,6 +5,7 @@
 #include "app/AnalyticsTool.h"
 #include "app/CommandLine.h"
 #include "app/DesktopRun.h"
+#include "app/Gallery.h"
 #include "app/HeadlessRun.h"
 #include "app/StoreTool.h"
 #include "platform/core/EngineVersion.h"
@@ -14,6 +15,7 @@ namespace rw {
 
 int runApp(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "store") return runStoreTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  if (!args.empty() && args[0] == "gallery") return runGallery({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (!args.empty() && args[0] == "analytics")
     return runAnalyticsTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
 

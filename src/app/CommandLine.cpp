@@ -12,6 +12,7 @@ std::string usage() {
   return "usage: rotwave [options]\n"
          "       rotwave store list|get KEY|set KEY int|string VALUE|delete KEY [--store PATH]\n"
          "       rotwave analytics list [--analytics PATH]\n"
+         "       rotwave gallery DIR [--size WxH] [NAME...]   (pictures of fixed moments, as PNG files)\n"
          "\n"
          "options:\n"
          "  --headless          run without a window (the log goes to stderr)\n"

@@ -14,6 +14,7 @@ int runDesktopGame(const Options& options) {
   const GameSettings& settings = GameSettings::of(session.world());
   DesktopOptions desktop;
   desktop.fullscreen = options.fullscreen || settings.getBool("video.fullscreen");
+  desktop.shadows = settings.getBool("video.shadows", true);
   desktop.lookSensitivity = static_cast<float>(settings.getNumber("controls.look_sensitivity"));
   desktop.invertLook = settings.getBool("controls.invert_look");
   desktop.screenshotPath = options.screenshotPath;

@@ -18,7 +18,9 @@ void DebugOverlay::draw(const DebugInfo& info) {
   if (ImGui::Begin("Debug", nullptr, flags)) {
     ImGui::Text("%.0f fps  %.2f ms", fps_, info.frameSeconds * 1000.0);
     ImGui::Text("objects %zu  widgets %d", info.objects, info.widgets);
-    ImGui::Text("draw calls %d  instances %d  lights %d", info.drawCalls, info.instances, info.lights);
+    ImGui::Text("draw calls %d  instances %d  lights %d  shadow maps %d", info.drawCalls, info.instances, info.lights,
+                info.shadowMaps);
+    ImGui::Text("renderer %.2f ms", info.rendererMs);
     ImGui::Text("scene %s  cursor %s", info.scene.c_str(), info.cursorLocked ? "locked" : "free");
     ImGui::TextUnformatted(info.gl.c_str());
   }

@@ -12,6 +12,8 @@ struct DebugInfo {
   int drawCalls = 0;
   int instances = 0;
   int lights = 0;
+  int shadowMaps = 0;
+  double rendererMs = 0;  // the renderer's own CPU time (its submission)
   int widgets = 0;
   bool cursorLocked = false;
   std::string scene;

@@ -21,6 +21,7 @@ struct DesktopOptions {
   float lookSensitivity = 1;   // factor on the look from mouse and right stick
   bool invertLook = false;     // the mouse up looks down
   bool debugOverlay = false;  // F3 toggles it at any time
+  bool shadows = true;        // shadow maps (a slow machine may turn them off)
   long maxFrames = 0;         // 0: until the window closes or the game quits
   std::string screenshotPath;  // a PNG of the last frame drawn, written on exit
   std::string fontPath;        // empty: a system sans font, else ImGui's own

@@ -43,6 +43,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
     error = "the OpenGL shaders do not build on this driver (" + s->window_->glDescription() + ")";
     return nullptr;
   }
+  s->renderer_->setShadows(options.shadows);
   s->ui_ = &world.getOrProvide<ImGuiUi>();
   if (!s->ui_->attach(*s->window_, options.fontPath)) {
     error = "Dear ImGui cannot start on this driver (" + s->window_->glDescription() + ")";
@@ -149,6 +150,8 @@ bool DesktopSession::frame(double realSeconds) {
     info.drawCalls = renderer_->stats().drawCalls;
     info.instances = renderer_->stats().instances;
     info.lights = renderer_->stats().lights;
+    info.shadowMaps = renderer_->stats().shadowMaps;
+    info.rendererMs = renderer_->stats().submitMilliseconds();
     info.cursorLocked = input_->relativeMode();
     info.scene = world_.scenes().activeSceneName();
     info.gl = window_->glDescription();

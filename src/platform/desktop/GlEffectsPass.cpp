@@ -5,11 +5,12 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/core/World.h"
+#include "platform/core/SceneObject.h"
+
 #include "platform/desktop/GlShaders.h"
 #include "platform/desktop/GlStream.h"
+#include "platform/desktop/ThreadClock.h"
 #include "platform/render/DrawGather.h"
-#include "platform/render/FrameLook.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderScene.h"
@@ -19,14 +20,13 @@ namespace {
 
 Vec4 linearVec(const Color& c) { return Vec4(linearColor(c), c.a); }
 
-// A little hash for the stable scatter of particle billboards.
-float scatter(std::uint64_t seed, int i, int axis) {
-  std::uint64_t x = seed * 0x9E3779B97F4A7C15ull + std::uint64_t(i) * 0xBF58476D1CE4E5B9ull +
-                    std::uint64_t(axis) * 0x94D049BB133111EBull;
+// A repeatable crackle in [0, 1] for a flickering line.
+float crackle(double now, int segment, std::uint64_t seed) {
+  std::uint64_t x = std::uint64_t(now * 30.0) * 0x9E3779B97F4A7C15ull + std::uint64_t(segment) * 0xBF58476D1CE4E5B9ull + seed;
   x ^= x >> 31;
   x *= 0xD6E8FEB86659FD93ull;
   x ^= x >> 32;
-  return float(x & 0xFFFF) / 65535.0f * 2.0f - 1.0f;
+  return float(x & 0xFFFF) / 65535.0f;
 }
 
 }  // namespace
@@ -57,66 +57,92 @@ void GlEffectsPass::release() {
   capacity_ = 0;
 }
 
-void GlEffectsPass::collectLines(const RenderScene& scene, const Vec3& eye, RenderStats& stats) {
+void GlEffectsPass::ribbon(std::vector<Vertex>& out, const Vec3& a, const Vec3& b, float widthA, float widthB,
+                           const Vec4& colorA, const Vec4& colorB, const Vec3& eye) {
+  const Vec3 along = b - a;
+  if (glm::length(along) < 1e-6f) return;
+  Vec3 side = glm::cross(along, eye - (a + b) * 0.5f);
+  if (glm::length(side) < 1e-6f) side = glm::cross(along, math::kUp);
+  if (glm::length(side) < 1e-6f) side = math::kRight;
+  side = glm::normalize(side);
+  const float wa = widthA * 0.5f, wb = widthB * 0.5f;
+  const Vertex a0{a - side * wa, colorA, {0.5f, 0}, {1, 0}}, a1{a + side * wa, colorA, {0.5f, 1}, {1, 0}};
+  const Vertex b0{b - side * wb, colorB, {0.5f, 0}, {1, 0}}, b1{b + side * wb, colorB, {0.5f, 1}, {1, 0}};
+  out.insert(out.end(), {a0, b0, b1, a0, b1, a1});
+}
+
+void GlEffectsPass::collectLines(const RenderScene& scene, double now, const Vec3& eye, RenderStats& stats) {
   for (const LineRenderer* line : scene.lines()) {
     if (line->positionCount() < 2) continue;
     const MaterialData* m = line->material().get();
-    const Vec4 color = linearVec(DrawGather::materialColor(m));
-    std::vector<Vertex>& out = listFor(m && m->blend == MaterialData::Blend::Additive);
+    const Vec4 base = linearVec(DrawGather::materialColor(m)) * Vec4(Vec3(std::max(line->glow, 0.0f)), 1);
+    std::vector<Vertex>& out = m && m->blend == MaterialData::Blend::Additive ? additive_ : blended_;
     const glm::mat4 toWorld = line->useWorldSpace ? glm::mat4(1.0f) : line->transform().localToWorldMatrix();
     const auto& pts = line->points();
     const int n = int(pts.size());
+    const float flicker = std::clamp(line->flicker, 0.0f, 1.0f);
+    auto at = [&](int i) {
+      const float t = float(i) / float(n - 1);
+      const float k = flicker > 0 ? 1.0f - flicker * crackle(now, i, line->id()) : 1.0f;
+      const float width = (line->startWidth + (line->endWidth - line->startWidth) * t) * (0.6f + 0.4f * k);
+      return std::pair<float, Vec4>(width, Vec4(Vec3(base) * k, base.a));
+    };
     for (int i = 0; i + 1 < n; ++i) {
       const Vec3 a = Vec3(toWorld * Vec4(pts[std::size_t(i)], 1));
       const Vec3 b = Vec3(toWorld * Vec4(pts[std::size_t(i + 1)], 1));
-      const Vec3 along = b - a;
-      if (glm::length(along) < 1e-6f) continue;
-      Vec3 side = glm::cross(along, eye - (a + b) * 0.5f);
-      if (glm::length(side) < 1e-6f) side = glm::cross(along, math::kUp);
-      if (glm::length(side) < 1e-6f) side = math::kRight;
-      side = glm::normalize(side);
-      const float ta = float(i) / float(n - 1), tb = float(i + 1) / float(n - 1);
-      const float wa = 0.5f * (line->startWidth + (line->endWidth - line->startWidth) * ta);
-      const float wb = 0.5f * (line->startWidth + (line->endWidth - line->startWidth) * tb);
-      const Vertex a0{a - side * wa, color, {0.5f, 0}, {1, 0}}, a1{a + side * wa, color, {0.5f, 1}, {1, 0}};
-      const Vertex b0{b - side * wb, color, {0.5f, 0}, {1, 0}}, b1{b + side * wb, color, {0.5f, 1}, {1, 0}};
-      out.insert(out.end(), {a0, b0, b1, a0, b1, a1});
-      ++stats.lineSegments;
+      const auto [wa, ca] = at(i);
+      const auto [wb, cb] = at(i + 1);
+      const std::size_t before = out.size();
+      ribbon(out, a, b, wa, wb, ca, cb, eye);
+      if (out.size() > before) ++stats.lineSegments;
     }
   }
 }
 
-void GlEffectsPass::collectParticles(World& world, const RenderScene& scene, const Vec3& right, const Vec3& up,
+void GlEffectsPass::collectTracers(RenderScene& scene, double now, const Vec3& eye, RenderStats& stats) {
+  for (const Tracer& t : scene.tracers(now)) {
+    const float p = std::clamp(t.progress(now), 0.0f, 1.0f);
+    // A streak a third of the way long, its head running down the line.
+    const float head = std::min(1.0f, p * 1.35f), tail = std::max(0.0f, head - 0.35f);
+    const Vec3 a = t.from + (t.to - t.from) * tail, b = t.from + (t.to - t.from) * head;
+    const Vec4 hot = linearVec(t.color) * Vec4(Vec3(6.0f * (1.0f - 0.5f * p)), 1);
+    const std::size_t before = additive_.size();
+    ribbon(additive_, a, b, t.width * 0.4f, t.width, Vec4(Vec3(hot) * 0.15f, hot.a), hot, eye);
+    if (additive_.size() > before) ++stats.lineSegments;
+  }
+}
+
+void GlEffectsPass::collectParticles(const RenderScene& scene, const RenderView& view, const FrameLook& look,
                                      RenderStats& stats) {
-  constexpr int kPuffs = 6;
-  const float now = float(world.time().realtimeSinceStartup());
+  const Vec3 right = view.rotation * math::kRight, up = view.rotation * math::kUp;
+  // Smoke and blood take the frame's light; fire and sparks make their own.
+  const Vec3 lit = (look.ambientSky + look.ambientGround) * 0.5f + look.sunColor * 0.35f;
   for (const ParticleEffect* fx : scene.particles()) {
-    if (!fx->isPlaying()) continue;
-    const Vec3 origin = fx->transform().position();
-    const std::uint64_t seed = fx->id();
-    for (int i = 0; i < kPuffs; ++i) {
-      const float phase = std::fmod(now * 1.5f + float(i) / kPuffs + 0.5f * (scatter(seed, i, 3) + 1), 1.0f);
-      const Vec3 drift(scatter(seed, i, 0), 0.6f + 0.4f * scatter(seed, i, 1), scatter(seed, i, 2));
-      const Vec3 centre = origin + drift * (phase * 0.8f);
-      const float half = 0.12f + phase * 0.3f;
-      Vec4 color = linearVec(fx->startColor);
-      color.a *= 1.0f - phase;
-      const Vec3 r = right * half, u = up * half;
-      const Vertex v0{centre - r - u, color, {0, 0}, {0, 0}}, v1{centre + r - u, color, {1, 0}, {0, 0}};
-      const Vertex v2{centre + r + u, color, {1, 1}, {0, 0}}, v3{centre - r + u, color, {0, 1}, {0, 0}};
-      vertices_.insert(vertices_.end(), {v0, v1, v2, v0, v2, v3});
+    if (fx->particles().empty()) continue;
+    std::vector<Vertex>& out = fx->additive ? additive_ : blended_;
+    for (const Particle& p : fx->particles()) {
+      const Vec3 centre = fx->drawnPosition(p);
+      const float half = std::max(fx->sizeAt(p), 0.0f) * 0.5f;
+      Vec4 color = linearVec(fx->colorAt(p));
+      if (!fx->additive) color = Vec4(Vec3(color) * lit, color.a);
+      const float c = std::cos(p.spin) * half, s = std::sin(p.spin) * half;
+      const Vec3 du = right * c + up * s, dv = up * c - right * s;
+      const Vertex v0{centre - du - dv, color, {0, 0}, {0, 0}}, v1{centre + du - dv, color, {1, 0}, {0, 0}};
+      const Vertex v2{centre + du + dv, color, {1, 1}, {0, 0}}, v3{centre - du + dv, color, {0, 1}, {0, 0}};
+      out.insert(out.end(), {v0, v1, v2, v0, v2, v3});
       ++stats.billboards;
     }
   }
 }
 
-void GlEffectsPass::draw(World& world, const RenderScene& scene, const RenderView& view, const Vec3& fogColor,
-                         float fogDensity, RenderStats& stats) {
-  vertices_.clear();
+void GlEffectsPass::draw(RenderScene& scene, double now, const RenderView& view, const FrameLook& look,
+                         const Vec3& fogColor, RenderStats& stats) {
+  blended_.clear();
   additive_.clear();
-  collectLines(scene, view.eye, stats);
-  collectParticles(world, scene, view.rotation * math::kRight, view.rotation * math::kUp, stats);
-  if ((vertices_.empty() && additive_.empty()) || !program_.valid()) return;
+  collectLines(scene, now, view.eye, stats);
+  collectTracers(scene, now, view.eye, stats);
+  collectParticles(scene, view, look, stats);
+  if ((blended_.empty() && additive_.empty()) || !program_.valid()) return;
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
@@ -124,20 +150,21 @@ void GlEffectsPass::draw(World& world, const RenderScene& scene, const RenderVie
   glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(program_.uniform("uCameraPosition"), 1, glm::value_ptr(view.eye));
   glUniform3fv(program_.uniform("uFogColor"), 1, glm::value_ptr(fogColor));
-  glUniform1f(program_.uniform("uFogDensity"), fogDensity);
+  glUniform1f(program_.uniform("uFogDensity"), look.fogDensity);
   glBindVertexArray(vao_);
-  // One upload for both kinds: alpha first, then additive.
-  const std::size_t alphaCount = vertices_.size();
-  vertices_.insert(vertices_.end(), additive_.begin(), additive_.end());
-  streamTo(GL_ARRAY_BUFFER, vbo_, capacity_, vertices_.data(), vertices_.size() * sizeof(Vertex));
-  if (alphaCount) {
+  // One upload for both kinds: what blends first, then what adds light.
+  const std::size_t blendedCount = blended_.size();
+  blended_.insert(blended_.end(), additive_.begin(), additive_.end());
+  streamTo(GL_ARRAY_BUFFER, vbo_, capacity_, blended_.data(), blended_.size() * sizeof(Vertex));
+  if (blendedCount) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(alphaCount));
+    timedDraw(stats.driverMilliseconds, [&] { glDrawArrays(GL_TRIANGLES, 0, GLsizei(blendedCount)); });
     ++stats.drawCalls;
   }
-  if (vertices_.size() > alphaCount) {
+  if (blended_.size() > blendedCount) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glDrawArrays(GL_TRIANGLES, GLint(alphaCount), GLsizei(vertices_.size() - alphaCount));
+    timedDraw(stats.driverMilliseconds,
+              [&] { glDrawArrays(GL_TRIANGLES, GLint(blendedCount), GLsizei(blended_.size() - blendedCount)); });
     ++stats.drawCalls;
   }
   glBindVertexArray(0);

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/GlFrameTargets.h"
 #include "platform/desktop/GlShaders.h"
+#include "platform/desktop/ThreadClock.h"
 
 namespace rw {
 
@@ -21,7 +22,8 @@ void GlPostPass::release() {
   emptyVao_ = 0;
 }
 
-void GlPostPass::draw(GlFrameTargets& t, GLuint screen, int width, int height, const PostSettings& s) {
+void GlPostPass::draw(GlFrameTargets& t, GLuint screen, int width, int height, const PostSettings& s,
+                      double& driverMs) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -37,7 +39,7 @@ void GlPostPass::draw(GlFrameTargets& t, GLuint screen, int width, int height, c
   glUniform1i(bright_.uniform("uScene"), 0);
   glUniform2f(bright_.uniform("uTexel"), 1.0f / float(t.width()), 1.0f / float(t.height()));
   glUniform1f(bright_.uniform("uThreshold"), s.bloomThreshold);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  timedDraw(driverMs, [] { glDrawArrays(GL_TRIANGLES, 0, 3); });
 
   // Blurred across, then down.
   glUseProgram(blur_.id());
@@ -47,7 +49,7 @@ void GlPostPass::draw(GlFrameTargets& t, GLuint screen, int width, int height, c
     glBindFramebuffer(GL_FRAMEBUFFER, t.bloomFramebuffer(1 - pass));
     glBindTexture(GL_TEXTURE_2D, t.bloomColor(pass));
     glUniform2f(step, pass == 0 ? 1.0f / float(t.bloomWidth()) : 0.0f, pass == 1 ? 1.0f / float(t.bloomHeight()) : 0.0f);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    timedDraw(driverMs, [] { glDrawArrays(GL_TRIANGLES, 0, 3); });
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
@@ -61,7 +63,8 @@ void GlPostPass::draw(GlFrameTargets& t, GLuint screen, int width, int height, c
   glUniform1f(toneMap_.uniform("uBloomStrength"), s.bloomStrength);
   glUniform1f(toneMap_.uniform("uExposure"), s.exposure);
   glUniform1f(toneMap_.uniform("uVignette"), s.vignette);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glUniform1f(toneMap_.uniform("uSaturation"), s.saturation);
+  timedDraw(driverMs, [] { glDrawArrays(GL_TRIANGLES, 0, 3); });
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -15,6 +15,7 @@ struct PostSettings {
   float bloomStrength = 0.5f;
   float bloomThreshold = 1.0f;  // linear light above which things glow
   float vignette = 0;
+  float saturation = 1;  // under one drains the colour (a level's grade)
 };
 
 class GlPostPass {
@@ -22,8 +23,9 @@ class GlPostPass {
   bool build();
   void release();
   // Reads the targets' scene picture, draws into the framebuffer bound as
-  // `screen` at its size.
-  void draw(GlFrameTargets& targets, GLuint screen, int width, int height, const PostSettings& settings);
+  // `screen` at its size; the time inside its draws adds to `driverMs`.
+  void draw(GlFrameTargets& targets, GLuint screen, int width, int height, const PostSettings& settings,
+            double& driverMs);
   // Binds the empty vertex array a screen-filling triangle draws from.
   void bindFullscreen() const { glBindVertexArray(emptyVao_); }
 

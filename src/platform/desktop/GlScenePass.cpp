@@ -8,18 +8,21 @@
 #include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlShaders.h"
 #include "platform/desktop/GlTextureCache.h"
+#include "platform/desktop/ThreadClock.h"
 #include "platform/desktop/GlStream.h"
 
 namespace rw {
 
 bool GlScenePass::build() {
-  if (!program_.build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
+  if (!program_.build("lit", shaders::kLitVertex, shaders::litFragment())) return false;
   auto u = [&](const char* name) { return program_.uniform(name); };
   at_ = {u("uViewProjection"), u("uCameraPosition"), u("uAmbientSky"), u("uAmbientGround"), u("uSunDirection"),
          u("uSunColor"), u("uPointCount"), u("uPointPositionRange"), u("uPointColor"), u("uSpotDirectionCos"),
          u("uSpotInner"), u("uFogColor"), u("uFogDensity"), u("uAlbedo"), u("uNormalMap"), u("uHasAlbedo"),
          u("uHasNormalMap"), u("uTriplanar"), u("uUnlit"), u("uTextureScale"), u("uRoughness"), u("uMetallic"),
-         u("uNormalStrength"), u("uEmission")};
+         u("uNormalStrength"), u("uEmission"), u("uSunShadow"), u("uSpotShadows"), u("uHasSunShadow"),
+         u("uSunShadowMatrix"), u("uSunShadowTexel"), u("uSunNormalOffset"), u("uSpotShadowSlot"),
+         u("uSpotShadowMatrix"), u("uSpotShadowTexel")};
   glGenBuffers(1, &instanceVbo_);
   return true;
 }
@@ -31,7 +34,7 @@ void GlScenePass::release() {
   capacity_ = 0;
 }
 
-void GlScenePass::upload(const std::vector<DrawItem>& items, std::initializer_list<const DrawList*> lists) {
+void GlScenePass::prepare(const std::vector<DrawItem>& items, std::initializer_list<const DrawList*> lists) {
   instances_.clear();
   base_.clear();
   for (const DrawList* list : lists) {
@@ -47,6 +50,9 @@ void GlScenePass::upload(const std::vector<DrawItem>& items, std::initializer_li
       instances_.push_back({item.model, normal, item.color, Vec4(item.dissolve, 0, 0, 0)});
     }
   }
+}
+
+void GlScenePass::upload() {
   streamTo(GL_ARRAY_BUFFER, instanceVbo_, capacity_, instances_.data(), instances_.size() * sizeof(Instance));
 }
 
@@ -78,14 +84,32 @@ void GlScenePass::setUniforms(const SceneUniforms& u) {
   Vec4 positionRange[kMax]{}, spot[kMax]{};
   Vec3 colors[kMax]{};
   float inner[kMax]{};
+  GLint slot[kMax];
+  const ShadowBinding& shadows = *u.shadows;
   const int count = std::min<int>(int(l.local.size()), kMax);
+  for (int i = 0; i < kMax; ++i) slot[i] = -1;
   for (int i = 0; i < count; ++i) {
     const LocalLight& p = l.local[std::size_t(i)];
     positionRange[i] = Vec4(p.position, p.range);
     colors[i] = p.color;
     spot[i] = Vec4(p.direction, p.cosOuter);
     inner[i] = p.cosInner;
+    if (p.shadowMap >= 0 && p.shadowMap < FrameLook::kMaxSpotShadows && shadows.spot[p.shadowMap]) slot[i] = p.shadowMap;
   }
+  glUniform1iv(at_.spotShadowSlot, kMax, slot);
+  glUniformMatrix4fv(at_.spotShadowMatrix, FrameLook::kMaxSpotShadows, GL_FALSE, glm::value_ptr(shadows.spotMatrix[0]));
+  glUniform2fv(at_.spotShadowTexel, 1, glm::value_ptr(shadows.spotTexel));
+  glUniform1i(at_.hasSunShadow, shadows.sun);
+  glUniformMatrix4fv(at_.sunShadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows.sunMatrix));
+  glUniform1f(at_.sunShadowTexel, shadows.sunTexel);
+  glUniform1f(at_.sunNormalOffset, shadows.sunNormalOffset);
+  glUniform1i(at_.sunShadow, 2);
+  glUniform1i(at_.spotShadows, 3);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, shadows.sunMap);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, shadows.spotAtlas);
+  glActiveTexture(GL_TEXTURE0);
   glUniform1i(at_.pointCount, count);
   glUniform4fv(at_.pointPositionRange, kMax, glm::value_ptr(positionRange[0]));
   glUniform3fv(at_.pointColor, kMax, glm::value_ptr(colors[0]));
@@ -120,9 +144,8 @@ void GlScenePass::setMaterial(const DrawItem& sample, GlTextureCache& textures) 
 void GlScenePass::draw(const DrawList& list, const SceneUniforms& uniforms, bool blended, GlMeshCache& meshes,
                        GlTextureCache& textures, RenderStats& stats) {
   const std::vector<DrawBatch>& batches = blended ? list.blended() : list.opaque();
-  if (batches.empty() || !program_.valid()) return;
   const auto base = base_.find(&list);
-  if (base == base_.end()) return;
+  if (batches.empty() || !program_.valid() || base == base_.end()) return;
   glUseProgram(program_.id());
   setUniforms(uniforms);
   if (blended) {
@@ -132,6 +155,25 @@ void GlScenePass::draw(const DrawList& list, const SceneUniforms& uniforms, bool
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
   }
+  drawBatches(batches, base->second, blended, meshes, textures, stats);
+}
+
+void GlScenePass::drawDecals(const DrawList& list, const SceneUniforms& uniforms, GlMeshCache& meshes,
+                             GlTextureCache& textures, RenderStats& stats) {
+  const auto base = base_.find(&list);
+  if (list.decals().empty() || !program_.valid() || base == base_.end()) return;
+  glUseProgram(program_.id());
+  setUniforms(uniforms);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);  // pulled towards the eye: never lost in the wall it marks
+  drawBatches(list.decals(), base->second, true, meshes, textures, stats);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlScenePass::drawBatches(const std::vector<DrawBatch>& batches, std::size_t base, bool blended,
+                              GlMeshCache& meshes, GlTextureCache& textures, RenderStats& stats) {
   for (const DrawBatch& b : batches) {
     const DrawItem& sample = *b.sample;
     const GpuMesh* mesh = meshes.get(*sample.mesh);
@@ -145,8 +187,10 @@ void GlScenePass::draw(const DrawList& list, const SceneUniforms& uniforms, bool
       glEnable(GL_CULL_FACE);
     glBindVertexArray(mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    bindInstances(base->second + b.first);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+    bindInstances(base + b.first);
+    timedDraw(stats.driverMilliseconds, [&] {
+      glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+    });
     ++stats.drawCalls;
     stats.instances += int(b.count);
   }

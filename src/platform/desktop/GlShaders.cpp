@@ -1,6 +1,38 @@
 #include "platform/desktop/GlShaders.h"
 
+#include <string>
+
 namespace rw::shaders {
+namespace {
+
+// The dissolve's noise, shared by the lit and the shadow programs: where a
+// body is eaten away, its shadow goes too.
+const char* const kDissolveNoise = R"(float hash3(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+float noise3(vec3 x) {
+  vec3 i = floor(x), f = fract(x);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(mix(hash3(i), hash3(i + vec3(1, 0, 0)), f.x), mix(hash3(i + vec3(0, 1, 0)), hash3(i + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(hash3(i + vec3(0, 0, 1)), hash3(i + vec3(1, 0, 1)), f.x), mix(hash3(i + vec3(0, 1, 1)), hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+// How far a point of the body is from being eaten (below 0: gone) as the
+// dissolve runs from 0 to 1.
+float dissolveMargin(vec3 local, float dissolve) {
+  return 0.65 * noise3(local * 9.0) + 0.35 * noise3(local * 23.0) - (dissolve * 1.08 - 0.04);
+}
+)";
+
+std::string withNoise(const char* text) {
+  std::string s = text;
+  const std::string mark = "DISSOLVE_NOISE\n";
+  s.replace(s.find(mark), mark.size(), kDissolveNoise);
+  return s;
+}
+
+}  // namespace
 
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -38,7 +70,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragmentText = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -69,19 +101,19 @@ uniform float uRoughness;
 uniform float uMetallic;
 uniform float uNormalStrength;
 uniform vec3 uEmission;  // linear, times its intensity
+// Shadows: the sun's map, and an atlas of spot lights' maps.
+uniform sampler2DShadow uSunShadow;
+uniform sampler2DShadow uSpotShadows;
+uniform bool uHasSunShadow;
+uniform mat4 uSunShadowMatrix;
+uniform float uSunShadowTexel;     // in the map's 0..1
+uniform float uSunNormalOffset;    // world units pushed along the normal
+uniform int uSpotShadowSlot[8];    // which spot map light i reads, -1 none
+uniform mat4 uSpotShadowMatrix[2];
+uniform vec2 uSpotShadowTexel;
 out vec4 fragColor;
 
-float hash3(vec3 p) {
-  p = fract(p * 0.3183099 + 0.1);
-  p *= 17.0;
-  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
-}
-float noise3(vec3 x) {
-  vec3 i = floor(x), f = fract(x);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(mix(hash3(i), hash3(i + vec3(1, 0, 0)), f.x), mix(hash3(i + vec3(0, 1, 0)), hash3(i + vec3(1, 1, 0)), f.x), f.y),
-             mix(mix(hash3(i + vec3(0, 0, 1)), hash3(i + vec3(1, 0, 1)), f.x), mix(hash3(i + vec3(0, 1, 1)), hash3(i + vec3(1, 1, 1)), f.x), f.y), f.z);
-}
+DISSOLVE_NOISE
 
 // Projections along the three axes, blended by how the surface faces: a
 // stretched wall keeps square bricks.
@@ -93,9 +125,15 @@ vec3 triplanarWeights(vec3 n) {
 vec4 albedoAt(vec3 n) {
   if (!uHasAlbedo) return vec4(1.0);
   if (uTriplanar) {
+    // Only the projections that show: most faces of a level are square on
+    // to one axis, and a software driver pays for every fetch.
     vec3 w = triplanarWeights(n);
     vec3 p = vWorld / uTextureScale;
-    return texture(uAlbedo, p.zy) * w.x + texture(uAlbedo, p.xz) * w.y + texture(uAlbedo, p.xy) * w.z;
+    vec4 c = vec4(0.0);
+    if (w.x > 0.02) c += texture(uAlbedo, p.zy) * w.x;
+    if (w.y > 0.02) c += texture(uAlbedo, p.xz) * w.y;
+    if (w.z > 0.02) c += texture(uAlbedo, p.xy) * w.z;
+    return c / max(dot(w, step(vec3(0.02), w)), 1e-4);
   }
   return texture(uAlbedo, vUv / uTextureScale);
 }
@@ -118,9 +156,9 @@ vec3 detailNormal(vec3 n) {
     // Whiteout blend of the three projections' normals.
     vec3 w = triplanarWeights(n);
     vec3 p = vWorld / uTextureScale;
-    vec3 tx = texture(uNormalMap, p.zy).xyz * 2.0 - 1.0;
-    vec3 ty = texture(uNormalMap, p.xz).xyz * 2.0 - 1.0;
-    vec3 tz = texture(uNormalMap, p.xy).xyz * 2.0 - 1.0;
+    vec3 tx = w.x > 0.02 ? texture(uNormalMap, p.zy).xyz * 2.0 - 1.0 : vec3(0.0, 0.0, 1.0);
+    vec3 ty = w.y > 0.02 ? texture(uNormalMap, p.xz).xyz * 2.0 - 1.0 : vec3(0.0, 0.0, 1.0);
+    vec3 tz = w.z > 0.02 ? texture(uNormalMap, p.xy).xyz * 2.0 - 1.0 : vec3(0.0, 0.0, 1.0);
     tx.xy *= uNormalStrength; ty.xy *= uNormalStrength; tz.xy *= uNormalStrength;
     tx = vec3(tx.xy + n.zy, abs(tx.z) * n.x);
     ty = vec3(ty.xy + n.xz, abs(ty.z) * n.y);
@@ -130,6 +168,38 @@ vec3 detailNormal(vec3 n) {
   vec3 t = texture(uNormalMap, vUv / uTextureScale).xyz * 2.0 - 1.0;
   t.xy *= uNormalStrength;
   return normalize(cotangentFrame(n, vWorld, vUv) * t);
+}
+
+// Percentage-closer filtering: four taps of the hardware's own 2x2 compare,
+// turned per pixel so the edge is soft rather than stepped.
+float filteredShadow(sampler2DShadow map, vec3 coord, vec2 texel) {
+  float angle = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831;
+  vec2 r = vec2(cos(angle), sin(angle));
+  mat2 turn = mat2(r.x, r.y, -r.y, r.x);
+  float sum = 0.0;
+  sum += texture(map, vec3(coord.xy + turn * vec2(-0.7, -1.3) * texel, coord.z));
+  sum += texture(map, vec3(coord.xy + turn * vec2(1.3, -0.7) * texel, coord.z));
+  sum += texture(map, vec3(coord.xy + turn * vec2(0.7, 1.3) * texel, coord.z));
+  sum += texture(map, vec3(coord.xy + turn * vec2(-1.3, 0.7) * texel, coord.z));
+  return sum * 0.25;
+}
+
+float sunShadow(vec3 n) {
+  if (!uHasSunShadow) return 1.0;
+  vec4 s = uSunShadowMatrix * vec4(vWorld + n * uSunNormalOffset, 1.0);
+  vec3 c = s.xyz / s.w;
+  if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+  float lit = filteredShadow(uSunShadow, c, vec2(uSunShadowTexel));
+  // Fade to unshadowed at the rim of the map rather than cut off.
+  vec2 edge = min(c.xy, 1.0 - c.xy);
+  return mix(1.0, lit, clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0));
+}
+
+float spotShadow(int slot, vec3 n, float distanceToLight) {
+  vec4 s = uSpotShadowMatrix[slot] * vec4(vWorld + n * (0.004 * distanceToLight + 0.01), 1.0);
+  if (s.w <= 0.0) return 1.0;
+  vec3 c = s.xyz / s.w;
+  return filteredShadow(uSpotShadows, c, uSpotShadowTexel);
 }
 
 // Diffuse and a soft highlight from one light.
@@ -148,10 +218,9 @@ void main() {
   // Dissolve: a noise threshold eats the surface, a hot rim at its edge.
   float rim = 0.0;
   if (vDissolve > 0.0) {
-    float noise = 0.65 * noise3(vLocal * 9.0) + 0.35 * noise3(vLocal * 23.0);
-    float cut = vDissolve * 1.08 - 0.04;
-    if (noise < cut) discard;
-    rim = 1.0 - smoothstep(0.0, 0.07, noise - cut);
+    float margin = dissolveMargin(vLocal, vDissolve);
+    if (margin < 0.0) discard;
+    rim = 1.0 - smoothstep(0.0, 0.07, margin);
   }
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -164,7 +233,8 @@ void main() {
     n = detailNormal(n);
     vec3 v = normalize(uCameraPosition - vWorld);
     color = albedo * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * (1.0 - 0.5 * uMetallic);
-    color += shade(n, uSunDirection, v, uSunColor, albedo, 1.0);
+    vec3 geometric = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+    color += shade(n, uSunDirection, v, uSunColor * sunShadow(geometric), albedo, 1.0);
     for (int i = 0; i < uPointCount; ++i) {
       vec3 d = uPointPositionRange[i].xyz - vWorld;
       float dist = length(d);
@@ -172,6 +242,7 @@ void main() {
       float fall = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);
       fall *= fall;
       if (uSpotDirectionCos[i].w > -1.0) fall *= smoothstep(uSpotDirectionCos[i].w, uSpotInner[i], dot(-l, uSpotDirectionCos[i].xyz));
+      if (fall > 0.0 && uSpotShadowSlot[i] >= 0) fall *= spotShadow(uSpotShadowSlot[i], geometric, dist);
       if (fall > 0.0) color += shade(n, l, v, uPointColor[i] * fall, albedo, 1.0);
     }
   }
@@ -180,6 +251,33 @@ void main() {
   float dist = length(uCameraPosition - vWorld);
   float fog = exp(-pow(dist * uFogDensity, 2.0));
   fragColor = vec4(mix(uFogColor, color, fog), base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 12) in vec4 iParams;
+uniform mat4 uViewProjection;
+out vec3 vLocal;
+out float vDissolve;
+void main() {
+  vLocal = aPosition;
+  vDissolve = iParams.x;
+  gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+// A dissolving body's shadow goes with it.
+const char* const kShadowFragmentText = R"(#version 330 core
+in vec3 vLocal;
+in float vDissolve;
+DISSOLVE_NOISE
+void main() {
+  if (vDissolve > 0.0 && dissolveMargin(vLocal, vDissolve) < 0.0) discard;
 }
 )";
 
@@ -348,7 +446,7 @@ void main() {
 }
 )";
 
-// Narkowicz's fit of the ACES film curve; dithered to hide banding in the dark.
+// Narkowicz's fit of the ACES film curve, graded and dithered.
 const char* const kToneMapFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -356,6 +454,7 @@ uniform sampler2D uBloom;
 uniform float uBloomStrength;
 uniform float uExposure;
 uniform float uVignette;
+uniform float uSaturation;
 out vec4 fragColor;
 vec3 aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
 vec3 toSrgb(vec3 c) {
@@ -365,12 +464,28 @@ vec3 toSrgb(vec3 c) {
 void main() {
   vec3 hdr = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomStrength;
   vec3 mapped = aces(hdr * uExposure);
+  float grey = dot(mapped, vec3(0.2126, 0.7152, 0.0722));
+  mapped = max(mix(vec3(grey), mapped, uSaturation), 0.0);
   vec2 d = vUv - 0.5;
   mapped *= 1.0 - uVignette * smoothstep(0.2, 0.75, dot(d, d) * 1.6);
   vec3 srgb = toSrgb(mapped);
-  float dither = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+  // An ordered 4x4 dither: hides banding in the dark and, repeating, costs
+  // a compressed screenshot little.
+  ivec2 q = ivec2(gl_FragCoord.xy) & 3;
+  int bayer[16] = int[](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
+  float dither = (float(bayer[q.y * 4 + q.x]) + 0.5) / 16.0 - 0.5;
   fragColor = vec4(srgb + dither / 255.0, 1.0);
 }
 )";
+
+const char* litFragment() {
+  static const std::string source = withNoise(kLitFragmentText);
+  return source.c_str();
+}
+
+const char* shadowFragment() {
+  static const std::string source = withNoise(kShadowFragmentText);
+  return source.c_str();
+}
 
 }  // namespace rw::shaders

@@ -8,7 +8,12 @@ namespace rw::shaders {
 // 3 colour; per instance 4-7 model matrix, 8-10 normal matrix, 11 colour
 // (sRGB), 12 parameters (x: dissolve 0..1).
 extern const char* const kLitVertex;
-extern const char* const kLitFragment;
+const char* litFragment();
+
+// Depth only, for the shadow maps: position, instance model matrix (4-7)
+// and parameters (12, x: dissolve).
+extern const char* const kShadowVertex;
+const char* shadowFragment();
 
 // Camera-facing ribbons and billboards: position, colour (linear), uv, and
 // a shape (x: 0 soft disc, 1 ribbon; y: flicker seed).

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/GlPostPass.h"
 #include "platform/desktop/GlShaders.h"
+#include "platform/desktop/ThreadClock.h"
 
 namespace rw {
 
@@ -11,7 +12,8 @@ bool GlSkyPass::build() { return program_.build("sky", shaders::kFullscreenVerte
 
 void GlSkyPass::release() { program_.release(); }
 
-void GlSkyPass::draw(const RenderView& view, const FrameLook& look, float seconds, const GlPostPass& post) {
+void GlSkyPass::draw(const RenderView& view, const FrameLook& look, float seconds, const GlPostPass& post,
+                     double& driverMs) {
   if (!look.sky || !program_.valid()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -36,7 +38,7 @@ void GlSkyPass::draw(const RenderView& view, const FrameLook& look, float second
   glUniform3fv(u("uCloudColor"), 1, glm::value_ptr(look.cloudColor));
   glUniform1f(u("uTime"), seconds);
   post.bindFullscreen();
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  timedDraw(driverMs, [] { glDrawArrays(GL_TRIANGLES, 0, 3); });
   glDepthMask(GL_TRUE);
 }
 

@@ -14,7 +14,7 @@ class GlSkyPass {
  public:
   bool build();
   void release();
-  void draw(const RenderView& view, const FrameLook& look, float seconds, const GlPostPass& post);
+  void draw(const RenderView& view, const FrameLook& look, float seconds, const GlPostPass& post, double& driverMs);
 
  private:
   GlProgram program_;

@@ -1,6 +1,7 @@
 #include "platform/desktop/GlTextureCache.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rw {
 
@@ -12,10 +13,14 @@ GLuint GlTextureCache::get(const TextureHandle& texture) {
   Entry& e = it->second;
   if (!added) return e.id;
   if (anisotropy_ < 0) {
+    // A software driver filters anisotropically with many taps per pixel,
+    // on the CPU: there it costs more than it shows.
     anisotropy_ = 0;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
     GLfloat most = 0;
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
-    if (glGetError() == GL_NO_ERROR) anisotropy_ = std::min(most, 8.0f);
+    if (glGetError() == GL_NO_ERROR && !software) anisotropy_ = std::min(most, 8.0f);
   }
   e.texture = texture;
   glGenTextures(1, &e.id);

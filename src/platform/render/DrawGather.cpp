@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/Decal.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/ShapeMeshes.h"
@@ -152,6 +153,16 @@ void DrawGather::gather(const RenderScene& scene) {
       const bool posed = part.bone >= 0 && std::size_t(part.bone) < r->bonePose.size();
       const glm::mat4 model = posed ? toWorld * r->bonePose[std::size_t(part.bone)] * part.offset : toWorld * part.offset;
       add(&part.mesh, look, model, *r, dissolve);
+    }
+  }
+  static const MeshHandle quad = ShapeMeshes::plane();
+  for (Decal* d : scene.decals()) {
+    Look look = lookOf(*d, 0);
+    if (look.look.blend == MaterialData::Blend::Opaque) look.look.blend = MaterialData::Blend::Alpha;
+    const glm::mat4 model = glm::scale(d->transform().localToWorldMatrix(), Vec3(d->size.x, 1, d->size.y));
+    if (DrawItem* item = add(&quad, look, model, *d, 0)) {
+      item->decal = true;
+      item->castShadows = false;
     }
   }
   dropDeadCustomMeshes();

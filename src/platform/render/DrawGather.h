@@ -12,7 +12,9 @@
 //  - the colour is the material's colour times its "_TintColor" times the
 //    renderer's `tint`; a colour with no alpha draws nothing;
 //  - the first material's "_Progress" (1 whole, falling to 0) dissolves the
-//    whole renderer, every part of a body at once.
+//    whole renderer, every part of a body at once;
+//  - a Decal is a quad in its object's XZ plane, `size` across, blending
+//    over what is below it.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

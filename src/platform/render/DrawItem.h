@@ -41,6 +41,7 @@ struct DrawItem {
   bool firstPerson = false;
   bool castShadows = true;
   bool doubleSided = false;  // custom triangles come in either winding
+  bool decal = false;        // drawn over the surface below it, after the opaque world
 
   bool blended() const { return look.blend != MaterialData::Blend::Opaque; }
 };

@@ -15,7 +15,7 @@ bool wanted(const DrawItem& item, DrawList::Pass pass) {
   switch (pass) {
     case DrawList::Pass::World: return !item.firstPerson;
     case DrawList::Pass::FirstPerson: return item.firstPerson;
-    case DrawList::Pass::Shadow: return item.castShadows && !item.firstPerson && !item.blended();
+    case DrawList::Pass::Shadow: return item.castShadows && !item.firstPerson && !item.blended() && !item.decal;
   }
   return false;
 }
@@ -36,15 +36,25 @@ std::size_t DrawList::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum, const Vec3& eye, Pass pass) {
+DrawList::Key DrawList::keyOf(const DrawItem& item) { return {(*item.mesh)->id(), item.look, item.doubleSided}; }
+
+void DrawList::clear() {
   opaque_.clear();
   blended_.clear();
+  decals_.clear();
+  decalBatchOf_.clear();
+  decalItems_.clear();
+  decalBatch_.clear();
   instances_.clear();
   batchOf_.clear();
   visible_.clear();
   itemBatch_.clear();
   sorted_.clear();
   culled_ = 0;
+}
+
+void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum, const Vec3& eye, Pass pass) {
+  clear();
 
   // Opaque items: which batch each joins, then one stretch per batch.
   for (std::uint32_t i = 0; i < items.size(); ++i) {
@@ -54,17 +64,19 @@ void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum,
       ++culled_;
       continue;
     }
-    if (item.blended()) {
+    if (item.blended() && !item.decal) {
       const Vec3 d = item.centre - eye;
       sorted_.push_back({glm::dot(d, d), i});
       continue;
     }
-    const Key key{(*item.mesh)->id(), item.look, item.doubleSided};
-    auto [it, added] = batchOf_.try_emplace(key, std::uint32_t(opaque_.size()));
-    if (added) opaque_.push_back({&item, 0, 0});
-    ++opaque_[it->second].count;
-    visible_.push_back(i);
-    itemBatch_.push_back(it->second);
+    // Opaque items and decals: each joins the batch of its key.
+    const bool decal = item.decal;
+    auto& batches = decal ? decals_ : opaque_;
+    auto [it, added] = (decal ? decalBatchOf_ : batchOf_).try_emplace(keyOf(item), std::uint32_t(batches.size()));
+    if (added) batches.push_back({&item, 0, 0});
+    ++batches[it->second].count;
+    (decal ? decalItems_ : visible_).push_back(i);
+    (decal ? decalBatch_ : itemBatch_).push_back(it->second);
   }
   std::uint32_t at = 0;
   fill_.assign(opaque_.size(), 0);
@@ -73,17 +85,22 @@ void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum,
     fill_[b] = at;
     at += opaque_[b].count;
   }
+  for (std::size_t b = 0; b < decals_.size(); ++b) {
+    decals_[b].first = at;
+    at += decals_[b].count;
+  }
   instances_.resize(at);
   for (std::size_t k = 0; k < visible_.size(); ++k) instances_[fill_[itemBatch_[k]]++] = visible_[k];
+  fill_.assign(decals_.size(), 0);
+  for (std::size_t b = 0; b < decals_.size(); ++b) fill_[b] = decals_[b].first;
+  for (std::size_t k = 0; k < decalItems_.size(); ++k) instances_[fill_[decalBatch_[k]]++] = decalItems_[k];
 
   // What blends: farthest first; neighbours that share a batch key draw together.
   std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (const auto& [distance, i] : sorted_) {
     const DrawItem& item = items[i];
-    const Key key{(*item.mesh)->id(), item.look, item.doubleSided};
     if (!blended_.empty()) {
-      const DrawItem& last = *blended_.back().sample;
-      if (Key{(*last.mesh)->id(), last.look, last.doubleSided} == key) {
+      if (keyOf(*blended_.back().sample) == keyOf(item)) {
         ++blended_.back().count;
         instances_.push_back(i);
         continue;

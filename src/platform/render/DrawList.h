@@ -26,9 +26,12 @@ class DrawList {
   };
 
   void build(const std::vector<DrawItem>& items, const Frustum& frustum, const Vec3& eye, Pass pass);
+  void clear();
 
   const std::vector<DrawBatch>& opaque() const { return opaque_; }
   const std::vector<DrawBatch>& blended() const { return blended_; }
+  // Marks on surfaces, drawn after the opaque batches with a depth offset.
+  const std::vector<DrawBatch>& decals() const { return decals_; }
   // Indices into the items, batch after batch.
   const std::vector<std::uint32_t>& instances() const { return instances_; }
   int culled() const { return culled_; }
@@ -44,8 +47,11 @@ class DrawList {
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
+  static Key keyOf(const DrawItem& item);
 
-  std::vector<DrawBatch> opaque_, blended_;
+  std::vector<DrawBatch> opaque_, blended_, decals_;
+  std::unordered_map<Key, std::uint32_t, KeyHash> decalBatchOf_;
+  std::vector<std::uint32_t> decalItems_, decalBatch_;
   std::vector<std::uint32_t> instances_;
   std::unordered_map<Key, std::uint32_t, KeyHash> batchOf_;
   std::vector<std::uint32_t> visible_, itemBatch_, fill_;

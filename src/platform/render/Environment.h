@@ -44,6 +44,7 @@ class Environment final : public Component {
   float fogDensity = 0.012f;
 
   float exposure = 1;
+  float saturation = 0.85f;  // the grade: under one drains the colour, gritty
   float timeOfDay = 14;  // hours, 0..24 (set with applyTimeOfDay, or kept for show)
 
   // Sets the sun or moon, the sky, the ambient light and the fog's colour for

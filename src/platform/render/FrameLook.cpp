@@ -42,6 +42,28 @@ Vec3 FrameLook::beforeToneMap(const Vec3& screen, float exposure) {
 
 namespace {
 
+// A flash lights the frame before any lamp does (the muzzle flash by the
+// player's gun is what the player is looking at), brightest first.
+void addFlashes(RenderScene& scene, double now, FrameLook& out) {
+  constexpr int kMaxFlashes = 4;
+  struct Lit {
+    const LightFlash* flash;
+    float strength;
+  };
+  std::vector<Lit> lit;
+  for (const LightFlash& f : scene.flashes(now)) {
+    const float left = f.left(now);
+    if (left > 0) lit.push_back({&f, f.intensity * left * left});
+  }
+  std::stable_sort(lit.begin(), lit.end(), [](const Lit& a, const Lit& b) { return a.strength > b.strength; });
+  for (std::size_t i = 0; i < lit.size() && i < std::size_t(kMaxFlashes); ++i) {
+    LocalLight& o = out.local.emplace_back();
+    o.position = lit[i].flash->position;
+    o.range = std::max(lit[i].flash->range, 0.01f);
+    o.color = linearColor(lit[i].flash->color) * lit[i].strength;
+  }
+}
+
 void chooseLocalLights(const RenderScene& scene, const Vec3& eye, FrameLook& out, const Light** sun) {
   struct Nearby {
     const Light* light;
@@ -57,7 +79,9 @@ void chooseLocalLights(const RenderScene& scene, const Vec3& eye, FrameLook& out
     }
   }
   std::stable_sort(nearby.begin(), nearby.end(), [](const Nearby& a, const Nearby& b) { return a.distance < b.distance; });
-  if (nearby.size() > std::size_t(FrameLook::kMaxLocal)) nearby.resize(FrameLook::kMaxLocal);
+  const std::size_t room = std::size_t(FrameLook::kMaxLocal) - out.local.size();
+  if (nearby.size() > room) nearby.resize(room);
+  int shadowMaps = 0;
   for (const Nearby& n : nearby) {
     const Light& l = *n.light;
     LocalLight& o = out.local.emplace_back();
@@ -70,14 +94,16 @@ void chooseLocalLights(const RenderScene& scene, const Vec3& eye, FrameLook& out
       const float half = std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f;
       o.cosOuter = std::cos(glm::radians(half));
       o.cosInner = std::cos(glm::radians(half * 0.7f));
+      if (l.shadows && shadowMaps < FrameLook::kMaxSpotShadows) o.shadowMap = shadowMaps++;
     }
   }
 }
 
 }  // namespace
 
-FrameLook FrameLook::of(RenderScene& scene, const Camera& camera, const Vec3& eye, double /*now*/) {
+FrameLook FrameLook::of(RenderScene& scene, const Camera& camera, const Vec3& eye, double now) {
   FrameLook out;
+  addFlashes(scene, now, out);
   const Light* sunLight = nullptr;
   chooseLocalLights(scene, eye, out, &sunLight);
 
@@ -92,6 +118,7 @@ FrameLook FrameLook::of(RenderScene& scene, const Camera& camera, const Vec3& ey
     out.fogColor = linearColor(env->fogColor);
     out.fogDensity = std::max(env->fogDensity, 0.0f);
     out.exposure = std::max(env->exposure, 0.0f);
+    out.saturation = std::max(env->saturation, 0.0f);
     out.sky = true;
     out.skyZenith = linearColor(env->skyZenith);
     out.skyHorizon = linearColor(env->skyHorizon);

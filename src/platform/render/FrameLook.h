@@ -33,6 +33,8 @@ struct LocalLight {
 
 struct FrameLook {
   static constexpr int kMaxLocal = 8;
+  // Spot lights that ask for shadows get a map each, nearest first.
+  static constexpr int kMaxSpotShadows = 2;
 
   Vec3 sunDirection{0.3f, 0.8f, -0.5f};  // towards the sun, unit length
   Vec3 sunColor{0};                      // linear, times the intensity
@@ -44,6 +46,7 @@ struct FrameLook {
   Vec3 fogColor{0};
   float fogDensity = 0;
   float exposure = 1;
+  float saturation = 1;
 
   // With a sky the renderer draws it behind everything; without, the
   // camera's background colour fills the screen, exactly as given.

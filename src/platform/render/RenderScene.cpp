@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Decal.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -28,6 +29,38 @@ void RenderScene::add(Light& l) { lights_.add(l); }
 void RenderScene::remove(Light& l) { lights_.remove(l); }
 void RenderScene::add(Camera& c) { cameras_.add(c); }
 void RenderScene::remove(Camera& c) { cameras_.remove(c); }
+void RenderScene::add(Decal& d) { decals_.add(d); }
+void RenderScene::remove(Decal& d) { decals_.remove(d); }
+
+float LightFlash::left(double now) const {
+  const double t = (now - start) / double(seconds);
+  return t >= 1 || t < 0 ? 0.0f : float(1 - t);
+}
+
+float Tracer::progress(double now) const { return float((now - start) / double(seconds)); }
+
+void RenderScene::addFlash(const LightFlash& flash) {
+  flashes(flash.start);
+  flashes_.push_back(flash);
+}
+
+void RenderScene::addTracer(const Tracer& tracer) {
+  tracers(tracer.start);
+  tracers_.push_back(tracer);
+}
+
+const std::vector<LightFlash>& RenderScene::flashes(double now) {
+  flashes_.erase(std::remove_if(flashes_.begin(), flashes_.end(), [now](const LightFlash& f) { return now - f.start >= f.seconds; }),
+                 flashes_.end());
+  return flashes_;
+}
+
+const std::vector<Tracer>& RenderScene::tracers(double now) {
+  tracers_.erase(std::remove_if(tracers_.begin(), tracers_.end(), [now](const Tracer& t) { return now - t.start >= t.seconds; }),
+                 tracers_.end());
+  return tracers_;
+}
+
 void RenderScene::add(Environment& e) {
   remove(e);
   environments_.push_back(&e);

@@ -18,26 +18,28 @@ glm::mat4 RenderView::viewMatrix(const Vec3& eye, const Quat& rotation) {
   return v;
 }
 
-RenderView RenderView::perspective(const Vec3& eye, const Quat& rotation, float fovDegrees, float aspect,
-                                   float nearClip, float farClip) {
+namespace {
+
+RenderView looking(const Vec3& eye, const Quat& rotation, const glm::mat4& projection) {
   RenderView v;
   v.eye = eye;
   v.rotation = rotation;
-  v.view = viewMatrix(eye, rotation);
-  v.projection = glm::perspective(glm::radians(fovDegrees), aspect, nearClip, farClip);
-  v.viewProjection = v.projection * v.view;
+  v.view = RenderView::viewMatrix(eye, rotation);
+  v.projection = projection;
+  v.viewProjection = projection * v.view;
   return v;
+}
+
+}  // namespace
+
+RenderView RenderView::perspective(const Vec3& eye, const Quat& rotation, float fovDegrees, float aspect,
+                                   float nearClip, float farClip) {
+  return looking(eye, rotation, glm::perspective(glm::radians(fovDegrees), aspect, nearClip, farClip));
 }
 
 RenderView RenderView::orthographic(const Vec3& eye, const Quat& rotation, float halfWidth, float halfHeight,
                                     float nearClip, float farClip) {
-  RenderView v;
-  v.eye = eye;
-  v.rotation = rotation;
-  v.view = viewMatrix(eye, rotation);
-  v.projection = glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip);
-  v.viewProjection = v.projection * v.view;
-  return v;
+  return looking(eye, rotation, glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip));
 }
 
 // Gribb and Hartmann: each plane is a sum or difference of the matrix's rows.

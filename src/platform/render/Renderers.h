@@ -1,6 +1,7 @@
 #pragma once
 // What the game changes and a renderer backend draws: meshes with a shared
-// material, skinned meshes, line strips, particle effects, lights and cameras.
+// material, skinned meshes, line strips, particle effects, decals, lights,
+// cameras and the level's look (Environment).
 // Headless nothing draws them; tests read the model.
 //
 // Code that also speaks physics includes the single headers it needs and
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Decal.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Flashes.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"

@@ -32,11 +32,12 @@ constexpr Default kDefaults[] = {
     {"services.fail_sign_in", "no"},
     // The player's own: look speed (a factor on the mouse and the right
     // stick), an inverted vertical look, the sound's master volume (0 to 1)
-    // and the window filling the screen.
+    // the window filling the screen, and shadows (off for a slow machine).
     {"controls.look_sensitivity", "1.0"},
     {"controls.invert_look", "no"},
     {"audio.volume", "1.0"},
     {"video.fullscreen", "no"},
+    {"video.shadows", "yes"},
 };
 
 std::string_view trim(std::string_view s) {

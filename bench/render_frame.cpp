@@ -1,0 +1,93 @@
+// The renderer's own CPU time per frame and its draw calls, in a hidden
+// 1280x720 window (under Xvfb without a display): crowds of animated
+// stand-in bodies (fifteen rigid parts on fifteen bones) in a plain scene,
+// and a yard with a full look (textures, sun and two spot lights with
+// shadows, fog, sky) with 200 of them.
+//
+// Counters: renderer_ms is the renderer's own CPU time in a frame (the
+// thread's CPU time in GlRenderer::present: waiting for the driver does not
+// count, a software driver's vertex work on this thread does); prepare_ms
+// the part of it before any GL call (gathering, culling, batching, instance
+// data); submit_ms the renderer's CPU time less the time inside the mesh
+// draw calls, which with a software driver is the driver shading vertices
+// (a GPU's work, next to nothing on a GPU): the renderer's own submission,
+// what the speed goals count; renderer_wall_ms the wall time present took (with a software
+// driver, mostly the driver shading pixels on its own threads); draws the
+// draw calls of meshes, lines and particles. The benchmark's own time is the
+// whole frame: game step, drawing, the driver finishing the picture.
+#include <benchmark/benchmark.h>
+
+#include "app/GalleryStages.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/desktop/FrameProbe.h"
+#include "platform/desktop/GlRenderer.h"
+
+namespace {
+
+struct Figures {
+  double renderer = 0, prepare = 0, wall = 0, submit = 0, draws = 0, instances = 0;
+  int frames = 0;
+  void add(const rw::RenderStats& s) {
+    renderer += s.cpuMilliseconds;
+    prepare += s.prepareMilliseconds;
+    wall += s.wallMilliseconds;
+    submit += s.submitMilliseconds();
+    draws += s.drawCalls;
+    instances += s.instances;
+    ++frames;
+  }
+  void report(benchmark::State& state) const {
+    const double n = frames ? double(frames) : 1;
+    state.counters["renderer_ms"] = renderer / n;
+    state.counters["prepare_ms"] = prepare / n;
+    state.counters["renderer_wall_ms"] = wall / n;
+    state.counters["submit_ms"] = submit / n;
+    state.counters["draws"] = draws / n;
+    state.counters["instances"] = instances / n;
+  }
+};
+
+void runFrames(benchmark::State& state, rw::World& world) {
+  std::string error;
+  auto probe = rw::FrameProbe::open(world, error);
+  if (!probe) {
+    state.SkipWithError(("no display: " + error).c_str());
+    return;
+  }
+  probe->advance(5);  // uploads and first-use work out of the way
+  Figures figures;
+  for (auto _ : state) {
+    probe->advance(1);
+    figures.add(probe->session().renderer().stats());
+  }
+  figures.report(state);
+}
+
+void BM_AnimatedCrowd(benchmark::State& state) {
+  rw::Log::setEcho(false);
+  rw::World world;
+  const int n = int(state.range(0));
+  rw::placeStandIns(world, n, {0, 0, 6}, 1.1f);
+  // Far enough back that the whole crowd is on screen.
+  const float depth = 6 + std::sqrt(float(n)) * 1.1f;
+  rw::placeCamera(world, {0, 2 + depth * 0.35f, -depth * 0.45f}, {0, 0.8f, 6 + depth * 0.45f}, 60);
+  runFrames(state, world);
+}
+
+void BM_FullLookYard(benchmark::State& state) {
+  rw::Log::setEcho(false);
+  rw::World world;
+  rw::YardOptions options;
+  options.time = rw::YardOptions::Time::Dusk;
+  rw::buildYard(world, options);
+  rw::placeStandIns(world, int(state.range(0)), {0, 0, 5}, 1.1f);
+  rw::placeCamera(world, {0, 6, -10}, {0, 0.8f, 10}, 60);
+  runFrames(state, world);
+}
+
+}  // namespace
+
+BENCHMARK(BM_AnimatedCrowd)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_FullLookYard)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_MAIN();

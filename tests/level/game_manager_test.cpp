@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/LandMine.h"
 #include "platform/ui/Selectable.h"
 #include "level/Sound.h"
 
@@ -49,6 +50,9 @@ TEST_F(LevelTest, MissionKillsCountDownAndPastTheTargetGoNegativeWithOneWin) {
 TEST_F(LevelTest, SurvivalHealsEveryFifteenKillsAndKeepsCounting) {
   GameManager& g = load("SurvivalMode", 0);
   tw.frames(1);
+  // The horde would walk into the arena's mines while the test waits: only
+  // the kills it reports count here.
+  for (LandMine* mine : tw.world().findAll<LandMine>(true)) tw.world().destroy(mine->sceneObject());
   EXPECT_TRUE(g.Level->activeSelf());
   EXPECT_EQ(text(g._Grenade), "10");
   player().hitPoints = 20;

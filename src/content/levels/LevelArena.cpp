@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "content/combat/ZombieTemplate.h"
+#include "content/levels/LevelClimbs.h"
 #include "content/levels/LevelLayout.h"
+#include "content/levels/LevelObjective.h"
+#include "content/levels/LevelProps.h"
 #include "content/levels/LevelTable.h"
 #include "content/sound/SceneSounds.h"
 #include "level/LevelsManager.h"
@@ -33,11 +36,17 @@ void addBox(World& world, Transform* parent, const std::string& name, Vec3 posit
 // A level's own part of the arena: its cover and its lights. The navmesh of
 // shell and cover is built when the level is switched on, by the object
 // after the cover.
-void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaLayout& layout) {
+void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaLayout& layout,
+                const LevelPieces& pieces, int seed) {
   SceneObject& cover = world.createObject("Cover", level);
   Transform* t = &cover.transform();
   int i = 0;
   for (const CoverPiece& c : layout.cover) addBox(world, t, "Cover" + std::to_string(++i), c.centre, c.size, c.color);
+  // What the level places for play: its ways up, the props of the fight and
+  // the objective marker over the best of them.
+  const ClimbPlaces climbs = buildClimbs(world, level, t, pieces);
+  const PropPlaces props = buildLevelProps(world, level, t, pieces, layout, seed);
+  buildObjectiveMarker(world, level, climbs, props);
 
   SceneObject& sun = world.createObject("Sun", t);
   sun.transform().setEulerAngles({layout.sunPitch, layout.sunYaw, 0});
@@ -59,9 +68,10 @@ void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaL
 }
 
 // A level's root, holding its cover and lights.
-SceneObject& levelRoot(World& world, const std::string& name, SceneObject& shell, const ArenaLayout& layout) {
+SceneObject& levelRoot(World& world, const std::string& name, SceneObject& shell, const ArenaLayout& layout,
+                       const LevelPieces& pieces, int seed) {
   SceneObject& root = world.createObject(name);
-  buildCover(world, &root.transform(), shell, layout);
+  buildCover(world, &root.transform(), shell, layout, pieces, seed);
   return root;
 }
 
@@ -111,7 +121,7 @@ SceneObject& buildArenaShell(World& world) {
 
 SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow& row) {
   const ArenaLayout layout = missionLayout(row);
-  SceneObject& root = levelRoot(world, "Level" + std::to_string(row.number), shell, layout);
+  SceneObject& root = levelRoot(world, "Level" + std::to_string(row.number), shell, layout, row.pieces, row.number);
   auto& waves = root.addComponent<LevelsManager>();
   waves.ZombieInWave = row.firstWave;
   waves.ZombieWavesPlus = row.waveStep;
@@ -142,7 +152,7 @@ SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow&
 SceneObject& buildSurvivalArena(World& world, SceneObject& shell) {
   const SurvivalRow& row = survivalArena();
   const ArenaLayout layout = survivalLayout(row);
-  SceneObject& root = levelRoot(world, "Survival", shell, layout);
+  SceneObject& root = levelRoot(world, "Survival", shell, layout, row.pieces, 100);
   auto& horde = root.addComponent<SurvivalHorde>();
   horde.startZombies = row.startZombies;
   horde.respawnSeconds = row.respawnSeconds;

@@ -63,6 +63,7 @@ ArenaLayout layout(int seed, int spawnPoints, int coverPieces) {
     }
   }
 
+  a.openCells = cells;
   a.lamps = {{-24, 3.5f, -24}, {24, 3.5f, -24}, {-24, 3.5f, 24}, {24, 3.5f, 24}, {0, 4, 4}};
   a.sunPitch = 35 + float((seed * 7) % 30);
   a.sunYaw = float((seed * 47) % 360);

@@ -40,6 +40,13 @@ std::vector<LevelRow> makeTable() {
     r.spawnPoints = 2 + (n - 1) / 6;                 // 2 ... 6
     static constexpr const char* kBeds[] = {"AmbienceWind", "AmbienceDrips", "AmbienceSirens", "AmbienceIndustrial"};
     r.ambience = kBeds[(n - 1) % 4];
+    r.pieces.ladders = n % 3 == 0 ? (n >= 15 ? 2 : 1) : 0;  // 8 levels, the later with two roofs
+    r.pieces.edgeClimbs = n % 4 == 2 ? 1 + n / 14 : 0;      // 6 levels
+    r.pieces.barrels = 2 + n / 5;                           // 2 ... 7
+    r.pieces.crates = 2 + n % 3;
+    r.pieces.mines = n >= 8 ? 1 + (n - 8) / 6 : 0;          // none before level 8, then 1 ... 3
+    r.pieces.hangingSigns = 1 + n / 10;
+    r.pieces.barricades = 1 + n % 2;
     rows.push_back(r);
   }
   return rows;
@@ -59,7 +66,9 @@ const LevelRow& missionLevel(int number) {
 }
 
 const SurvivalRow& survivalArena() {
-  static const SurvivalRow row{8, 10, 2.0f, 25.0f, 60, 120, 8, 2.8f, 6, "AmbienceSirens"};
+  static const SurvivalRow row{8, 10, 2.0f, 25.0f, 60, 120, 8, 2.8f, 6, "AmbienceSirens",
+                               LevelPieces{.ladders = 2, .edgeClimbs = 2, .barrels = 6, .crates = 4, .mines = 2,
+                                           .hangingSigns = 2, .barricades = 2}};
   return row;
 }
 

@@ -121,6 +121,10 @@ void FrameworkWeapon::castRay(const Vec3& origin, const Vec3& direction) {
   if (FallingProp* prop = struck.getComponent<FallingProp>()) prop->applyDamage(damage);
   if (LandMine* mine = struck.getComponent<LandMine>()) mine->applyDamage(damage);
   if (!collider) return;
+  // Whatever keeps hit points of its own (a crate) hears of the hit by name,
+  // as from the game's own guns.
+  sendMessageUpwards(struck, "ChangeHealth", -damage);
+  if (!collider) return;
   if (ImpactEffects* effects = struck.getComponentInParent<ImpactEffects>())
     effects->emit(collider.get(), hit->point, false, false, hit->normal);
   if (Rigidbody* body = collider->attachedRigidbody(); body && !body->isKinematic())

@@ -1,0 +1,172 @@
+#include "content/levels/LevelClimbs.h"
+
+#include <cmath>
+#include <string>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "content/levels/LevelTable.h"
+#include "platform/core/World.h"
+#include "platform/navigation/LevelNavigation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRendererAccess.h"
+#include "player/EdgeClimbTriggerActivate.h"
+#include "player/Ladders.h"
+
+namespace rw::content {
+
+namespace {
+
+Material roofMaterial() {
+  static const Material m = [] {
+    Material r = makeMaterial("RoofConcrete", {0.36f, 0.35f, 0.33f, 1});
+    r->roughness = 0.95f;
+    return r;
+  }();
+  return m;
+}
+
+Material dockMaterial() {
+  static const Material m = [] {
+    Material r = makeMaterial("DockConcrete", {0.42f, 0.4f, 0.36f, 1});
+    r->roughness = 0.9f;
+    return r;
+  }();
+  return m;
+}
+
+Material ladderMaterial() {
+  static const Material m = [] {
+    Material r = makeMaterial("LadderSteel", {0.32f, 0.2f, 0.12f, 1});  // rusted steel
+    r->roughness = 0.6f;
+    r->metallic = 0.7f;
+    return r;
+  }();
+  return m;
+}
+
+// A solid block the navmesh walks on top of.
+SceneObject& block(World& world, Transform* cover, const std::string& name, Vec3 centre, Vec3 size,
+                   const Material& material) {
+  SceneObject& o = world.createObject(name, cover);
+  o.transform().setPosition(centre);
+  MeshRendererAccess::addBox(o, size, material);
+  o.addComponent<BoxCollider>().setSize(size);
+  return o;
+}
+
+void link(World& world, Transform* cover, const std::string& name, Vec3 from, Vec3 to) {
+  SceneObject& start = world.createObject(name, cover);
+  start.transform().setPosition(from);
+  SceneObject& end = world.createObject(name + "End", &start.transform());
+  end.transform().setPosition(to);
+  start.addComponent<NavMeshLink>().end = end.transform();
+}
+
+SceneObject& trigger(World& world, Transform* parent, const std::string& name, Vec3 centre, Vec3 size) {
+  SceneObject& o = world.createObject(name, parent);
+  o.transform().setPosition(centre);
+  auto& box = o.addComponent<BoxCollider>();
+  box.setSize(size);
+  box.setTrigger(true);
+  return o;
+}
+
+// Ladders on `o` between two markers at `foot` and `top` (world places);
+// the object's forward is the side the climber comes from.
+Ladders& ladderOn(World& world, SceneObject& o, Vec3 foot, Vec3 top) {
+  auto& ladder = o.addComponent<Ladders>();
+  SceneObject& bottom = world.createObject("LadderBottom", &o.transform());
+  bottom.transform().setPosition(foot);
+  SceneObject& upper = world.createObject("LadderTop", &o.transform());
+  upper.transform().setPosition(top);
+  ladder.ladderBottom = bottom.transform();
+  ladder.ladderTop = upper.transform();
+  return ladder;
+}
+
+// Two rails from the foot on past the top, with rungs a hand apart: what the
+// player sees of a ladder. It is only seen: the trigger does the climbing.
+void ladderLooks(World& world, Transform* parent, Vec3 foot, Vec3 top, Vec3 across, float beyondTop) {
+  const Vec3 along = glm::normalize(top - foot);
+  const float length = glm::length(top - foot) + beyondTop;
+  const Vec3 middle = foot + along * (length * 0.5f);
+  // The rails lean with the ladder: from upright by the angle of `along`, about `across`.
+  const float lean = glm::degrees(std::acos(std::clamp(along.y, -1.0f, 1.0f)));
+  const Vec3 tilt = glm::normalize(Vec3(along.x, 0, along.z) + Vec3(1e-6f, 0, 0));
+  const Quat rotation = glm::angleAxis(glm::radians(lean), glm::normalize(glm::cross(math::kUp, tilt)));
+  for (float side : {-1.0f, 1.0f}) {
+    SceneObject& rail = world.createObject("LadderRail", parent);
+    rail.transform().setPosition(middle + across * (0.25f * side));
+    rail.transform().setRotation(rotation);
+    MeshRendererAccess::addBox(rail, {0.06f, length, 0.06f}, ladderMaterial());
+  }
+  for (float at = 0.3f; at < length - 0.1f; at += 0.3f) {
+    SceneObject& rung = world.createObject("LadderRung", parent);
+    rung.transform().setPosition(foot + along * at);
+    rung.transform().setRotation(rotation);
+    MeshRendererAccess::addBox(rung, glm::abs(across) * 0.46f + Vec3(0.04f), ladderMaterial());
+  }
+}
+
+// A roof in a near corner (side -1 west, +1 east) with a ladder leaning on
+// its inner face: climbing it follows the ladder's line up and in over the
+// roof's edge.
+Vec3 buildRoof(World& world, Transform* level, Transform* cover, int index, float side) {
+  const std::string name = "Roof" + std::to_string(index);
+  const float innerFace = side * 19;
+  const float toArena = -side;
+  const float z = -23.5f;
+  block(world, cover, name, {side * 23, kRoofHeight * 0.5f, z}, {8, kRoofHeight, 7}, roofMaterial());
+  // The line leans in just far enough that the climber's body clears the
+  // face until his feet are over the roof.
+  const Vec3 foot(innerFace + toArena * 1.6f, 0, z);
+  const Vec3 top(innerFace + toArena * 0.4f, kRoofHeight, z);
+  SceneObject& ladder =
+      trigger(world, level, name + "Ladder", {innerFace + toArena * 1.0f, 1.8f, z}, {1.2f, 3.6f, 2.0f});  // long along its forward
+  ladder.transform().setForward({toArena, 0, 0});  // the side the climber comes from
+  ladderOn(world, ladder, foot, top);
+  ladderLooks(world, &ladder.transform(), foot, top, {0, 0, 1}, 1.0f);
+  const Vec3 roofTop(innerFace - toArena * 1.2f, kRoofHeight, z);
+  link(world, cover, name + "Link", {innerFace + toArena * 2.8f, 0, z}, roofTop);
+  return roofTop;
+}
+
+// A dock against the near wall with an edge climb: walking up to its front
+// switches on the short climb over the lip.
+Vec3 buildDock(World& world, Transform* level, Transform* cover, int index, float x) {
+  const std::string name = "Dock" + std::to_string(index);
+  const float front = -26;
+  block(world, cover, name, {x, kDockHeight * 0.5f, -27.75f}, {6, kDockHeight, 3.5f}, dockMaterial());
+  SceneObject& climb = trigger(world, level, name + "Climb", {x, 1.1f, front + 0.4f}, {3, 2.2f, 0.9f});
+  ladderOn(world, climb, {x, 0, front + 0.45f}, {x, kDockHeight + 0.4f, front + 0.45f});
+  auto* climbBox = climb.getComponent<BoxCollider>();
+  climbBox->setEnabled(false);
+  SceneObject& approach = trigger(world, level, name + "Approach", {x, 1, front + 1.7f}, {4, 2, 1.6f});
+  approach.addComponent<EdgeClimbTriggerActivate>().triggerToActivate = *climbBox;
+  // Hand holds on the dock's face show where to climb.
+  for (int k = 0; k < 3; ++k) {
+    SceneObject& hold = world.createObject("DockHold", &climb.transform());
+    hold.transform().setPosition({x, 0.35f + 0.35f * float(k), front + 0.03f});
+    MeshRendererAccess::addBox(hold, {0.5f, 0.04f, 0.06f}, ladderMaterial());
+  }
+  const Vec3 dockTop(x, kDockHeight, -27.6f);
+  link(world, cover, name + "Link", {x, 0, front + 1.8f}, dockTop);
+  return dockTop;
+}
+
+}  // namespace
+
+ClimbPlaces buildClimbs(World& world, Transform* level, Transform* cover, const LevelPieces& pieces) {
+  ClimbPlaces places;
+  for (int i = 0; i < pieces.ladders && i < 2; ++i)
+    places.roofTops.push_back(buildRoof(world, level, cover, i + 1, i == 0 ? -1.0f : 1.0f));
+  for (int i = 0; i < pieces.edgeClimbs && i < 2; ++i)
+    places.dockTops.push_back(buildDock(world, level, cover, i + 1, i == 0 ? -8.0f : 8.0f));
+  return places;
+}
+
+}  // namespace rw::content

@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/shooter/CameraRig.h"
 #include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/LandMine.h"
 #include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/store/ProgressStore.h"
@@ -42,6 +43,7 @@ constexpr float kGrenadeMin = 8;           // distances at which a crowd is wort
 constexpr float kGrenadeMax = 18;
 constexpr int kGrenadeCrowd = 2;
 constexpr float kArenaLimit = 27.5f;       // it keeps inside this square
+constexpr float kMineBerth = 3.0f;         // how wide a berth it gives a mine it sees
 // What the player's guns see: everything but the player's own layers.
 constexpr std::uint32_t kSightMask = kDefaultQueryMask & ~(1u << 11) & ~(1u << 20);
 constexpr std::uint32_t kArenaMask = 1u << 0;
@@ -201,6 +203,17 @@ bool Autoplay::clearWay(const Vec3& feet, const Vec3& direction, float distance)
   return true;
 }
 
+Vec3 Autoplay::aroundMines(const Vec3& feet, Vec3 walk) const {
+  for (LandMine* mine : world_.findAll<LandMine>()) {
+    if (mine->detonated()) continue;
+    const Vec3 off = flat(feet - mine->transform().position());
+    const float d = glm::length(off);
+    if (d >= kMineBerth || d < 1e-4f) continue;
+    walk += off / d * (2 * (kMineBerth - d) / kMineBerth);
+  }
+  return flatUnit(walk);
+}
+
 float Autoplay::aimError(const Transform& eye, const Vec3& point) const {
   return math::angle(eye.forward(), point - eye.position());
 }
@@ -295,8 +308,9 @@ void Autoplay::play(InputState& state, float dt) {
   target_ = target ? Ref<CharacterDamage>(target->zombie) : Ref<CharacterDamage>();
   if (target) targetHeldFor_ += dt;
 
-  // Walking.
-  const std::optional<Vec3> walk = moveDirection(feet, nearest, closeThreats, away, anyVisible);
+  // Walking, round the mines it can see.
+  std::optional<Vec3> walk = moveDirection(feet, nearest, closeThreats, away, anyVisible);
+  if (walk) walk = aroundMines(feet, *walk);
   if (walk) {
     const Vec3 forward = flatUnit(body->transform().forward());
     const Vec3 right(forward.z, 0, -forward.x);

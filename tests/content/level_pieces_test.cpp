@@ -22,6 +22,8 @@
 #include "platform/shooter/ZombieHunt.h"
 #include "player/EdgeClimbTriggerActivate.h"
 #include "player/Ladders.h"
+#include "player/WeaponCarrier.h"
+#include "player/WeaponPickup.h"
 #include "player/playercontroller.h"
 #include "support/LevelScene.h"
 #include "support/TestWorld.h"
@@ -137,6 +139,38 @@ TEST_F(LevelPieces, AZombieHuntingThePlayerOnTheRoofFollowsHimUpTheLadder) {
   EXPECT_GT(highest, content::kRoofHeight - 0.3f) << "a zombie stood on the roof";
 }
 
+// Level 15's first roof holds the launcher, two steps back from the ladder's head.
+TEST_F(LevelPieces, TheGameOwnPlayerTakesUpTheLauncherOnTheRoofAndItsRocketsSplitIntoSeekers) {
+  play(15);
+  WeaponCarrier& carrier = *tw.world().findFirst<WeaponCarrier>(true);
+  ASSERT_TRUE(carrier.weapons);
+  const Ref<SceneObject> shopGun = carrier.weapons;
+  stand({-22.2f, content::kRoofHeight, -23.5f}, 90);
+  ASSERT_TRUE(carrier.weapons);
+  EXPECT_EQ(carrier.weapons->name(), "Launcher");
+  EXPECT_TRUE(carrier.weapons->activeInHierarchy());
+  EXPECT_FALSE(shopGun->activeSelf()) << "the shop's gun is put away";
+  EXPECT_TRUE(in<WeaponPickup>(15).empty()) << "taken up";
+
+  const auto count = [&](const char* name) {
+    int n = 0;
+    for (SceneObject* o : tw.world().rootObjects()) n += o->name() == name;
+    return n;
+  };
+  tw.input().setButton("Fire1", true);
+  tw.frames(2);
+  tw.input().setButton("Fire1", false);
+  tw.frames(2);
+  EXPECT_EQ(count("SplittingRocket"), 1);
+  int most = 0;
+  for (int i = 0; i < 400 && most == 0; ++i) {
+    tw.frames(1);
+    most = count("SeekingBomblet");
+  }
+  EXPECT_EQ(most, 6) << "the rocket burst into its bomblets";
+  EXPECT_EQ(count("SplittingRocket"), 0);
+}
+
 TEST_F(LevelPieces, AShotBarrelBlowsUpAndTakesTheZombiesAroundItAndTheOtherBarrel) {
   play(10, "Assault");
   auto barrels = in<ExplosiveProp>(10);
@@ -202,12 +236,12 @@ TEST_F(LevelPieces, AZombieThatStepsOnAMineSetsItOff) {
   EXPECT_LT(zombie.hitPoints, whole - 100) << "the blast tore into it";
 }
 
-TEST_F(LevelPieces, TheObjectiveMarkerBlinksOverTheHighGround) {
+TEST_F(LevelPieces, TheObjectiveMarkerBlinksOverTheRoofAndWhatWaitsThere) {
   play(15, "Assault");
   auto markers = in<ToggleLocationMarker>(15);
   ASSERT_EQ(markers.size(), 1u);
   ScreenMarkerLocation& location = *markers.front()->LocationScript;
-  EXPECT_EQ(location.firstText(), "HIGH GROUND");
+  EXPECT_EQ(location.firstText(), "LAUNCHER") << "what waits on the roof";
   EXPECT_GT(location.transform().position().y, content::kRoofHeight);
   const bool shown = location.enabled();
   tw.run(2.6);

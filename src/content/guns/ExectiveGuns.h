@@ -2,7 +2,10 @@
 // The guns of the "Exective" family, built from their rows of the gun
 // catalogue: a ray-cast rail gun, a beam gun that bounces off mirrors and a
 // flame thrower (a short, wide beam whose flame FlamThrower shows while it
-// burns), under their switcher in the switcher's order.
+// burns) and a launcher of splitting, seeking rockets, under their switcher
+// in the switcher's order.
+#include <vector>
+
 namespace rw {
 class SceneObject;
 class Transform;
@@ -18,9 +21,14 @@ struct GunRow;
 SceneObject& buildRailGun(const GunMount& mount, const GunRow& gun);
 SceneObject& buildBeamGun(const GunMount& mount, const GunRow& gun);
 SceneObject& buildFlameThrower(const GunMount& mount, const GunRow& gun);
+SceneObject& buildLauncher(const GunMount& mount, const GunRow& gun);
 
-// The switcher under `parent` (the player's camera) with the family's guns.
-// The rail gun places its holes from the combat pools (buildCombatPools).
+// The switcher under `parent` (the player's camera) with the family's guns
+// that the shops sell, by place. The rail gun places its holes from the
+// combat pools (buildCombatPools).
 WeaponSystem& buildExectiveWeapons(World& world, Transform* parent);
+// The family's guns the shops do not sell (the launcher found on roofs),
+// under `parent` beside the switcher, each held out of sight until taken up.
+std::vector<SceneObject*> buildCarriedGuns(World& world, Transform* parent);
 
 }  // namespace rw::content

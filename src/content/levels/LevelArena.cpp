@@ -7,6 +7,7 @@
 #include "content/levels/LevelClimbs.h"
 #include "content/levels/LevelLayout.h"
 #include "content/levels/LevelObjective.h"
+#include "content/levels/LevelPickups.h"
 #include "content/levels/LevelProps.h"
 #include "content/levels/LevelTable.h"
 #include "content/sound/SceneSounds.h"
@@ -42,11 +43,12 @@ void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaL
   Transform* t = &cover.transform();
   int i = 0;
   for (const CoverPiece& c : layout.cover) addBox(world, t, "Cover" + std::to_string(++i), c.centre, c.size, c.color);
-  // What the level places for play: its ways up, the props of the fight and
-  // the objective marker over the best of them.
+  // What the level places for play: its ways up and what waits on the roof,
+  // the props of the fight and the objective marker over the best of them.
   const ClimbPlaces climbs = buildClimbs(world, level, t, pieces);
+  const std::string roofPrize = buildRoofPickups(world, level, climbs);
   const PropPlaces props = buildLevelProps(world, level, t, pieces, layout, seed);
-  buildObjectiveMarker(world, level, climbs, props);
+  buildObjectiveMarker(world, level, climbs, props, roofPrize);
 
   SceneObject& sun = world.createObject("Sun", t);
   sun.transform().setEulerAngles({layout.sunPitch, layout.sunYaw, 0});

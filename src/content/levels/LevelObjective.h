@@ -1,9 +1,11 @@
 #pragma once
 // A level's objective marker: a screen marker over the place worth
-// reaching, the first roof (high ground to fight from), else the first fuel
-// barrels (a horde's undoing), blinking on and off (ToggleLocationMarker)
-// and pointing from the screen's edge while out of sight. None when the
-// level has neither.
+// reaching, the first roof (high ground, and what waits there), else the
+// first fuel barrels (a horde's undoing), blinking on and off
+// (ToggleLocationMarker) and pointing from the screen's edge while out of
+// sight. None when the level has neither.
+#include <string>
+
 namespace rw {
 class Transform;
 class World;
@@ -14,6 +16,8 @@ namespace rw::content {
 struct ClimbPlaces;
 struct PropPlaces;
 
-void buildObjectiveMarker(World& world, Transform* level, const ClimbPlaces& climbs, const PropPlaces& props);
+// `roofPrize` names what waits on the roof (empty: nothing but the view).
+void buildObjectiveMarker(World& world, Transform* level, const ClimbPlaces& climbs, const PropPlaces& props,
+                          const std::string& roofPrize);
 
 }  // namespace rw::content

@@ -111,15 +111,17 @@ void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
 }
 
 // The "Exective" set's walk: the game's own player controller with its look,
-// inventory and camera recoil, its footsteps and pain, and the link that
-// makes its health the body's. It starts held off; the set's root hands it
+// inventory (the switcher in hand, the carried guns out of sight) and camera
+// recoil, its footsteps and pain, and the link that makes its health the
+// body's. It starts held off; the set's root hands it
 // the body while the set is active.
 void buildExectiveWalk(World& world, SceneObject& player, SceneObject& kestrel, SceneObject& weapons,
-                       PlayerParts& parts) {
+                       const std::vector<SceneObject*>& carried, PlayerParts& parts) {
   auto& link = player.addComponent<PlayerHealthLink>();  // before the controller: it runs first
   auto& look = player.addComponent<LookRotator>();
   auto& carrier = player.addComponent<WeaponCarrier>();
   carrier.weapons = weapons;
+  for (SceneObject* gun : carried) carrier.carried.emplace_back(*gun);
   auto& recoil = kestrel.addComponent<RecoilCamera>();
   const Ref<RecoilCamera> kick(recoil);
   kestrel.getComponent<CameraRig>()->animatedOffsets = [kick](Vec3&, Vec3& angles) {
@@ -155,7 +157,7 @@ void buildExectiveWalk(World& world, SceneObject& player, SceneObject& kestrel, 
   // The framework's mover and the body's own steps and grunts rest while
   // the controller walks with its own.
   auto& movers = kestrel.addComponent<ControlSetMovers>();
-  movers.own = {Ref<Component>(pc)};
+  movers.own = {Ref<Component>(pc), Ref<Component>(look), Ref<Component>(carrier)};
   movers.others = {Ref<Component>(*player.getComponent<PlayerMover>())};
   if (auto* steps = player.getComponent<FootstepSounds>()) movers.others.emplace_back(*steps);
   if (auto* grunts = player.getComponent<AudioSource>()) movers.others.emplace_back(*grunts);
@@ -172,7 +174,8 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   kestrel.addComponent<AudioListener>();
   kestrel.addComponent<CameraRig>().body = Ref<Transform>(player.transform());
   WeaponSystem& weapons = buildExectiveWeapons(world, &kestrel.transform());
-  buildExectiveWalk(world, player, kestrel, weapons.sceneObject(), parts);
+  const std::vector<SceneObject*> carried = buildCarriedGuns(world, &kestrel.transform());
+  buildExectiveWalk(world, player, kestrel, weapons.sceneObject(), carried, parts);
   kestrel.setActive(false);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// What waits on a level's first roof for whoever climbs up: the game's own
+// launcher (WeaponPickup), which the "Exective" player takes in hand in
+// place of his gun for the rest of the level.
+#include <string>
+
+namespace rw {
+class Transform;
+class World;
+}  // namespace rw
+
+namespace rw::content {
+
+struct ClimbPlaces;
+
+// The pickup's words for the objective marker, empty when the level has no roof.
+std::string buildRoofPickups(World& world, Transform* level, const ClimbPlaces& climbs);
+
+}  // namespace rw::content

@@ -357,8 +357,10 @@ void Autoplay::play(InputState& state, float dt) {
     }
     // A crowd at throwing distance gets a grenade.
     FrameworkWeapon* grenades = gm->GrenadeBehaviour.get();
+    // Never into something close in front (a barricade, a zombie), where it would drop at its feet.
+    const bool clearThrow = !Physics::raycast(world_, eye, eyeT.forward(), kGrenadeMin * 0.75f, kSightMask);
     if (grenades && grenades->ammoCount() > 0 && sinceGrenade_ > 4 && target->distance >= kGrenadeMin &&
-        target->distance <= kGrenadeMax && aimError(eyeT, point) < 4) {
+        target->distance <= kGrenadeMax && aimError(eyeT, point) < 4 && clearThrow) {
       int crowd = 0;
       for (const Sight& s : sights)
         if (glm::length(flat(s.feet - target->feet)) < 4) ++crowd;

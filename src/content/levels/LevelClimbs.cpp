@@ -66,6 +66,7 @@ void link(World& world, Transform* cover, const std::string& name, Vec3 from, Ve
   start.addComponent<NavMeshLink>().end = end.transform();
 }
 
+// A trigger box; a turned one measures its size along its own axes.
 SceneObject& trigger(World& world, Transform* parent, const std::string& name, Vec3 centre, Vec3 size) {
   SceneObject& o = world.createObject(name, parent);
   o.transform().setPosition(centre);
@@ -75,9 +76,8 @@ SceneObject& trigger(World& world, Transform* parent, const std::string& name, V
   return o;
 }
 
-// Ladders on `o` between two markers at `foot` and `top` (world places);
-// the object's forward is the side the climber comes from.
-Ladders& ladderOn(World& world, SceneObject& o, Vec3 foot, Vec3 top) {
+// Ladders on `o` between two markers at `foot` and `top` (world places).
+void ladderOn(World& world, SceneObject& o, Vec3 foot, Vec3 top) {
   auto& ladder = o.addComponent<Ladders>();
   SceneObject& bottom = world.createObject("LadderBottom", &o.transform());
   bottom.transform().setPosition(foot);
@@ -85,7 +85,6 @@ Ladders& ladderOn(World& world, SceneObject& o, Vec3 foot, Vec3 top) {
   upper.transform().setPosition(top);
   ladder.ladderBottom = bottom.transform();
   ladder.ladderTop = upper.transform();
-  return ladder;
 }
 
 // Two rails from the foot on past the top, with rungs a hand apart: what the
@@ -112,26 +111,33 @@ void ladderLooks(World& world, Transform* parent, Vec3 foot, Vec3 top, Vec3 acro
   }
 }
 
+// Hand holds up a face, where an edge climb goes over it.
+void handHolds(World& world, Transform* parent, Vec3 foot, Vec3 top, Vec3 across, Vec3 towards) {
+  for (float at = 0.35f; at < top.y - foot.y - 0.2f; at += 0.35f) {
+    SceneObject& hold = world.createObject("HandHold", parent);
+    hold.transform().setPosition(foot + Vec3(0, at, 0) - towards * 0.42f);
+    MeshRendererAccess::addBox(hold, glm::abs(across) * 0.5f + glm::abs(towards) * 0.06f + Vec3(0, 0.04f, 0),
+                               ladderMaterial());
+  }
+}
+
 // A roof in a near corner (side -1 west, +1 east) with a ladder leaning on
 // its inner face: climbing it follows the ladder's line up and in over the
 // roof's edge.
 Vec3 buildRoof(World& world, Transform* level, Transform* cover, int index, float side) {
   const std::string name = "Roof" + std::to_string(index);
   const float innerFace = side * 19;
-  const float toArena = -side;
+  const Vec3 toArena(-side, 0, 0);
   const float z = -23.5f;
   block(world, cover, name, {side * 23, kRoofHeight * 0.5f, z}, {8, kRoofHeight, 7}, roofMaterial());
   // The line leans in just far enough that the climber's body clears the
   // face until his feet are over the roof.
-  const Vec3 foot(innerFace + toArena * 1.6f, 0, z);
-  const Vec3 top(innerFace + toArena * 0.4f, kRoofHeight, z);
-  SceneObject& ladder =
-      trigger(world, level, name + "Ladder", {innerFace + toArena * 1.0f, 1.8f, z}, {1.2f, 3.6f, 2.0f});  // long along its forward
-  ladder.transform().setForward({toArena, 0, 0});  // the side the climber comes from
-  ladderOn(world, ladder, foot, top);
-  ladderLooks(world, &ladder.transform(), foot, top, {0, 0, 1}, 1.0f);
-  const Vec3 roofTop(innerFace - toArena * 1.2f, kRoofHeight, z);
-  link(world, cover, name + "Link", {innerFace + toArena * 2.8f, 0, z}, roofTop);
+  const Vec3 face(innerFace, 0, z);
+  buildLadder(world, level, {.foot = face + toArena * 1.6f, .top = face + toArena * 0.4f + Vec3(0, kRoofHeight, 0),
+                             .towards = toArena})
+      .setName(name + "Ladder");
+  const Vec3 roofTop = face - toArena * 1.2f + Vec3(0, kRoofHeight, 0);
+  link(world, cover, name + "Link", face + toArena * 2.8f, roofTop);
   return roofTop;
 }
 
@@ -141,24 +147,49 @@ Vec3 buildDock(World& world, Transform* level, Transform* cover, int index, floa
   const std::string name = "Dock" + std::to_string(index);
   const float front = -26;
   block(world, cover, name, {x, kDockHeight * 0.5f, -27.75f}, {6, kDockHeight, 3.5f}, dockMaterial());
-  SceneObject& climb = trigger(world, level, name + "Climb", {x, 1.1f, front + 0.4f}, {3, 2.2f, 0.9f});
-  ladderOn(world, climb, {x, 0, front + 0.45f}, {x, kDockHeight + 0.4f, front + 0.45f});
-  auto* climbBox = climb.getComponent<BoxCollider>();
-  climbBox->setEnabled(false);
-  SceneObject& approach = trigger(world, level, name + "Approach", {x, 1, front + 1.7f}, {4, 2, 1.6f});
-  approach.addComponent<EdgeClimbTriggerActivate>().triggerToActivate = *climbBox;
-  // Hand holds on the dock's face show where to climb.
-  for (int k = 0; k < 3; ++k) {
-    SceneObject& hold = world.createObject("DockHold", &climb.transform());
-    hold.transform().setPosition({x, 0.35f + 0.35f * float(k), front + 0.03f});
-    MeshRendererAccess::addBox(hold, {0.5f, 0.04f, 0.06f}, ladderMaterial());
-  }
+  buildEdgeClimb(world, level, {.foot = {x, 0, front + 0.45f}, .top = {x, kDockHeight + 0.4f, front + 0.45f},
+                                .towards = {0, 0, 1}, .width = 3, .aboveTop = 0.2f, .rails = false})
+      .setName(name + "Climb");
   const Vec3 dockTop(x, kDockHeight, -27.6f);
   link(world, cover, name + "Link", {x, 0, front + 1.8f}, dockTop);
   return dockTop;
 }
 
 }  // namespace
+
+SceneObject& buildLadder(World& world, Transform* parent, const LadderSpec& spec) {
+  const Vec3 towards = glm::normalize(Vec3(spec.towards.x, 0, spec.towards.z));
+  const Vec3 across(towards.z, 0, -towards.x);
+  const Vec3 lean = spec.top - spec.foot;
+  // The volume holds the whole line and a little above its top, so the
+  // climber's feet come up past the top before he leaves it.
+  const float reach = std::fabs(glm::dot(lean, towards)) + 0.8f;
+  const float height = lean.y + spec.aboveTop;
+  const Vec3 centre = (spec.foot + spec.top) * 0.5f;
+  SceneObject& o = trigger(world, parent, "Ladder", {centre.x, spec.foot.y + height * 0.5f, centre.z},
+                           {spec.width, height, reach});
+  o.transform().setForward(towards);
+  ladderOn(world, o, spec.foot, spec.top);
+  if (spec.rails) {
+    ladderLooks(world, &o.transform(), spec.foot, spec.top, across, 1.0f);
+  } else {
+    handHolds(world, &o.transform(), spec.foot, spec.top, across, towards);
+  }
+  return o;
+}
+
+SceneObject& buildEdgeClimb(World& world, Transform* parent, const LadderSpec& lip) {
+  SceneObject& climb = buildLadder(world, parent, lip);
+  auto* climbBox = climb.getComponent<BoxCollider>();
+  climbBox->setEnabled(false);
+  const Vec3 towards = glm::normalize(Vec3(lip.towards.x, 0, lip.towards.z));
+  SceneObject& approach = trigger(world, &climb.transform(), "EdgeApproach",
+                                  {lip.foot.x + towards.x * 1.25f, lip.foot.y + 1, lip.foot.z + towards.z * 1.25f},
+                                  {lip.width + 1, 2, 1.6f});
+  approach.transform().setForward(towards);
+  approach.addComponent<EdgeClimbTriggerActivate>().triggerToActivate = *climbBox;
+  return climb;
+}
 
 ClimbPlaces buildClimbs(World& world, Transform* level, Transform* cover, const LevelPieces& pieces) {
   ClimbPlaces places;

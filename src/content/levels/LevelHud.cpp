@@ -6,12 +6,15 @@
 #include "combat/IndicatorDamage.h"
 #include "content/MenuBuilder.h"
 #include "content/levels/LevelPlayer.h"
+#include "effects/MarkerFPS.h"
 #include "level/BackKeyPause.h"
 #include "level/GameManager.h"
 #include "level/ScoreScript.h"
 #include "level/Sound.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/GameSettings.h"
+#include "platform/sdk/ScreenMarkerLocation.h"
 #include "platform/shooter/FrameworkWeapon.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/ui/Graphic.h"
@@ -97,6 +100,19 @@ void buildCombatFeedback(MenuBuilder& ui, Transform* canvas, const PlayerParts& 
   headShot.headshot->setActive(false);
 }
 
+// The frame rate under the health, when the settings ask for it: the
+// frame-rate meter writes its reports into a screen-marker location whose
+// first line this label shows, and colours the label by speed.
+void buildFrameRateLabel(MenuBuilder& ui, Transform* hud) {
+  Text& label = ui.text("FrameRate", hud, "", {-520, 130}, 18, Color::green());
+  SceneObject& o = label.sceneObject();
+  auto& location = o.addComponent<ScreenMarkerLocation>();
+  location.label = label;
+  location.setEnabled(false);  // a label on the HUD, not a marker in the world
+  o.addComponent<MarkerFPS>().LocationScript = location;
+  o.setActive(GameSettings::of(ui.world()).getBool("video.show_fps"));
+}
+
 void buildSoundSwitch(MenuBuilder& ui, Transform* hud, GameManager& gm) {
   auto& sound = gm.sceneObject().addComponent<Sound>();
   sound.SoundOn = ui.button("SoundOn", hud, "Sound on", {-560, 320},
@@ -124,6 +140,7 @@ void buildLevelHud(MenuBuilder& ui, Transform* canvas, GameManager& gm, const Pl
   buildBanners(ui, canvas, gm);
   buildCombatFeedback(ui, canvas, player);
   buildSoundSwitch(ui, &hud.transform(), gm);
+  buildFrameRateLabel(ui, &hud.transform());
 }
 
 }  // namespace rw::content

@@ -38,6 +38,7 @@ constexpr Default kDefaults[] = {
     {"audio.volume", "1.0"},
     {"video.fullscreen", "no"},
     {"video.shadows", "yes"},
+    {"video.show_fps", "no"},  // the level's frame-rate label, coloured by speed
 };
 
 std::string_view trim(std::string_view s) {

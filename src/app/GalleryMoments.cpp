@@ -49,6 +49,12 @@ const std::vector<GalleryMoment>& galleryMoments() {
        [](GalleryStage& s) { missionLevelFrom(s, 15, {{-8, 2.6f, -14}, {-19, 1.6f, -23.5f}, 65}); }, 60},
       {"level-14-docks", "Mission level 14: the loading docks by the near wall and their edge climbs",
        [](GalleryStage& s) { missionLevelFrom(s, 14, {{0, 2.2f, -17}, {-4, 0.8f, -26}, 70}); }, 60},
+      {"sandbox", "the sandbox: the tower's ladder, the ledge, the searchlight, the board and the range",
+       [](GalleryStage& s) {
+         s.loadScene("Sandbox");
+         s.holdCamera({{4, 3.5f, -12}, {-2, 2, 12}, 70});
+       },
+       60},
       {"level-20-props", "Mission level 20 from its near wall: cover, barricades, fuel barrels, crates, mines",
        [](GalleryStage& s) { missionLevelFrom(s, 20, {{0, 4.5f, -28}, {0, 0, 4}, 70}); }, 60},
   };

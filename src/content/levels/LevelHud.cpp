@@ -62,14 +62,9 @@ void buildControlSets(MenuBuilder& ui, Transform* hud, const PlayerParts& player
   ui.image("MoveStick", &assault.transform(), "stick", {-500, -250}, {160, 160});
   player.body->hitPointTexts.push_back(ui.text("Health", &assault.transform(), "100", {-520, 200}));
   SceneObject& exective = ui.panel("ExectiveControls", hud, false, kFullScreen, Color::clear());
-  SceneObject& pain = ui.widget("PainFlash", &exective.transform(), {0, 0}, kFullScreen);
-  auto& flash = pain.addComponent<RawImage>();
-  flash.texture = "blood";
-  flash.color = {0.7f, 0.05f, 0.05f, 0.85f};  // the controller fades it in with the hurt
-  player.walker->painflashtexture = flash;
+  buildControllerHealth(ui, &exective.transform(), *player.walker);
   ui.image("ExectiveFireButton", &exective.transform(), "fire", {520, -300}, {110, 110});
   ui.image("ExectiveMoveStick", &exective.transform(), "stick", {-500, -250}, {160, 160});
-  player.walker->healthtext = ui.text("ExectiveHealth", &exective.transform(), "100", {-520, 200});
   auto& controls = ui.world().createObject("PlayerControl").addComponent<PlayerControl>();
   controls.HarrowControl = *player.harrowCamera;
   controls.KestrelControl = *player.kestrel;
@@ -100,19 +95,6 @@ void buildCombatFeedback(MenuBuilder& ui, Transform* canvas, const PlayerParts& 
   headShot.headshot->setActive(false);
 }
 
-// The frame rate under the health, when the settings ask for it: the
-// frame-rate meter writes its reports into a screen-marker location whose
-// first line this label shows, and colours the label by speed.
-void buildFrameRateLabel(MenuBuilder& ui, Transform* hud) {
-  Text& label = ui.text("FrameRate", hud, "", {-520, 130}, 18, Color::green());
-  SceneObject& o = label.sceneObject();
-  auto& location = o.addComponent<ScreenMarkerLocation>();
-  location.label = label;
-  location.setEnabled(false);  // a label on the HUD, not a marker in the world
-  o.addComponent<MarkerFPS>().LocationScript = location;
-  o.setActive(GameSettings::of(ui.world()).getBool("video.show_fps"));
-}
-
 void buildSoundSwitch(MenuBuilder& ui, Transform* hud, GameManager& gm) {
   auto& sound = gm.sceneObject().addComponent<Sound>();
   sound.SoundOn = ui.button("SoundOn", hud, "Sound on", {-560, 320},
@@ -140,7 +122,28 @@ void buildLevelHud(MenuBuilder& ui, Transform* canvas, GameManager& gm, const Pl
   buildBanners(ui, canvas, gm);
   buildCombatFeedback(ui, canvas, player);
   buildSoundSwitch(ui, &hud.transform(), gm);
-  buildFrameRateLabel(ui, &hud.transform());
+  // The frame rate, when the settings ask for it.
+  const bool showRate = GameSettings::of(ui.world()).getBool("video.show_fps");
+  buildFrameRateLabel(ui, &hud.transform()).sceneObject().setActive(showRate);
+}
+
+void buildControllerHealth(MenuBuilder& ui, Transform* parent, playercontroller& walker) {
+  SceneObject& pain = ui.widget("PainFlash", parent, {0, 0}, kFullScreen);
+  auto& flash = pain.addComponent<RawImage>();
+  flash.texture = "blood";
+  flash.color = {0.7f, 0.05f, 0.05f, 0.85f};  // the controller fades it in with the hurt
+  walker.painflashtexture = flash;
+  walker.healthtext = ui.text("ExectiveHealth", parent, "100", {-520, 200});
+}
+
+Text& buildFrameRateLabel(MenuBuilder& ui, Transform* parent) {
+  Text& label = ui.text("FrameRate", parent, "", {-520, 130}, 18, Color::green());
+  SceneObject& o = label.sceneObject();
+  auto& location = o.addComponent<ScreenMarkerLocation>();
+  location.label = label;
+  location.setEnabled(false);  // a label on the HUD, not a marker in the world
+  o.addComponent<MarkerFPS>().LocationScript = location;
+  return label;
 }
 
 }  // namespace rw::content

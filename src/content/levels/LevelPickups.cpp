@@ -31,11 +31,8 @@ Material tubeMaterial() {
 
 }  // namespace
 
-std::string buildRoofPickups(World& world, Transform* level, const ClimbPlaces& climbs) {
-  if (climbs.roofTops.empty()) return {};
-  // Back from the ladder's head, on an open case.
-  const Vec3 at = climbs.roofTops.front() + Vec3(climbs.roofTops.front().x < 0 ? -2.0f : 2.0f, 0, 0);
-  SceneObject& pickup = world.createObject("LauncherPickup", level);
+SceneObject& buildLauncherPickup(World& world, Transform* parent, Vec3 at) {
+  SceneObject& pickup = world.createObject("LauncherPickup", parent);
   pickup.transform().setPosition(at);
   auto& reach = pickup.addComponent<SphereCollider>();
   reach.setRadius(1.0f);
@@ -49,6 +46,14 @@ std::string buildRoofPickups(World& world, Transform* level, const ClimbPlaces& 
   tube.transform().setLocalPosition({0, 0.4f, 0});
   tube.transform().setLocalEulerAngles({0, 90, 90});
   MeshRendererAccess::addCylinder(tube, {0.16f, 1.0f, 0.16f}, tubeMaterial());
+  return pickup;
+}
+
+std::string buildRoofPickups(World& world, Transform* level, const ClimbPlaces& climbs) {
+  if (climbs.roofTops.empty()) return {};
+  // Back from the ladder's head.
+  const Vec3 head = climbs.roofTops.front();
+  buildLauncherPickup(world, level, head + Vec3(head.x < 0 ? -2.0f : 2.0f, 0, 0));
   return "LAUNCHER";
 }
 

@@ -4,7 +4,10 @@
 // place of his gun for the rest of the level.
 #include <string>
 
+#include "platform/core/Math.h"
+
 namespace rw {
+class SceneObject;
 class Transform;
 class World;
 }  // namespace rw
@@ -15,5 +18,7 @@ struct ClimbPlaces;
 
 // The pickup's words for the objective marker, empty when the level has no roof.
 std::string buildRoofPickups(World& world, Transform* level, const ClimbPlaces& climbs);
+// The launcher on its open case at `at`, for the game's own player to take up.
+SceneObject& buildLauncherPickup(World& world, Transform* parent, Vec3 at);
 
 }  // namespace rw::content

@@ -6,6 +6,7 @@
 #include "content/combat/ZombieTemplate.h"
 #include "content/guns/ExectiveGuns.h"
 #include "content/guns/GunCatalogue.h"
+#include "content/levels/ExectiveWalk.h"
 #include "content/levels/HandGrenade.h"
 #include "content/levels/LevelLayout.h"
 #include "content/sound/SceneSounds.h"
@@ -26,7 +27,6 @@
 #include "player/FootstepSounds.h"
 #include "player/LookRotator.h"
 #include "player/PlayerHealthLink.h"
-#include "player/RecoilCamera.h"
 #include "player/WeaponCarrier.h"
 #include "player/playercontroller.h"
 
@@ -110,54 +110,23 @@ void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
   }
 }
 
-// The "Exective" set's walk: the game's own player controller with its look,
-// inventory (the switcher in hand, the carried guns out of sight) and camera
-// recoil, its footsteps and pain, and the link that makes its health the
-// body's. It starts held off; the set's root hands it
-// the body while the set is active.
-void buildExectiveWalk(World& world, SceneObject& player, SceneObject& kestrel, SceneObject& weapons,
-                       const std::vector<SceneObject*>& carried, PlayerParts& parts) {
+// The "Exective" set's walk, with the link that makes its health the
+// body's. It starts held off; the set's root hands it the body while the
+// set is active, and rests the framework's mover and the body's own steps
+// and grunts meanwhile.
+void buildExectiveSetWalk(World& world, SceneObject& player, SceneObject& kestrel, SceneObject& weapons,
+                         const std::vector<SceneObject*>& carried, PlayerParts& parts) {
   auto& link = player.addComponent<PlayerHealthLink>();  // before the controller: it runs first
-  auto& look = player.addComponent<LookRotator>();
-  auto& carrier = player.addComponent<WeaponCarrier>();
-  carrier.weapons = weapons;
-  for (SceneObject* gun : carried) carrier.carried.emplace_back(*gun);
-  auto& recoil = kestrel.addComponent<RecoilCamera>();
-  const Ref<RecoilCamera> kick(recoil);
-  kestrel.getComponent<CameraRig>()->animatedOffsets = [kick](Vec3&, Vec3& angles) {
-    if (kick) angles.x -= kick->pitchOffset();  // the engine's pitch turns forward downwards
-  };
-
-  auto& pc = player.addComponent<playercontroller>();
-  pc.mycamera = kestrel.transform();
-  pc.recoilCamera = kestrel.transform();
-  pc.mask = kPlayerShotMask;
-  pc.falldamage = 5;
-  pc.hurtsounds = {sound::clip("Hurt1"), sound::clip("Hurt2"), sound::clip("Hurt3")};
-  pc.walkloop = sound::clip("WalkLoop");
-  pc.runloop = sound::clip("RunLoop");
-  pc.crouchloop = sound::clip("CrouchLoop");
-  pc.climbloop = sound::clip("ClimbLoop");
-  pc.jumpclip = sound::clip("Jump");
-  pc.landclip = sound::clip("Land");
-  const auto speaker = [&](const char* name) -> AudioSource& {
-    auto& source = world.createObject(name, &player.transform()).addComponent<AudioSource>();
-    sound::makePlayerSpeaker(source);
-    return source;
-  };
-  pc.myAudioSource = speaker("Footsteps");
-  pc.myAudioSource2 = speaker("PlayerVoice");
+  playercontroller& pc = buildExectiveWalk(world, {player, kestrel, weapons, carried, kPlayerShotMask});
   // No dead body: the link hands a death to the level's failure path first.
   pc.setEnabled(false);
   parts.walker = &pc;
-  look.body = player.transform();
   link.body = *parts.body;
   link.controller = pc;
 
-  // The framework's mover and the body's own steps and grunts rest while
-  // the controller walks with its own.
   auto& movers = kestrel.addComponent<ControlSetMovers>();
-  movers.own = {Ref<Component>(pc), Ref<Component>(look), Ref<Component>(carrier)};
+  movers.own = {Ref<Component>(pc), Ref<Component>(*player.getComponent<LookRotator>()),
+                Ref<Component>(*player.getComponent<WeaponCarrier>())};
   movers.others = {Ref<Component>(*player.getComponent<PlayerMover>())};
   if (auto* steps = player.getComponent<FootstepSounds>()) movers.others.emplace_back(*steps);
   if (auto* grunts = player.getComponent<AudioSource>()) movers.others.emplace_back(*grunts);
@@ -175,7 +144,7 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   kestrel.addComponent<CameraRig>().body = Ref<Transform>(player.transform());
   WeaponSystem& weapons = buildExectiveWeapons(world, &kestrel.transform());
   const std::vector<SceneObject*> carried = buildCarriedGuns(world, &kestrel.transform());
-  buildExectiveWalk(world, player, kestrel, weapons.sceneObject(), carried, parts);
+  buildExectiveSetWalk(world, player, kestrel, weapons.sceneObject(), carried, parts);
   kestrel.setActive(false);
 }
 

@@ -1,0 +1,52 @@
+#include "content/levels/ExectiveWalk.h"
+
+#include "content/sound/SceneSounds.h"
+#include "content/sound/SoundLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/shooter/CameraRig.h"
+#include "player/LookRotator.h"
+#include "player/RecoilCamera.h"
+#include "player/WeaponCarrier.h"
+#include "player/playercontroller.h"
+
+namespace rw::content {
+
+playercontroller& buildExectiveWalk(World& world, const ExectiveWalkParts& parts) {
+  SceneObject& player = parts.player;
+  auto& look = player.addComponent<LookRotator>();
+  look.body = player.transform();
+  auto& carrier = player.addComponent<WeaponCarrier>();
+  carrier.weapons = parts.weapons;
+  for (SceneObject* gun : parts.carried) carrier.carried.emplace_back(*gun);
+  auto& recoil = parts.camera.addComponent<RecoilCamera>();
+  if (CameraRig* rig = parts.camera.getComponent<CameraRig>()) {
+    const Ref<RecoilCamera> kick(recoil);
+    rig->animatedOffsets = [kick](Vec3&, Vec3& angles) {
+      if (kick) angles.x -= kick->pitchOffset();  // the engine's pitch turns forward downwards
+    };
+  }
+
+  auto& pc = player.addComponent<playercontroller>();
+  pc.mycamera = parts.camera.transform();
+  pc.recoilCamera = parts.camera.transform();
+  pc.mask = parts.ceilingMask;
+  pc.falldamage = 5;  // a fall of three seconds costs thirty points
+  pc.hurtsounds = {sound::clip("Hurt1"), sound::clip("Hurt2"), sound::clip("Hurt3")};
+  pc.walkloop = sound::clip("WalkLoop");
+  pc.runloop = sound::clip("RunLoop");
+  pc.crouchloop = sound::clip("CrouchLoop");
+  pc.climbloop = sound::clip("ClimbLoop");
+  pc.jumpclip = sound::clip("Jump");
+  pc.landclip = sound::clip("Land");
+  const auto speaker = [&](const char* name) -> AudioSource& {
+    auto& source = world.createObject(name, &player.transform()).addComponent<AudioSource>();
+    sound::makePlayerSpeaker(source);
+    return source;
+  };
+  pc.myAudioSource = speaker("Footsteps");
+  pc.myAudioSource2 = speaker("PlayerVoice");
+  return pc;
+}
+
+}  // namespace rw::content

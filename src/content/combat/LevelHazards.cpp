@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SceneBlocks.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -17,21 +18,14 @@ namespace rw::content {
 
 namespace {
 
-Material look(const char* name, Color color, float roughness, float metallic = 0) {
-  Material m = makeMaterial(name, color);
-  m->roughness = roughness;
-  m->metallic = metallic;
-  return m;
-}
-
 Material mineMaterial() {
-  static const Material m = look("MineCasing", {0.22f, 0.25f, 0.17f, 1}, 0.5f, 0.6f);
+  static const Material m = surface("MineCasing", {0.22f, 0.25f, 0.17f, 1}, 0.5f, 0.6f);
   return m;
 }
 
 Material mineLightMaterial() {
   static const Material m = [] {
-    Material r = look("MineLight", {0.6f, 0.05f, 0.02f, 1}, 0.4f);
+    Material r = surface("MineLight", {0.6f, 0.05f, 0.02f, 1}, 0.4f);
     r->emission = {1, 0.1f, 0.05f, 1};
     r->emissionIntensity = 2;
     return r;
@@ -40,12 +34,12 @@ Material mineLightMaterial() {
 }
 
 Material signMaterial() {
-  static const Material m = look("SignBoard", {0.55f, 0.45f, 0.12f, 1}, 0.7f, 0.3f);  // faded yellow tin
+  static const Material m = surface("SignBoard", {0.55f, 0.45f, 0.12f, 1}, 0.7f, 0.3f);  // faded yellow tin
   return m;
 }
 
 Material plankMaterial() {
-  static const Material m = look("BarricadePlank", {0.36f, 0.26f, 0.15f, 1}, 0.9f);
+  static const Material m = surface("BarricadePlank", {0.36f, 0.26f, 0.15f, 1}, 0.9f);
   return m;
 }
 

@@ -3,7 +3,11 @@
 #include "content/sound/SceneSounds.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
+#include "content/combat/ZombieTemplate.h"
 #include "platform/core/World.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/shooter/CameraRig.h"
 #include "player/LookRotator.h"
 #include "player/RecoilCamera.h"
@@ -47,6 +51,26 @@ playercontroller& buildExectiveWalk(World& world, const ExectiveWalkParts& parts
   pc.myAudioSource = speaker("Footsteps");
   pc.myAudioSource2 = speaker("PlayerVoice");
   return pc;
+}
+
+SceneObject& buildPlayerCapsule(World& world, Vec3 feet, std::uint32_t moveMask) {
+  SceneObject& player = world.createObject("Player");
+  player.setTag("Player");
+  player.setLayer(kPlayerLayer);
+  player.transform().setPosition(feet);
+  auto& cc = player.addComponent<CharacterController>();
+  cc.setRadius(0.4f);
+  cc.setHeight(2);
+  cc.setCenter({0, 1, 0});
+  cc.collisionMask = moveMask;
+  auto& body = player.addComponent<Rigidbody>();
+  body.setKinematic(true);
+  body.setUseGravity(false);
+  auto& capsule = player.addComponent<CapsuleCollider>();
+  capsule.setRadius(0.4f);
+  capsule.setHeight(2);
+  capsule.setCenter({0, 1, 0});
+  return player;
 }
 
 }  // namespace rw::content

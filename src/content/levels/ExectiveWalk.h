@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace rw {
 class SceneObject;
 class World;
@@ -24,5 +26,11 @@ struct ExectiveWalkParts {
 };
 
 playercontroller& buildExectiveWalk(World& world, const ExectiveWalkParts& parts);
+
+// The player's object, tagged "Player" on the player's layer at `feet`:
+// the character controller that walks him (into what `moveMask` holds) and
+// the capsule on a kinematic body that triggers and blows find. Either
+// set's mover walks it.
+SceneObject& buildPlayerCapsule(World& world, Vec3 feet, std::uint32_t moveMask);
 
 }  // namespace rw::content

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "content/SceneBlocks.h"
 #include "content/levels/LevelTable.h"
 #include "platform/core/World.h"
 #include "platform/navigation/LevelNavigation.h"
@@ -21,41 +22,18 @@ namespace rw::content {
 namespace {
 
 Material roofMaterial() {
-  static const Material m = [] {
-    Material r = makeMaterial("RoofConcrete", {0.36f, 0.35f, 0.33f, 1});
-    r->roughness = 0.95f;
-    return r;
-  }();
+  static const Material m = surface("RoofConcrete", {0.36f, 0.35f, 0.33f, 1}, 0.95f);
   return m;
 }
 
 Material dockMaterial() {
-  static const Material m = [] {
-    Material r = makeMaterial("DockConcrete", {0.42f, 0.4f, 0.36f, 1});
-    r->roughness = 0.9f;
-    return r;
-  }();
+  static const Material m = surface("DockConcrete", {0.42f, 0.4f, 0.36f, 1}, 0.9f);
   return m;
 }
 
 Material ladderMaterial() {
-  static const Material m = [] {
-    Material r = makeMaterial("LadderSteel", {0.32f, 0.2f, 0.12f, 1});  // rusted steel
-    r->roughness = 0.6f;
-    r->metallic = 0.7f;
-    return r;
-  }();
+  static const Material m = surface("LadderSteel", {0.32f, 0.2f, 0.12f, 1}, 0.6f, 0.7f);  // rusted steel
   return m;
-}
-
-// A solid block the navmesh walks on top of.
-SceneObject& block(World& world, Transform* cover, const std::string& name, Vec3 centre, Vec3 size,
-                   const Material& material) {
-  SceneObject& o = world.createObject(name, cover);
-  o.transform().setPosition(centre);
-  MeshRendererAccess::addBox(o, size, material);
-  o.addComponent<BoxCollider>().setSize(size);
-  return o;
 }
 
 void link(World& world, Transform* cover, const std::string& name, Vec3 from, Vec3 to) {
@@ -129,7 +107,7 @@ Vec3 buildRoof(World& world, Transform* level, Transform* cover, int index, floa
   const float innerFace = side * 19;
   const Vec3 toArena(-side, 0, 0);
   const float z = -23.5f;
-  block(world, cover, name, {side * 23, kRoofHeight * 0.5f, z}, {8, kRoofHeight, 7}, roofMaterial());
+  solidBlock(world, cover, name, {side * 23, kRoofHeight * 0.5f, z}, {8, kRoofHeight, 7}, roofMaterial());
   // The line leans in just far enough that the climber's body clears the
   // face until his feet are over the roof.
   const Vec3 face(innerFace, 0, z);
@@ -146,7 +124,7 @@ Vec3 buildRoof(World& world, Transform* level, Transform* cover, int index, floa
 Vec3 buildDock(World& world, Transform* level, Transform* cover, int index, float x) {
   const std::string name = "Dock" + std::to_string(index);
   const float front = -26;
-  block(world, cover, name, {x, kDockHeight * 0.5f, -27.75f}, {6, kDockHeight, 3.5f}, dockMaterial());
+  solidBlock(world, cover, name, {x, kDockHeight * 0.5f, -27.75f}, {6, kDockHeight, 3.5f}, dockMaterial());
   buildEdgeClimb(world, level, {.foot = {x, 0, front + 0.45f}, .top = {x, kDockHeight + 0.4f, front + 0.45f},
                                 .towards = {0, 0, 1}, .width = 3, .aboveTop = 0.2f, .rails = false})
       .setName(name + "Climb");

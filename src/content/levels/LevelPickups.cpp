@@ -1,5 +1,6 @@
 #include "content/levels/LevelPickups.h"
 
+#include "content/SceneBlocks.h"
 #include "content/levels/LevelClimbs.h"
 #include "platform/core/World.h"
 #include "platform/physics/SphereCollider.h"
@@ -11,21 +12,12 @@ namespace rw::content {
 namespace {
 
 Material caseMaterial() {
-  static const Material m = [] {
-    Material r = makeMaterial("WeaponCase", {0.18f, 0.22f, 0.16f, 1});  // olive drab
-    r->roughness = 0.7f;
-    return r;
-  }();
+  static const Material m = surface("WeaponCase", {0.18f, 0.22f, 0.16f, 1}, 0.7f);  // olive drab
   return m;
 }
 
 Material tubeMaterial() {
-  static const Material m = [] {
-    Material r = makeMaterial("LauncherTube", {0.12f, 0.12f, 0.11f, 1});
-    r->roughness = 0.45f;
-    r->metallic = 0.8f;
-    return r;
-  }();
+  static const Material m = surface("LauncherTube", {0.12f, 0.12f, 0.11f, 1}, 0.45f, 0.8f);
   return m;
 }
 

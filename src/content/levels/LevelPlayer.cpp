@@ -41,27 +41,12 @@ constexpr std::uint32_t kPlayerShotMask =
 constexpr std::uint32_t kPlayerMoveMask = kPlayerShotMask & ~layerBit(kZombieLayer);
 
 SceneObject& buildBody(World& world, PlayerParts& parts) {
-  SceneObject& player = world.createObject("Player");
-  player.setTag("Player");
-  player.setLayer(kPlayerLayer);
-  player.transform().setPosition(kPlayerStart);
+  SceneObject& player = buildPlayerCapsule(world, kPlayerStart, kPlayerMoveMask);
   parts.object = &player;
   parts.body = &player.addComponent<PlayerBody>();
-  auto& cc = player.addComponent<CharacterController>();
-  cc.setRadius(0.4f);
-  cc.setHeight(2);
-  cc.setCenter({0, 1, 0});
-  cc.collisionMask = kPlayerMoveMask;
-  auto& body = player.addComponent<Rigidbody>();
-  body.setKinematic(true);
-  body.setUseGravity(false);
-  auto& capsule = player.addComponent<CapsuleCollider>();
-  capsule.setRadius(0.4f);
-  capsule.setHeight(2);
-  capsule.setCenter({0, 1, 0});
   auto& mover = player.addComponent<PlayerMover>();
-  mover.capsule = Ref<CapsuleCollider>(capsule);
-  mover.controller = Ref<CharacterController>(cc);
+  mover.capsule = Ref<CapsuleCollider>(*player.getComponent<CapsuleCollider>());
+  mover.controller = Ref<CharacterController>(*player.getComponent<CharacterController>());
   return player;
 }
 

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/SceneBlocks.h"
 #include "content/combat/CombatProps.h"
 #include "content/combat/LevelHazards.h"
 #include "content/levels/LevelLayout.h"
@@ -26,16 +27,6 @@ constexpr WallSpot kSignSpots[] = {{{-14, 3.4f, 29.35f}, 180}, {{14, 3.4f, 29.35
                                    {{-29.35f, 3.4f, 6}, 90},   {{4, 3.4f, 29.35f}, 180},  {{29.35f, 3.4f, -8}, -90},
                                    {{-29.35f, 3.4f, -8}, 90}};
 
-// A small generator of its own, like the layout's: props must not move with the game's seed.
-struct PropDice {
-  std::uint32_t state;
-  std::uint32_t next() {
-    state = state * 1103515245u + 12345u;
-    return state >> 9;
-  }
-  float unit() { return float(next() % 10000) / 10000.0f; }
-};
-
 SceneObject& place(World& world, const SpawnTemplate& prop, Transform* parent, Vec3 at, float yaw) {
   return prop.instantiate(world, at, math::euler({0, yaw, 0}), parent);
 }
@@ -45,7 +36,7 @@ SceneObject& place(World& world, const SpawnTemplate& prop, Transform* parent, V
 PropPlaces buildLevelProps(World& world, Transform* level, Transform* cover, const LevelPieces& pieces,
                            const ArenaLayout& layout, int seed) {
   PropPlaces out;
-  PropDice dice{static_cast<std::uint32_t>(seed) * 40503u + 977u};
+  LayoutDice dice{static_cast<std::uint32_t>(seed) * 40503u + 977u};
   // Open cells in an order of the level's own.
   std::vector<Vec3> cells = layout.openCells;
   for (std::size_t i = cells.size(); i > 1; --i) std::swap(cells[i - 1], cells[dice.next() % i]);

@@ -4,6 +4,7 @@
 
 #include "combat/WeaponSystem.h"
 #include "content/MenuBuilder.h"
+#include "content/SceneBlocks.h"
 #include "content/combat/CombatEffects.h"
 #include "content/combat/CombatProps.h"
 #include "content/combat/LevelHazards.h"
@@ -48,22 +49,6 @@ constexpr float kShaftDepth = 50;
 constexpr float kShaftMinX = 14, kShaftMaxX = 17, kShaftMinZ = -6, kShaftMaxZ = -3;
 constexpr float kTowerHeight = 6;
 
-Material look(const char* name, Color color, float roughness = 0.9f, float metallic = 0) {
-  Material m = makeMaterial(name, color);
-  m->roughness = roughness;
-  m->metallic = metallic;
-  return m;
-}
-
-SceneObject& solid(World& world, Transform* parent, const std::string& name, Vec3 centre, Vec3 size,
-                   const Material& material) {
-  SceneObject& o = world.createObject(name, parent);
-  o.transform().setPosition(centre);
-  MeshRendererAccess::addBox(o, size, material);
-  o.addComponent<BoxCollider>().setSize(size);
-  return o;
-}
-
 SceneObject& marker(World& world, Transform* parent, const char* words, Vec3 at) {
   SceneObject& o = world.createObject(std::string(words) + "Marker", parent);
   o.transform().setPosition(at);
@@ -80,15 +65,15 @@ void buildYard(World& world, Transform* yard) {
   auto& env = world.createObject("Dusk", yard).addComponent<Environment>();
   env.applyTimeOfDay(18.2f, 25);
   env.fogDensity = 0.018f;
-  const Material ground = look("SandboxConcrete", {0.34f, 0.33f, 0.31f, 1});
+  const Material ground = surface("SandboxConcrete", {0.34f, 0.33f, 0.31f, 1});
   // Four slabs round the shaft's mouth, their tops at 0.
-  solid(world, yard, "GroundWest", {(-30 + kShaftMinX) / 2, -0.5f, 0}, {kShaftMinX + 30, 1, 60}, ground);
-  solid(world, yard, "GroundEast", {(kShaftMaxX + 30) / 2, -0.5f, 0}, {30 - kShaftMaxX, 1, 60}, ground);
+  solidBlock(world, yard, "GroundWest", {(-30 + kShaftMinX) / 2, -0.5f, 0}, {kShaftMinX + 30, 1, 60}, ground);
+  solidBlock(world, yard, "GroundEast", {(kShaftMaxX + 30) / 2, -0.5f, 0}, {30 - kShaftMaxX, 1, 60}, ground);
   const float midX = (kShaftMinX + kShaftMaxX) / 2, width = kShaftMaxX - kShaftMinX;
-  solid(world, yard, "GroundSouth", {midX, -0.5f, (-30 + kShaftMinZ) / 2}, {width, 1, kShaftMinZ + 30}, ground);
-  solid(world, yard, "GroundNorth", {midX, -0.5f, (kShaftMaxZ + 30) / 2}, {width, 1, 30 - kShaftMaxZ}, ground);
-  const Material brick = look("SandboxBrick", {0.36f, 0.2f, 0.15f, 1});
-  solid(world, yard, "FarWall", {0, 2, 24}, {40, 4, 0.6f}, brick);
+  solidBlock(world, yard, "GroundSouth", {midX, -0.5f, (-30 + kShaftMinZ) / 2}, {width, 1, kShaftMinZ + 30}, ground);
+  solidBlock(world, yard, "GroundNorth", {midX, -0.5f, (kShaftMaxZ + 30) / 2}, {width, 1, 30 - kShaftMaxZ}, ground);
+  const Material brick = surface("SandboxBrick", {0.36f, 0.2f, 0.15f, 1});
+  solidBlock(world, yard, "FarWall", {0, 2, 24}, {40, 4, 0.6f}, brick);
 
   SceneObject& lamp = world.createObject("YardLamp", yard);
   lamp.transform().setPosition({-3, 4.2f, 2});
@@ -99,29 +84,14 @@ void buildYard(World& world, Transform* yard) {
   lamp.addComponent<Lightflicker>();
   SceneObject& fan = world.createObject("WallFan", yard);
   fan.transform().setPosition({6, 3, 23.6f});
-  MeshRendererAccess::addBox(fan, {1.6f, 0.18f, 0.05f}, look("FanBlade", {0.25f, 0.25f, 0.24f, 1}, 0.5f, 0.8f));
+  MeshRendererAccess::addBox(fan, {1.6f, 0.18f, 0.05f}, surface("FanBlade", {0.25f, 0.25f, 0.24f, 1}, 0.5f, 0.8f));
   fan.addComponent<Twist>().twist = 120;
 }
 
 // The game's own player, standing alone: no body for zombies, no level.
 playercontroller& buildPlayer(World& world) {
-  SceneObject& player = world.createObject("Player");
-  player.setTag("Player");
-  player.setLayer(kPlayerLayer);
-  player.transform().setPosition(kStart);
   const std::uint32_t blocking = kDefaultQueryMask & ~layerBit(kPlayerLayer) & ~layerBit(kPlayerLeanLayer);
-  auto& cc = player.addComponent<CharacterController>();
-  cc.setRadius(0.4f);
-  cc.setHeight(2);
-  cc.setCenter({0, 1, 0});
-  cc.collisionMask = blocking;
-  auto& body = player.addComponent<Rigidbody>();
-  body.setKinematic(true);
-  body.setUseGravity(false);
-  auto& capsule = player.addComponent<CapsuleCollider>();
-  capsule.setRadius(0.4f);
-  capsule.setHeight(2);
-  capsule.setCenter({0, 1, 0});
+  SceneObject& player = buildPlayerCapsule(world, kStart, blocking);
 
   SceneObject& camera = world.createObject("MainCamera", &player.transform());
   camera.setTag("MainCamera");
@@ -137,7 +107,7 @@ playercontroller& buildPlayer(World& world) {
 // A tower with a leaning ladder up its south face and the launcher on top.
 void buildLadderTower(World& world, Transform* yard) {
   const Vec3 centre{-12, kTowerHeight / 2, 6};
-  solid(world, yard, "Tower", centre, {4, kTowerHeight, 4}, look("TowerConcrete", {0.4f, 0.39f, 0.36f, 1}));
+  solidBlock(world, yard, "Tower", centre, {4, kTowerHeight, 4}, surface("TowerConcrete", {0.4f, 0.39f, 0.36f, 1}));
   const float face = centre.z - 2;
   buildLadder(world, yard, {.foot = {centre.x, 0, face - 1.6f}, .top = {centre.x, kTowerHeight, face - 0.4f},
                             .towards = {0, 0, -1}});
@@ -149,7 +119,7 @@ void buildLadderTower(World& world, Transform* yard) {
 // A ledge too high to step onto, with an edge climb over its lip.
 void buildLedge(World& world, Transform* yard) {
   const Vec3 centre{7, 0.7f, 7};
-  solid(world, yard, "Ledge", centre, {5, 1.4f, 3}, look("LedgeConcrete", {0.43f, 0.41f, 0.37f, 1}));
+  solidBlock(world, yard, "Ledge", centre, {5, 1.4f, 3}, surface("LedgeConcrete", {0.43f, 0.41f, 0.37f, 1}));
   const float face = centre.z - 1.5f;
   buildEdgeClimb(world, yard, {.foot = {centre.x, 0, face - 0.45f}, .top = {centre.x, 1.8f, face - 0.45f},
                                .towards = {0, 0, -1}, .width = 3, .aboveTop = 0.2f, .rails = false});
@@ -158,13 +128,13 @@ void buildLedge(World& world, Transform* yard) {
 // The shaft: fifty metres down, a fall of more than two seconds, and a
 // ladder up its north wall.
 void buildShaft(World& world, Transform* yard) {
-  const Material wall = look("ShaftWall", {0.25f, 0.24f, 0.23f, 1});
+  const Material wall = surface("ShaftWall", {0.25f, 0.24f, 0.23f, 1});
   const float midX = (kShaftMinX + kShaftMaxX) / 2, midZ = (kShaftMinZ + kShaftMaxZ) / 2, y = -kShaftDepth / 2;
-  solid(world, yard, "ShaftFloor", {midX, -kShaftDepth - 0.5f, midZ}, {4, 1, 4}, wall);
-  solid(world, yard, "ShaftWallWest", {kShaftMinX - 0.25f, y, midZ}, {0.5f, kShaftDepth, 3.5f}, wall);
-  solid(world, yard, "ShaftWallEast", {kShaftMaxX + 0.25f, y, midZ}, {0.5f, kShaftDepth, 3.5f}, wall);
-  solid(world, yard, "ShaftWallSouth", {midX, y, kShaftMinZ - 0.25f}, {3.5f, kShaftDepth, 0.5f}, wall);
-  solid(world, yard, "ShaftWallNorth", {midX, y, kShaftMaxZ + 0.25f}, {3.5f, kShaftDepth, 0.5f}, wall);
+  solidBlock(world, yard, "ShaftFloor", {midX, -kShaftDepth - 0.5f, midZ}, {4, 1, 4}, wall);
+  solidBlock(world, yard, "ShaftWallWest", {kShaftMinX - 0.25f, y, midZ}, {0.5f, kShaftDepth, 3.5f}, wall);
+  solidBlock(world, yard, "ShaftWallEast", {kShaftMaxX + 0.25f, y, midZ}, {0.5f, kShaftDepth, 3.5f}, wall);
+  solidBlock(world, yard, "ShaftWallSouth", {midX, y, kShaftMinZ - 0.25f}, {3.5f, kShaftDepth, 0.5f}, wall);
+  solidBlock(world, yard, "ShaftWallNorth", {midX, y, kShaftMaxZ + 0.25f}, {3.5f, kShaftDepth, 0.5f}, wall);
   buildLadder(world, yard, {.foot = {midX, -kShaftDepth, kShaftMaxZ - 0.5f}, .top = {midX, 0, kShaftMaxZ - 0.5f},
                             .towards = {0, 0, -1}});
   marker(world, yard, "50 M DROP", {midX, 1.2f, midZ});
@@ -172,8 +142,8 @@ void buildShaft(World& world, Transform* yard) {
 
 // A searchlight on a post that follows the look within its limits.
 void buildSearchlight(World& world, Transform* yard) {
-  const Material steel = look("SearchlightSteel", {0.2f, 0.21f, 0.22f, 1}, 0.4f, 0.8f);
-  solid(world, yard, "SearchlightPost", {-6, 1.5f, 10}, {0.25f, 3, 0.25f}, steel);
+  const Material steel = surface("SearchlightSteel", {0.2f, 0.21f, 0.22f, 1}, 0.4f, 0.8f);
+  solidBlock(world, yard, "SearchlightPost", {-6, 1.5f, 10}, {0.25f, 3, 0.25f}, steel);
   SceneObject& head = world.createObject("Searchlight", yard);
   head.transform().setPosition({-6, 3.2f, 10});
   MeshRendererAccess::addCylinder(head, {0.6f, 0.6f, 0.5f}, steel);
@@ -211,7 +181,7 @@ void buildDemoBoard(World& world, Transform* yard) {
   const Vec2 half{3.5f, 1.6f};
   SceneObject& board = world.createObject("DemoBoard", yard);
   board.transform().setPosition(centre);
-  MeshRendererAccess::addBox(board, {2 * half.x, 2 * half.y, 0.05f}, look("Board", {0.08f, 0.12f, 0.1f, 1}, 0.6f));
+  MeshRendererAccess::addBox(board, {2 * half.x, 2 * half.y, 0.05f}, surface("Board", {0.08f, 0.12f, 0.1f, 1}, 0.6f));
   SceneObject& frame = world.createObject("DemoBoardFrame", yard);
   frame.addComponent<Rigidbody2D>().bodyType = BodyType::Static;
   const struct {
@@ -227,7 +197,7 @@ void buildDemoBoard(World& world, Transform* yard) {
   }
   SceneObject& puck = world.createObject("DemoPuck", yard);
   puck.transform().setPosition({centre.x, centre.y, centre.z - 0.08f});
-  MeshRendererAccess::addSphere(puck, 0.4f, look("Puck", {0.9f, 0.5f, 0.1f, 1}, 0.5f));
+  MeshRendererAccess::addSphere(puck, 0.4f, surface("Puck", {0.9f, 0.5f, 0.1f, 1}, 0.5f));
   puck.addComponent<Rigidbody2D>().gravityScale = 0;
   puck.addComponent<CircleCollider2D>().setRadius(0.2f);
   puck.addComponent<Movement_2D_Demo>();

@@ -19,6 +19,7 @@
 #include "platform/shooter/FallingProp.h"
 #include "platform/shooter/LandMine.h"
 #include "platform/shooter/PlayerBody.h"
+#include "platform/shooter/PlayerMover.h"
 #include "platform/shooter/ZombieHunt.h"
 #include "player/EdgeClimbTriggerActivate.h"
 #include "player/Ladders.h"
@@ -105,6 +106,20 @@ TEST_F(LevelPieces, TheGameOwnPlayerClimbsTheRoofLadderAlongItsLine) {
   EXPECT_NEAR(body().position().y, content::kRoofHeight, 0.1f) << "on the roof";
   EXPECT_LT(body().position().x, -19.2f);
   EXPECT_FALSE(walker().climbladder);
+}
+
+TEST_F(LevelPieces, TheFrameworkPlayerClimbsTheSameLadder) {
+  play(15, "Assault");
+  stand({-17.3f, 0, -23.5f}, -90);
+  jumpOn();
+  tw.run(0.4);
+  EXPECT_TRUE(tw.world().findFirst<PlayerMover>()->climbing());
+  for (int i = 0; i < 600 && body().position().x > -20; ++i) tw.frames(1);
+  tw.input().setAxis("Vertical", 0);
+  tw.run(0.5);
+  EXPECT_NEAR(body().position().y, content::kRoofHeight, 0.1f) << "on the roof";
+  EXPECT_FALSE(tw.world().findFirst<PlayerMover>()->climbing());
+  EXPECT_TRUE(in<WeaponPickup>(15).size() == 1) << "the launcher is the game's own player's to take";
 }
 
 // Level 14's first dock stands at x = -8 against the near wall, its front at z = -26.
@@ -241,7 +256,7 @@ TEST_F(LevelPieces, TheObjectiveMarkerBlinksOverTheRoofAndWhatWaitsThere) {
   auto markers = in<ToggleLocationMarker>(15);
   ASSERT_EQ(markers.size(), 1u);
   ScreenMarkerLocation& location = *markers.front()->LocationScript;
-  EXPECT_EQ(location.firstText(), "LAUNCHER") << "what waits on the roof";
+  EXPECT_EQ(location.firstText(), "HIGH GROUND");
   EXPECT_GT(location.transform().position().y, content::kRoofHeight);
   const bool shown = location.enabled();
   tw.run(2.6);

@@ -46,9 +46,9 @@ void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaL
   // What the level places for play: its ways up and what waits on the roof,
   // the props of the fight and the objective marker over the best of them.
   const ClimbPlaces climbs = buildClimbs(world, level, t, pieces);
-  const std::string roofPrize = buildRoofPickups(world, level, climbs);
+  buildRoofPickups(world, level, climbs);
   const PropPlaces props = buildLevelProps(world, level, t, pieces, layout, seed);
-  buildObjectiveMarker(world, level, climbs, props, roofPrize);
+  buildObjectiveMarker(world, level, climbs, props);
 
   SceneObject& sun = world.createObject("Sun", t);
   sun.transform().setEulerAngles({layout.sunPitch, layout.sunYaw, 0});

@@ -41,12 +41,11 @@ SceneObject& buildLauncherPickup(World& world, Transform* parent, Vec3 at) {
   return pickup;
 }
 
-std::string buildRoofPickups(World& world, Transform* level, const ClimbPlaces& climbs) {
-  if (climbs.roofTops.empty()) return {};
+void buildRoofPickups(World& world, Transform* level, const ClimbPlaces& climbs) {
+  if (climbs.roofTops.empty()) return;
   // Back from the ladder's head.
   const Vec3 head = climbs.roofTops.front();
   buildLauncherPickup(world, level, head + Vec3(head.x < 0 ? -2.0f : 2.0f, 0, 0));
-  return "LAUNCHER";
 }
 
 }  // namespace rw::content

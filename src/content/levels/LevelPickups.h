@@ -2,8 +2,6 @@
 // What waits on a level's first roof for whoever climbs up: the game's own
 // launcher (WeaponPickup), which the "Exective" player takes in hand in
 // place of his gun for the rest of the level.
-#include <string>
-
 #include "platform/core/Math.h"
 
 namespace rw {
@@ -16,8 +14,8 @@ namespace rw::content {
 
 struct ClimbPlaces;
 
-// The pickup's words for the objective marker, empty when the level has no roof.
-std::string buildRoofPickups(World& world, Transform* level, const ClimbPlaces& climbs);
+// Nothing when the level has no roof.
+void buildRoofPickups(World& world, Transform* level, const ClimbPlaces& climbs);
 // The launcher on its open case at `at`, for the game's own player to take up.
 SceneObject& buildLauncherPickup(World& world, Transform* parent, Vec3 at);
 

@@ -308,8 +308,18 @@ void Autoplay::play(InputState& state, float dt) {
   target_ = target ? Ref<CharacterDamage>(target->zombie) : Ref<CharacterDamage>();
   if (target) targetHeldFor_ += dt;
 
-  // Walking, round the mines it can see.
-  std::optional<Vec3> walk = moveDirection(feet, nearest, closeThreats, away, anyVisible);
+  // Walking, round the mines it can see; towards a zombie in sight that
+  // the gun in hand does not reach (a flame's few metres).
+  float reach = kSightRange;
+  if (PlayerArsenal* arsenal = rig->sceneObject().getComponent<PlayerArsenal>())
+    if (FrameworkWeapon* gun = arsenal->current()) reach = gun->range;
+  for (Weapon* gun : rig->sceneObject().getComponentsInChildren<Weapon>()) {
+    reach = gun->range;
+    break;
+  }
+  const bool outOfReach = target && target->distance > reach * 0.8f;
+  std::optional<Vec3> walk =
+      moveDirection(feet, outOfReach ? target : nearest, closeThreats, away, anyVisible && !outOfReach);
   if (walk) walk = aroundMines(feet, *walk);
   if (walk) {
     const Vec3 forward = flatUnit(body->transform().forward());

@@ -44,6 +44,7 @@ constexpr float kGrenadeMax = 18;
 constexpr int kGrenadeCrowd = 2;
 constexpr float kArenaLimit = 27.5f;       // it keeps inside this square
 constexpr float kMineBerth = 3.0f;         // how wide a berth it gives a mine it sees
+constexpr float kGrenadeBurst = 3.0f;      // seconds after a throw until its grenade has burst
 // What the player's guns see: everything but the player's own layers.
 constexpr std::uint32_t kSightMask = kDefaultQueryMask & ~(1u << 11) & ~(1u << 20);
 constexpr std::uint32_t kArenaMask = 1u << 0;
@@ -317,7 +318,8 @@ void Autoplay::play(InputState& state, float dt) {
     reach = gun->range;
     break;
   }
-  const bool outOfReach = target && target->distance > reach * 0.8f;
+  // Not into its own grenade's blast, though.
+  const bool outOfReach = target && target->distance > reach * 0.8f && sinceGrenade_ > kGrenadeBurst;
   std::optional<Vec3> walk =
       moveDirection(feet, outOfReach ? target : nearest, closeThreats, away, anyVisible && !outOfReach);
   if (walk) walk = aroundMines(feet, *walk);

@@ -38,6 +38,7 @@ constexpr float kChestHeight = 1.3f;       // where it aims, above a zombie's fe
 constexpr float kTooClose = 4.5f;          // zombies nearer than this make it back off
 constexpr float kThreatRange = 8;          // zombies nearer than this push it away
 constexpr float kSightRange = 70;
+constexpr float kLookPerCount = 0.1f;      // the look one count of the mouse gives (SdlInput::kLookPerPixel)
 constexpr float kPanelPause = 0.8;         // real seconds before it taps a result panel
 constexpr float kGrenadeMin = 8;           // distances at which a crowd is worth a grenade
 constexpr float kGrenadeMax = 18;
@@ -82,7 +83,12 @@ std::string AutoplaySummary::line() const {
   return buffer;
 }
 
-Autoplay::Autoplay(World& world, std::uint64_t seed) : world_(world), random_(seed * 0x9E3779B97F4A7C15ull + 77) {}
+Autoplay::Autoplay(World& world, std::uint64_t seed, bool watching)
+    : world_(world), random_(seed * 0x9E3779B97F4A7C15ull + 77), watching_(watching) {}
+
+bool Autoplay::tap(const char* objectName) {
+  return watching_ ? EventSystem::findButton(world_, objectName) != nullptr : EventSystem::tap(world_, objectName);
+}
 
 // ---- following the level ----------------------------------------------------
 
@@ -150,7 +156,7 @@ void Autoplay::dispatch() {
       const bool won = shown(1), lost = shown(2);
       if (won || lost) {
         if (panelSeen_ < 0) panelSeen_ = now;
-        if (now - panelSeen_ >= kPanelPause && EventSystem::click(world_, won ? "Next" : "Main")) {
+        if (now - panelSeen_ >= kPanelPause && tap(won ? "Next" : "Main")) {
           phase_ = Phase::Leaving;
         }
         return;
@@ -159,8 +165,8 @@ void Autoplay::dispatch() {
         // Too long: pause and leave as a person would, coins and all.
         finishLevel("timeout");
         if (!pausedToLeave_) {
-          pausedToLeave_ = EventSystem::click(world_, "pause");
-        } else if (EventSystem::click(world_, "Main")) {
+          pausedToLeave_ = tap("pause");
+        } else if (tap("Main")) {
           phase_ = Phase::Leaving;
         }
       }
@@ -228,8 +234,11 @@ void Autoplay::look(InputState& state, const CameraRig& rig, const Vec3& eye, co
   const float pitchError = wantPitch - rig.pitch + random_.range(-kAimJitter, kAimJitter);
   const float most = kTurnRate * std::max(dt, 1.0f / 120);
   const float sensitivity = std::max(rig.sensitivity, 1e-3f);
-  state.axes["Mouse X"] = std::clamp(yawError * kTurnGain, -most, most) / sensitivity;
-  state.axes["Mouse Y"] = std::clamp(pitchError * kTurnGain, -most, most) / sensitivity;
+  // In whole mouse counts, as a hand on a mouse moves: the look a person's
+  // mouse gives (and a replay of the bot's run stays small).
+  const auto counts = [](float look) { return std::round(look / kLookPerCount) * kLookPerCount; };
+  state.axes["Mouse X"] = counts(std::clamp(yawError * kTurnGain, -most, most) / sensitivity);
+  state.axes["Mouse Y"] = counts(std::clamp(pitchError * kTurnGain, -most, most) / sensitivity);
 }
 
 std::optional<Vec3> Autoplay::moveDirection(const Vec3& feet, const Sight* target, int closeThreats, Vec3 away,

@@ -49,7 +49,10 @@ class Autoplay final : public InputSource {
   // Ends, having played nothing, when no level has come after this many real seconds.
   static constexpr double kWaitForLevelSeconds = 60;
 
-  Autoplay(World& world, std::uint64_t seed);
+  // Watching, it follows the level and keeps its summary as when it plays,
+  // but taps nothing and is no input source: a replay of the bot's run
+  // prints the bot's summary again.
+  Autoplay(World& world, std::uint64_t seed, bool watching = false);
 
   // Between frames: follows the level and taps through its panels.
   void dispatch();
@@ -70,6 +73,8 @@ class Autoplay final : public InputSource {
 
   void beginLevel(GameManager& level);
   void finishLevel(const std::string& result);
+  // Taps the button, or when watching tells whether it could.
+  bool tap(const char* objectName);
   void play(InputState& state, float dt);
   bool lineOfSight(const Vec3& eye, const Vec3& point, const CharacterDamage* zombie) const;
   std::optional<Vec3> moveDirection(const Vec3& feet, const Sight* target, int closeThreats, Vec3 away,
@@ -82,6 +87,7 @@ class Autoplay final : public InputSource {
 
   World& world_;
   Random random_;
+  bool watching_ = false;
   Phase phase_ = Phase::Waiting;
   AutoplaySummary summary_;
   std::shared_ptr<float> damageTaken_ = std::make_shared<float>(0.0f);

@@ -2,11 +2,13 @@
 // you want people to see; keep its setup short and build the scene with the
 // game's own builders.
 #include "app/Gallery.h"
+#include "app/GalleryCombat.h"
 #include "app/GalleryStages.h"
 #include "app/GameSession.h"
 #include "combat/CharacterDamage.h"
 #include "content/art/ZombieBody.h"
 #include "content/combat/ZombieTemplate.h"
+#include "content/guns/GunCatalogue.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -98,10 +100,22 @@ void missionLevelFrom(GalleryStage& stage, int level, const CameraShot& shot) {
   stage.holdCamera(shot);
 }
 
+// Every gun in hand, at rest and on the frame it fires.
+void addGunMoments(std::vector<GalleryMoment>& moments) {
+  for (const content::GunRow& gun : content::gunCatalogue()) {
+    const std::string name = gun.name;
+    moments.push_back({"gun-" + name, "the " + std::string(gun.label) + " in hand, at rest",
+                       [&gun](GalleryStage& s) { gunMoment(s, gun, false, 60); }, 60});
+    moments.push_back({"gun-" + name + "-firing", "the " + std::string(gun.label) + " on the frame it fires",
+                       [&gun](GalleryStage& s) { gunMoment(s, gun, true, 60); }, 60});
+  }
+}
+
 }  // namespace
 
 const std::vector<GalleryMoment>& galleryMoments() {
-  static const std::vector<GalleryMoment> moments = {
+  static const std::vector<GalleryMoment> moments = [] {
+    std::vector<GalleryMoment> table = {
       {"yard-afternoon", "the renderer's yard in the afternoon: textures, sun, sky, fog, a crowd of stand-ins",
        [](GalleryStage& s) { yard(s, YardOptions::Time::Afternoon, {{3.5f, 1.9f, -3}, {-0.5f, 1.1f, 8}}, 12); }},
       {"yard-dusk", "the yard at dusk, its two spot lights on",
@@ -147,7 +161,14 @@ const std::vector<GalleryMoment>& galleryMoments() {
        [](GalleryStage& s) {
          closeZombie(s, true).getComponent<CharacterDamage>()->ApplyDamage(500, fromCamera(), kCloseEye, nullptr, true, false);
        }, 240},
-  };
+      {"explosion", "a grenade's blast in the yard at night: fireball, smoke, debris, its flash on the walls",
+       [](GalleryStage& s) { blastMoment(s, 40); }, 40},
+      {"head-shot", "a zombie shot in the head: the marker, the banner, the blood",
+       [](GalleryStage& s) { headShotMoment(s, 40); }, 40},
+    };
+    addGunMoments(table);
+    return table;
+  }();
   return moments;
 }
 

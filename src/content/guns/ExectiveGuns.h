@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace rw {
+class CameraRig;
+class FrameworkWeapon;
 class SceneObject;
 class Transform;
 class WeaponSystem;
@@ -17,6 +19,7 @@ namespace rw::content {
 
 struct GunMount;
 struct GunRow;
+struct HeldGunEntry;
 
 SceneObject& buildRailGun(const GunMount& mount, const GunRow& gun);
 SceneObject& buildBeamGun(const GunMount& mount, const GunRow& gun);
@@ -29,6 +32,17 @@ SceneObject& buildLauncher(const GunMount& mount, const GunRow& gun);
 WeaponSystem& buildExectiveWeapons(World& world, Transform* parent);
 // The family's guns the shops do not sell (the launcher found on roofs),
 // under `parent` beside the switcher, each held out of sight until taken up.
-std::vector<SceneObject*> buildCarriedGuns(World& world, Transform* parent);
+std::vector<HeldGunEntry> buildCarriedGuns(World& world, Transform* parent);
+
+// The family's guns as the player holds them under his camera: the
+// switcher, the carried guns out of sight, and the view model that draws
+// whichever is in hand (aimed by `rig`, walked by `body`; the grenade in
+// the off hand when there is one).
+struct ExectiveHands {
+  WeaponSystem& switcher;
+  std::vector<SceneObject*> carried;
+};
+ExectiveHands buildExectiveHands(World& world, Transform& camera, CameraRig& rig, Transform& body,
+                                 FrameworkWeapon* grenades);
 
 }  // namespace rw::content

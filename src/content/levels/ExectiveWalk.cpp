@@ -25,8 +25,10 @@ playercontroller& buildExectiveWalk(World& world, const ExectiveWalkParts& parts
   for (SceneObject* gun : parts.carried) carrier.carried.emplace_back(*gun);
   auto& recoil = parts.camera.addComponent<RecoilCamera>();
   if (CameraRig* rig = parts.camera.getComponent<CameraRig>()) {
+    // The jolt comes on top of whatever else moves the camera (a blast's shake).
     const Ref<RecoilCamera> kick(recoil);
-    rig->animatedOffsets = [kick](Vec3&, Vec3& angles) {
+    rig->animatedOffsets = [kick, before = rig->animatedOffsets](Vec3& position, Vec3& angles) {
+      if (before) before(position, angles);
       if (kick) angles.x -= kick->pitchOffset();  // the engine's pitch turns forward downwards
     };
   }

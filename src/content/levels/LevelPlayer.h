@@ -12,6 +12,7 @@ class FrameworkWeapon;
 class PlayerBody;
 class SceneObject;
 class playercontroller;
+class Vibration;
 class World;
 }  // namespace rw
 
@@ -25,6 +26,7 @@ struct PlayerParts {
   SceneObject* kestrel = nullptr;  // root of the "Exective" set
   FrameworkWeapon* grenades = nullptr;
   playercontroller* walker = nullptr;  // the "Exective" set's; off while the other set walks
+  Vibration* shake = nullptr;  // what blasts shake, and the cameras follow
 };
 
 PlayerParts buildPlayer(World& world);

@@ -98,10 +98,11 @@ playercontroller& buildPlayer(World& world) {
   camera.transform().setLocalPosition({0, 1.75f, 0});
   camera.addComponent<Camera>();
   camera.addComponent<AudioListener>();
-  camera.addComponent<CameraRig>().body = player.transform();
-  WeaponSystem& guns = buildExectiveWeapons(world, &camera.transform());
-  return buildExectiveWalk(world, {player, camera, guns.sceneObject(), buildCarriedGuns(world, &camera.transform()),
-                                   blocking});
+  auto& rig = camera.addComponent<CameraRig>();
+  rig.body = player.transform();
+  // The gun the store names in hand, the launcher carried for the tower's top.
+  const ExectiveHands hands = buildExectiveHands(world, camera.transform(), rig, player.transform(), nullptr);
+  return buildExectiveWalk(world, {player, camera, hands.switcher.sceneObject(), hands.carried, blocking});
 }
 
 // A tower with a leaning ladder up its south face and the launcher on top.
@@ -224,10 +225,20 @@ void buildHud(World& world, playercontroller& pc) {
   buildControllerHealth(ui, canvas, pc);
   ui.caption("HealthCaption", canvas, "Health", {-520, 176});
   buildFrameRateLabel(ui, canvas);
+  // Down the right-hand side, one thing to try a line.
   const Color hint{0.85f, 0.85f, 0.8f, 1};
-  ui.text("Help", canvas, "SANDBOX   W A S D walk, right button runs, C crouches, Space jumps", {0, -310}, 14, hint);
-  ui.text("HelpMore", canvas, "Jump onto a ladder and hold W   Q slows time   the keys run the puck too   Esc quits",
-          {0, -332}, 14, hint);
+  const char* lines[] = {"SANDBOX",
+                         "W A S D walk, right button runs",
+                         "C crouches, Space jumps",
+                         "jump onto a ladder, hold W",
+                         "hold Q: slow motion",
+                         "the keys run the puck too",
+                         "Escape quits"};
+  float y = 200;
+  for (const char* line : lines) {
+    ui.text(std::string("Help") + std::to_string(int(200 - y) / 22), canvas, line, {470, y}, 14, hint);
+    y -= 22;
+  }
 }
 
 }  // namespace

@@ -302,4 +302,8 @@ void World::step(double realSeconds) {
   for (FrameSystem* s : systems_) s->frameEnded(*this);
 }
 
+void World::draw() {
+  for (FrameSystem* s : systems_) s->draw(*this);
+}
+
 }  // namespace rw

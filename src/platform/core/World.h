@@ -84,6 +84,10 @@ class World {
 
   // --- the frame -------------------------------------------------------------
   void step(double realSeconds);
+  // The picture, apart from the frame: a window simulates on a fixed step
+  // and draws when its display is ready, so a picture may follow several
+  // frames or none. Headless runs never draw.
+  void draw();
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }

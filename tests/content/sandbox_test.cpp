@@ -11,6 +11,7 @@
 #include "level/Spawner.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Graphic.h"
+#include "platform/audio/AudioSource.h"
 #include "player/MouseRotator.h"
 #include "player/Movement_2D_Demo.h"
 #include "player/SlowMotion.h"
@@ -119,6 +120,73 @@ TEST_F(Sandbox, ThePlayerClimbsTheTowerAndTakesUpTheLauncher) {
   EXPECT_NEAR(body().position().y, 6, 0.15f) << "on the tower";
   ASSERT_TRUE(carrier.weapons);
   EXPECT_EQ(carrier.weapons->name(), "Launcher");
+}
+
+// The lean-to's roof is 1.6 m up: a standing man is stopped at its edge, a
+// crouching one walks under, and under it he can neither stand up nor
+// (once out) fail to; a jump under it leaves him crouched.
+TEST_F(Sandbox, UnderTheLowShelterThereIsNoHeadRoomToStandUp) {
+  const auto press = [&](const char* button) {
+    tw.input().setButton(button, true);
+    tw.frames(1);
+    tw.input().setButton(button, false);
+    tw.run(0.3);
+  };
+  const auto walkIn = [&](float seconds) {
+    body().setPosition({-5, 0, -11});
+    body().setEulerAngles({0, 0, 0});  // facing the lean-to, north
+    tw.run(0.3);
+    tw.input().setAxis("Vertical", 1);
+    tw.run(seconds);
+    tw.input().setAxis("Vertical", 0);
+    tw.run(0.3);
+    return body().position().z;
+  };
+  EXPECT_LT(walkIn(2), -8.3f) << "standing, the roof's edge stops him";
+  press("Crouch");
+  ASSERT_TRUE(walker().crouching);
+  EXPECT_GT(walkIn(4.5f), -7.5f) << "crouched, he goes under";
+  press("Crouch");
+  EXPECT_TRUE(walker().crouching) << "no head room to stand";
+  tw.run(1.5);  // a jump is allowed again
+  tw.input().setButton("Jump", true);
+  tw.frames(2);
+  tw.input().setButton("Jump", false);
+  tw.run(1);
+  EXPECT_TRUE(walker().crouching) << "a jump under the roof stands him up no more than the key";
+  EXPECT_FLOAT_EQ(walker().controller->height(), 1);
+  body().setPosition({-5, 0, -11});
+  tw.run(0.3);
+  press("Crouch");
+  EXPECT_FALSE(walker().crouching) << "out in the open he stands";
+}
+
+// A jump sounds from both of the player's speakers, the landing once; the
+// footsteps loop while he walks and stop when he stops.
+TEST_F(Sandbox, AJumpSoundsTwiceTheLandingOnceAndTheStepsLoopWhileWalking) {
+  tw.run(1.5);
+  const int landed = tw.audio().timesPlayed("Land");  // the first frame on the ground counts as a landing
+  tw.input().setButton("Jump", true);
+  tw.frames(2);
+  tw.input().setButton("Jump", false);
+  tw.frames(3);
+  EXPECT_EQ(tw.audio().timesPlayed("Jump"), 2);
+  EXPECT_EQ(tw.audio().timesPlayed("Land"), landed);
+  tw.run(1);
+  EXPECT_TRUE(walker().controller->isGrounded());
+  EXPECT_EQ(tw.audio().timesPlayed("Land"), landed + 1);
+  tw.input().setAxis("Vertical", 1);
+  tw.run(0.5);
+  const AudioSource& steps = *walker().myAudioSource;
+  EXPECT_TRUE(steps.isPlaying());
+  EXPECT_EQ(steps.clip, walker().walkloop);
+  tw.input().setButton("Fire2", true);
+  tw.run(0.5);
+  EXPECT_EQ(steps.clip, walker().runloop);
+  tw.input().setButton("Fire2", false);
+  tw.input().setAxis("Vertical", 0);
+  tw.run(0.5);
+  EXPECT_FALSE(steps.isPlaying());
 }
 
 TEST_F(Sandbox, AFiftyMetreFallCostsTwiceItsAirTimeTimesFive) {

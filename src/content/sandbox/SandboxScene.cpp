@@ -48,6 +48,10 @@ constexpr float kShaftDepth = 50;
 // The shaft's mouth: x 14 .. 17, z -6 .. -3.
 constexpr float kShaftMinX = 14, kShaftMaxX = 17, kShaftMinZ = -6, kShaftMaxZ = -3;
 constexpr float kTowerHeight = 6;
+// The lean-to west of the start: its roof's underside at 1.6 m, above a
+// crouching man (1 m) and below a standing one (2 m).
+constexpr Vec3 kShelterCentre{-5, 0, -6};
+constexpr float kShelterRoof = 1.6f;
 
 SceneObject& marker(World& world, Transform* parent, const char* words, Vec3 at) {
   SceneObject& o = world.createObject(std::string(words) + "Marker", parent);
@@ -124,6 +128,20 @@ void buildLedge(World& world, Transform* yard) {
   const float face = centre.z - 1.5f;
   buildEdgeClimb(world, yard, {.foot = {centre.x, 0, face - 0.45f}, .top = {centre.x, 1.8f, face - 0.45f},
                                .towards = {0, 0, -1}, .width = 3, .aboveTop = 0.2f, .rails = false});
+}
+
+// A lean-to whose roof is lower than a standing man: crouch to get under;
+// under it there is no head room to stand up again (a jump stays crouched).
+void buildLowShelter(World& world, Transform* yard) {
+  const Material tin = surface("ShelterTin", {0.3f, 0.26f, 0.22f, 1}, 0.6f, 0.7f);
+  const Vec3 centre{kShelterCentre.x, kShelterRoof + 0.15f, kShelterCentre.z};
+  solidBlock(world, yard, "ShelterRoof", centre, {3, 0.3f, 4}, tin);
+  int i = 0;
+  for (float dx : {-1.35f, 1.35f})
+    for (float dz : {-1.85f, 1.85f})
+      solidBlock(world, yard, "ShelterPost" + std::to_string(++i),
+                 {centre.x + dx, kShelterRoof / 2, centre.z + dz}, {0.2f, kShelterRoof, 0.2f}, tin);
+  marker(world, yard, "CROUCH", {centre.x, kShelterRoof + 1, centre.z});
 }
 
 // The shaft: fifty metres down, a fall of more than two seconds, and a
@@ -250,6 +268,7 @@ void buildSandbox(World& world) {
   playercontroller& pc = buildPlayer(world);
   buildLadderTower(world, yard);
   buildLedge(world, yard);
+  buildLowShelter(world, yard);
   buildShaft(world, yard);
   buildSearchlight(world, yard);
   buildSlowMotionRain(world, yard);

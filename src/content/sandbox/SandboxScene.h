@@ -2,7 +2,8 @@
 // The sandbox (build index 7, "Sandbox"): a yard at dusk for trying the
 // game's own player and the small components no level carries. The player
 // walks, runs and crouches with the game's own controller; a leaning ladder
-// goes up a tower with the launcher on top, an edge climb up a ledge, and a
+// goes up a tower with the launcher on top, an edge climb up a ledge, a
+// lean-to too low to stand under, and a
 // ladder out of a fifty-metre shaft that teaches falling; a searchlight
 // follows the look within its limits (MouseRotator); holding Q slows time
 // to a quarter (SlowMotion) while crates rain from a turning spawner; a

@@ -88,13 +88,17 @@ TEST(LevelPiecesTable, SeveralLevelsClimbAndEveryLevelCarriesTheFightsProps) {
 TEST_F(LevelPieces, TheGameOwnPlayerClimbsTheRoofLadderAlongItsLine) {
   play(15);
   ASSERT_FALSE(in<Ladders>(15).empty());
-  stand({-17.3f, 0, -23.5f}, -90);  // at the foot, facing the roof
+  WeaponCarrier& carrier = *tw.world().findFirst<WeaponCarrier>(true);
+  SceneObject& gun = *carrier.weapons;
+  stand({-17.3f, 0, -23.5f}, -60);  // at the foot, looking a little aside of the roof
   EXPECT_TRUE(walker().climbladder) << "inside the ladder's volume";
   jumpOn();
   tw.run(0.6);
   // Half way up the line has leant in by its height's share of 1.2.
   const Vec3 feet = body().position();
   ASSERT_TRUE(walker().climbladder);
+  EXPECT_NEAR(body().forward().x, -1, 0.01f) << "the look turns to face the rungs";
+  EXPECT_FALSE(gun.activeSelf()) << "the gun is put away on the ladder";
   EXPECT_GT(feet.y, 0.5f);
   const Vec3 point = walker().ladderposition;  // at the height of the last contact step
   EXPECT_NEAR(point.y, feet.y, 0.1f);
@@ -106,6 +110,7 @@ TEST_F(LevelPieces, TheGameOwnPlayerClimbsTheRoofLadderAlongItsLine) {
   EXPECT_NEAR(body().position().y, content::kRoofHeight, 0.1f) << "on the roof";
   EXPECT_LT(body().position().x, -19.2f);
   EXPECT_FALSE(walker().climbladder);
+  EXPECT_TRUE(carrier.weapons->activeSelf()) << "a gun back in hand off it (the launcher waiting up there)";
 }
 
 TEST_F(LevelPieces, TheFrameworkPlayerClimbsTheSameLadder) {

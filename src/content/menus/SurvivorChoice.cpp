@@ -9,8 +9,9 @@ namespace rw::content {
 
 void buildSurvivorChoice(MenuBuilder& ui, Transform* canvas, Transform* home) {
   SceneObject& holder = ui.world().createObject("SurvivorChoice", canvas);
-  // The card, over everything else the menu shows at start.
-  SceneObject& card = ui.panel("SurvivorCard", canvas, true);
+  // The card, over everything else the menu shows at start (the daily
+  // prize too), hiding it wholly so the two do not read as one.
+  SceneObject& card = ui.panel("SurvivorCard", canvas, true, kFullScreen, {kPanelShade.r, kPanelShade.g, kPanelShade.b, 1});
   Transform* c = &card.transform();
   ui.text("SurvivorTitle", c, "SURVIVOR", {0, 250}, 48);
   // His card: a monogram on rust, as scrawled on a door.

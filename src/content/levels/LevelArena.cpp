@@ -4,11 +4,8 @@
 #include <vector>
 
 #include "content/combat/ZombieTemplate.h"
-#include "content/levels/LevelClimbs.h"
 #include "content/levels/LevelLayout.h"
-#include "content/levels/LevelObjective.h"
-#include "content/levels/LevelPickups.h"
-#include "content/levels/LevelProps.h"
+#include "content/levels/LevelPlacement.h"
 #include "content/levels/LevelTable.h"
 #include "content/sound/SceneSounds.h"
 #include "level/LevelsManager.h"
@@ -37,18 +34,11 @@ void addBox(World& world, Transform* parent, const std::string& name, Vec3 posit
 // A level's own part of the arena: its cover and its lights. The navmesh of
 // shell and cover is built when the level is switched on, by the object
 // after the cover.
-void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaLayout& layout,
-                const LevelPieces& pieces, int seed) {
+void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaLayout& layout) {
   SceneObject& cover = world.createObject("Cover", level);
   Transform* t = &cover.transform();
   int i = 0;
   for (const CoverPiece& c : layout.cover) addBox(world, t, "Cover" + std::to_string(++i), c.centre, c.size, c.color);
-  // What the level places for play: its ways up and what waits on the roof,
-  // the props of the fight and the objective marker over the best of them.
-  const ClimbPlaces climbs = buildClimbs(world, level, t, pieces);
-  buildRoofPickups(world, level, climbs);
-  const PropPlaces props = buildLevelProps(world, level, t, pieces, layout, seed);
-  buildObjectiveMarker(world, level, climbs, props);
 
   SceneObject& sun = world.createObject("Sun", t);
   sun.transform().setEulerAngles({layout.sunPitch, layout.sunYaw, 0});
@@ -70,10 +60,9 @@ void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaL
 }
 
 // A level's root, holding its cover and lights.
-SceneObject& levelRoot(World& world, const std::string& name, SceneObject& shell, const ArenaLayout& layout,
-                       const LevelPieces& pieces, int seed) {
+SceneObject& levelRoot(World& world, const std::string& name, SceneObject& shell, const ArenaLayout& layout) {
   SceneObject& root = world.createObject(name);
-  buildCover(world, &root.transform(), shell, layout, pieces, seed);
+  buildCover(world, &root.transform(), shell, layout);
   return root;
 }
 
@@ -123,7 +112,8 @@ SceneObject& buildArenaShell(World& world) {
 
 SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow& row) {
   const ArenaLayout layout = missionLayout(row);
-  SceneObject& root = levelRoot(world, "Level" + std::to_string(row.number), shell, layout, row.pieces, row.number);
+  SceneObject& root = levelRoot(world, "Level" + std::to_string(row.number), shell, layout);
+  placeLevelPieces(world, &root.transform(), root.transform().find("Cover"), row.pieces, layout, row.number);
   auto& waves = root.addComponent<LevelsManager>();
   waves.ZombieInWave = row.firstWave;
   waves.ZombieWavesPlus = row.waveStep;
@@ -154,7 +144,8 @@ SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow&
 SceneObject& buildSurvivalArena(World& world, SceneObject& shell) {
   const SurvivalRow& row = survivalArena();
   const ArenaLayout layout = survivalLayout(row);
-  SceneObject& root = levelRoot(world, "Survival", shell, layout, row.pieces, 100);
+  SceneObject& root = levelRoot(world, "Survival", shell, layout);
+  placeLevelPieces(world, &root.transform(), root.transform().find("Cover"), row.pieces, layout, 100);
   auto& horde = root.addComponent<SurvivalHorde>();
   horde.startZombies = row.startZombies;
   horde.respawnSeconds = row.respawnSeconds;

@@ -93,14 +93,25 @@ void missionLevel(GalleryStage& stage, int level) {
   stage.loadScene("2");
 }
 
-// A menu scene with its buttons pressed as a player would, by name. Today's
-// prize counts as taken, so its calendar does not open over the picture.
+// A menu scene with its buttons pressed as a player would, by name: a
+// returning player's, who has taken his survivor and today's prize, so
+// neither card opens over the picture.
 void menuMoment(GalleryStage& stage, const char* scene, std::initializer_list<const char*> presses) {
   ProgressStore& store = stage.game().store();
+  store.setString("SelectPlayer", "Select");
   store.setString("LastRewardTime", std::to_string(DeviceClock::of(stage.world()).nowSeconds()));
   store.setInt("LastReward", 1);
   stage.loadScene(scene);
   for (const char* name : presses) EventSystem::click(stage.world(), name);
+}
+
+// A level seen from a fixed place rather than through the player's eyes,
+// by a player who has seen the tutorial.
+void missionLevelFrom(GalleryStage& stage, int level, const CameraShot& shot) {
+  stage.game().store().setString("NextLevel1", "Click");
+  stage.game().store().setString("NextLevel2", "Click");
+  missionLevel(stage, level);
+  stage.holdCamera(shot);
 }
 
 // Every gun in hand, at rest and on the frame it fires.
@@ -140,6 +151,18 @@ const std::vector<GalleryMoment>& galleryMoments() {
       {"showroom", "the trainer's showroom turning the AK-47",
        [](GalleryStage& s) { menuMoment(s, "TrainerMenu", {"TrainerGuns", "GunAK47"}); }, 40},
       {"level-1", "Mission level 1, its first second", [](GalleryStage& s) { missionLevel(s, 1); }, 60},
+      {"level-15-roofs", "Mission level 15: a roof with its ladder in a near corner, barrels and crates",
+       [](GalleryStage& s) { missionLevelFrom(s, 15, {{-8, 2.6f, -14}, {-19, 1.6f, -23.5f}, 65}); }, 60},
+      {"level-14-docks", "Mission level 14: the loading docks by the near wall and their edge climbs",
+       [](GalleryStage& s) { missionLevelFrom(s, 14, {{0, 2.2f, -17}, {-4, 0.8f, -26}, 70}); }, 60},
+      {"sandbox", "the sandbox: the tower's ladder, the ledge, the searchlight, the board and the range",
+       [](GalleryStage& s) {
+         s.loadScene("Sandbox");
+         s.holdCamera({{4, 3.5f, -12}, {-2, 2, 12}, 70});
+       },
+       60},
+      {"level-20-props", "Mission level 20 from its near wall: cover, barricades, fuel barrels, crates, mines",
+       [](GalleryStage& s) { missionLevelFrom(s, 20, {{0, 4.5f, -28}, {0, 0, 4}, 70}); }, 60},
       {"zombies-deck", "eight zombies of the deck, standing: heights, builds, skin tones, torn clothes, a missing jaw or arm",
        [](GalleryStage& s) {
          YardOptions options;

@@ -35,6 +35,7 @@ class MenuScreensTest : public MenuTest {
  protected:
   void SetUp() override { content::registerMenuScenes(world().scenes()); }
   void load(const char* scene) {
+    store().setString("SelectPlayer", "Select");  // a returning player: no survivor card over the menu
     world().scenes().loadNow(scene);
     tw.frames(1);
     EventSystem::click(world(), "DailyRewardClose");  // the prize calendar that opens by itself

@@ -49,6 +49,7 @@ constexpr SettingSpec kSettings[] = {
     {"audio", "effects_volume", T::Number, "1.0", 0, 1},  // every sound but the music
     {"video", "fullscreen", T::YesNo, "no"},
     {"video", "shadows", T::YesNo, "yes"},  // off for a slow machine
+    {"video", "show_fps", T::YesNo, "no"},  // the level's frame-rate label, coloured by speed
     // The options screen's: aiming and crouching held or switched by a
     // press, the on-screen controls shown only for touch or always, what
     // gives each action on the keyboard and mouse and on a controller

@@ -17,8 +17,10 @@ namespace {
 
 using ScreensTest = ScreensWindow;
 
-// A fresh store has a prize waiting: the calendar opens over the menu.
+// A fresh store has a prize waiting: the calendar opens over the menu (for
+// a player who has taken his survivor, whose card would cover it).
 TEST_F(ScreensTest, TheDailyPrizeDimsTheExitButtonBehindIt) {
+  store().setString("SelectPlayer", "Select");
   load("MainMenu");
   constexpr Vec2 kExit{0, -290}, kExitSize{180, 40};
   const float covered = brightness(shot("daily-open"), kExit, kExitSize);

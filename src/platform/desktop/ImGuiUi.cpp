@@ -107,8 +107,11 @@ void ImGuiUi::draw(World& world) {
   backend_.newFrame(world.time().unscaledDeltaTime(), pointerEnabled_);
   const Screen& screen = Screen::of(world);
   canvas_.setScreenSize(screen.width, screen.height);
-  drawWidgets(world, UiLayout::build(world, screen.width, screen.height));
+  // The overlay pass (the guns' crosshair, the screen markers) belongs to the
+  // view, so the widgets go over it: a panel covers and a pause dims it as it
+  // does the scene, and a marker never hides the words of a card.
   canvas_.paint();
+  drawWidgets(world, UiLayout::build(world, screen.width, screen.height));
 }
 
 void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {

@@ -4,7 +4,10 @@
 // controls dim with the rest of the HUD when the game pauses, and the
 // showroom's stage shows its guns' models.
 #include "ScreensWindow.h"
+#include "effects/ToggleLocationMarker.h"
 #include "menus/GunTurntable.h"
+#include "platform/render/Camera.h"
+#include "platform/sdk/ScreenMarkerLocation.h"
 #include "platform/desktop/DebugOverlay.h"
 #include "platform/desktop/ImGuiUi.h"
 #include "platform/desktop/UiLayout.h"
@@ -102,6 +105,36 @@ TEST_F(ScreensTest, AnAdvertCoversTheSceneItOutlived) {
   const float covered = brightness(shot("advert-over-hud"), kCoins, kCoinsSize);
   EXPECT_GT(counter, covered + 0.05f) << "the counter's figure shows until the advert comes";
   EXPECT_LT(covered, 0.08f) << "then nothing of it shows";
+}
+
+// A marker of the overlay pass (the level's objective) that stands behind a
+// tutorial card is covered by it like the rest of the view, so it never
+// hides the card's words.
+TEST_F(ScreensTest, ATutorialCardCoversAMarkerBehindIt) {
+  store().setString("Mode", "MissionMode");
+  store().setInt("level", 1);
+  load("GameScene");
+  SceneObject* objective = world().find("ObjectiveMarker");
+  ASSERT_TRUE(objective);
+  objective->getComponent<ToggleLocationMarker>()->setEnabled(false);  // no blinking
+  auto& marker = *objective->getComponent<ScreenMarkerLocation>();
+  marker.setEnabled(true);
+  // At the first card's lower left, clear of its words and its button.
+  constexpr Vec2 kSpot{-590, -40};
+  const Vec2 pixel{640 + kSpot.x, 360 - kSpot.y};
+  const Camera& camera = *Camera::main(world());
+  const float focal = 360 / std::tan(glm::radians(camera.fieldOfView) / 2);
+  constexpr float kAhead = 6;
+  objective->transform().setPosition(camera.transform().transformPoint(
+      {(pixel.x - 640) / focal * kAhead, (360 - pixel.y) / focal * kAhead, kAhead}));
+  const auto placed = marker.place(1280, 720);
+  ASSERT_TRUE(placed && placed->onScreen);
+  ASSERT_NEAR(placed->position.x, pixel.x, 3);
+  ASSERT_NEAR(placed->position.y, pixel.y, 3);
+  const float covered = brightness(shot("marker-under-card"), kSpot, {20, 20});
+  click("next1");  // the card goes
+  const float free = brightness(shot("marker-free"), kSpot, {20, 20});
+  EXPECT_LT(covered, free * 0.6f) << "the marker shows through the card";
 }
 
 // The showroom's stage as the player sees it: each gun the catalogue models

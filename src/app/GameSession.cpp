@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/BuildTable.h"
+#include "content/art/ArtLibrary.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
@@ -16,7 +17,10 @@
 namespace rw {
 
 GameSession::GameSession(const Options& options) {
-  content::sound::SoundLibrary::prepareInBackground();  // ready long before the splash is over
+  // The art and the sounds are made on threads of their own while the
+  // splash shows; both are ready long before it is over.
+  content::art::ArtLibrary::prepareInBackground();
+  content::sound::SoundLibrary::prepareInBackground();
   store_ = ProgressStore::openFile(options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);

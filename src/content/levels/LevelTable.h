@@ -4,6 +4,8 @@
 // level scene, the menus' grenade and cash texts and the tests all read it.
 #include <vector>
 
+#include "content/levels/LevelLook.h"
+
 namespace rw::content {
 
 struct LevelRow {
@@ -19,6 +21,7 @@ struct LevelRow {
   float zombieSpeed;   // walking speed when hunting
   int spawnPoints;     // places the waves come from
   const char* ambience;  // the bed of sound the level stands in (a sound's name)
+  LevelLook look;        // the place, the hour, the weather and the palette
   int zombiesInWave(int wave) const;  // wave from 1 to waveCount
 };
 
@@ -38,6 +41,7 @@ struct SurvivalRow {
   float zombieSpeed;
   int spawnPoints;
   const char* ambience;
+  LevelLook look = survivalLook();
 };
 const SurvivalRow& survivalArena();
 

@@ -1,8 +1,9 @@
 // The renderer's own CPU time per frame and its draw calls, in a hidden
 // 1280x720 window (under Xvfb without a display): crowds of animated
 // stand-in bodies (fifteen rigid parts on fifteen bones) in a plain scene,
-// and a yard with a full look (textures, sun and two spot lights with
-// shadows, fog, sky) with 200 of them.
+// the game's own zombies (a deck of looks, about twenty parts each) walking
+// in place, and a yard with a full look (textures, sun and two spot lights
+// with shadows, fog, sky) with 200 stand-ins.
 //
 // Counters: renderer_ms is the renderer's own CPU time in a frame (the
 // thread's CPU time in GlRenderer::present: waiting for the driver does not
@@ -17,7 +18,11 @@
 // whole frame: game step, drawing, the driver finishing the picture.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "app/GalleryStages.h"
+#include "content/combat/ZombieTemplate.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/desktop/FrameProbe.h"
@@ -75,6 +80,22 @@ void BM_AnimatedCrowd(benchmark::State& state) {
   runFrames(state, world);
 }
 
+void BM_ZombieCrowd(benchmark::State& state) {
+  rw::Log::setEcho(false);
+  rw::World world;
+  const int n = int(state.range(0));
+  const rw::SpawnTemplate zombie = rw::content::zombieTemplate();
+  const int perRow = int(std::ceil(std::sqrt(float(n))));
+  for (int i = 0; i < n; ++i) {
+    const rw::Vec3 at((float(i % perRow) - float(perRow - 1) * 0.5f) * 1.1f, 0, 6 + float(i / perRow) * 1.1f);
+    rw::SceneObject& z = zombie.instantiate(world, at, rw::math::euler(0, 180, 0));
+    z.getComponent<rw::Animator>()->setFloat("Speed", 0.6f + 0.3f * float(i % 8));
+  }
+  const float depth = 6 + std::sqrt(float(n)) * 1.1f;
+  rw::placeCamera(world, {0, 2 + depth * 0.35f, -depth * 0.45f}, {0, 0.8f, 6 + depth * 0.45f}, 60);
+  runFrames(state, world);
+}
+
 void BM_FullLookYard(benchmark::State& state) {
   rw::Log::setEcho(false);
   rw::World world;
@@ -89,5 +110,6 @@ void BM_FullLookYard(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_AnimatedCrowd)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ZombieCrowd)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FullLookYard)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include "app/DesktopRun.h"
 #include "app/Gallery.h"
 #include "app/HeadlessRun.h"
+#include "app/SessionFiles.h"
 #include "app/StoreTool.h"
 #include "platform/core/EngineVersion.h"
 #include "platform/core/Log.h"
@@ -33,9 +34,18 @@ int runApp(const std::vector<std::string>& args) {
     std::cout << "rotwave " << kEngineVersion << "\n";
     return 0;
   }
-  if (!options.logPath.empty() && !Log::attachFile(options.logPath)) {
-    std::cerr << "rotwave: cannot write the log file " << options.logPath << "\n";
-    return 1;
+  if (!options.logPath.empty()) {
+    // The log appends, and never goes to a file the game keeps its data in:
+    // "--log p.db --store p.db" would otherwise wipe the progress.
+    if (const std::string taken = SessionFiles::of(options).gameFileAt(options.logPath); !taken.empty()) {
+      std::cerr << "rotwave: --log " << options.logPath << " is " << taken
+                << "; the log goes to a file of its own\n";
+      return 2;
+    }
+    if (!Log::attachFile(options.logPath)) {
+      std::cerr << "rotwave: cannot write the log file " << options.logPath << "\n";
+      return 1;
+    }
   }
   const int code = options.headless ? runHeadless(options) : runDesktopGame(options);
   Log::detachFile();

@@ -1,10 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-
-#include "app/NumberText.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Time.h"
 
 namespace rw {
 
@@ -33,12 +30,9 @@ std::string usage() {
 }
 
 namespace {
-bool parseLong(const std::string& s, long& out) {
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtol(s.c_str(), &end, 10);
-  return !s.empty() && end && *end == 0 && errno == 0;
-}
+// The shortest frame the game clock can count: one tick. A shorter one would
+// add nothing to the clock, and a run measured in seconds would never end.
+constexpr double kShortestFrame = 1.0 / double(Time::kTicksPerSecond);
 }  // namespace
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -80,16 +74,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       if (!value(v) || !parseFiniteNumber(v, d) || d < 0) return fail("--seconds needs a number of seconds (0 or more)");
       o.seconds = d;
     } else if (a == "--frames") {
-      long n;
-      if (!value(v) || !parseLong(v, n) || n < 0) return fail("--frames needs a whole number of frames");
+      std::int64_t n;
+      if (!value(v) || !parseWholeNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames");
       o.frames = n;
     } else if (a == "--dt") {
       double d;
-      if (!value(v) || !parseFiniteNumber(v, d) || d <= 0 || d > 1) return fail("--dt needs seconds per frame, above 0 and at most 1");
+      if (!value(v) || !parseFiniteNumber(v, d) || d < kShortestFrame || d > 1)
+        return fail("--dt needs seconds per frame, from 0.000000001 (one tick of the game clock) to 1");
       o.dt = d;
     } else if (a == "--seed") {
-      long n;
-      if (!value(v) || !parseLong(v, n) || n < 0) return fail("--seed needs a whole number");
+      std::int64_t n;
+      if (!value(v) || !parseWholeNumber(v, n) || n < 0) return fail("--seed needs a whole number (0 or more)");
       o.seed = static_cast<std::uint64_t>(n);
     } else {
       return fail("unknown option " + a);

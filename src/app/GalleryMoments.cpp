@@ -4,8 +4,15 @@
 #include "app/Gallery.h"
 #include "app/GalleryStages.h"
 #include "app/GameSession.h"
+#include "combat/CharacterDamage.h"
+#include "content/art/ZombieBody.h"
+#include "content/combat/ZombieTemplate.h"
 #include "content/levels/LevelTable.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/shooter/HitZone.h"
+#include "platform/shooter/ZombieBrain.h"
 #include "platform/store/ProgressStore.h"
 
 namespace rw {
@@ -18,6 +25,64 @@ void yard(GalleryStage& stage, YardOptions::Time time, const CameraShot& shot, i
   placeStandIns(stage.world(), zombies, {0, 0, 7}, 1.6f);
   placeCamera(stage.world(), shot.position, shot.target, shot.fieldOfView);
 }
+
+// A zombie of the game on the yard, wearing look `look` of the deck, its
+// health bar put away for the picture.
+SceneObject& zombie(World& world, const Vec3& at, float yaw, int look, content::ZombieOptions options = {}) {
+  options.look = look;
+  SceneObject& z = content::zombieTemplate(options).instantiate(world, at, math::euler(0, yaw, 0));
+  z.transform().find("HealthBar")->sceneObject().setActive(false);
+  return z;
+}
+
+// Zombies of five looks coming for a spot by the camera at `speed`.
+void horde(GalleryStage& stage, float speed, const CameraShot& shot) {
+  World& world = stage.world();
+  YardOptions options;
+  options.lamps = false;
+  buildYard(world, options);
+  SceneObject& bait = world.createObject("Bait");
+  bait.transform().setPosition({1, 0, 1.5f});
+  content::ZombieOptions o;
+  o.hunts = true;
+  o.runSpeed = speed;
+  const Vec3 starts[] = {{1.4f, 0, 7}, {2.8f, 0, 8.2f}, {0.9f, 0, 9.4f}, {2.1f, 0, 10.8f}, {3.6f, 0, 10}};
+  for (int i = 0; i < 5; ++i) {
+    SceneObject& z = zombie(world, starts[i], 180, i * 3, o);
+    z.getComponent<ZombieBrain>()->target = Ref<Transform>(bait.transform());
+  }
+  placeCamera(world, shot.position, shot.target, shot.fieldOfView);
+}
+
+// Where the close shots look from, and where their zombie stands.
+const Vec3 kCloseEye{0.3f, 1.45f, 1.9f};
+const Vec3 kCloseSpot{1.8f, 0, 5.5f};
+
+// The first look of the deck with both arms and a jaw.
+int wholeLook() {
+  const auto& deck = content::zombieLooks();
+  for (std::size_t i = 0; i < deck.size(); ++i)
+    if (!deck[i].missingJaw && deck[i].missingArm == 0) return static_cast<int>(i);
+  return 0;
+}
+
+// One zombie close to the camera in a clear corner of the yard, half
+// turned, on ground that bodies fall on (the yard's own is only drawn).
+SceneObject& closeZombie(GalleryStage& stage, bool dissolves = false) {
+  World& world = stage.world();
+  buildYard(world);
+  SceneObject& ground = world.createObject("GroundBody");
+  ground.transform().setPosition({0, -0.5f, 0});
+  ground.addComponent<BoxCollider>().setSize({40, 1, 40});
+  content::ZombieOptions o;
+  o.deadReplacement = !dissolves;
+  SceneObject& z = zombie(world, kCloseSpot, 245, wholeLook(), o);
+  placeCamera(world, kCloseEye, kCloseSpot + Vec3(-0.2f, 0.9f, 0), 45);
+  return z;
+}
+
+// The shot that kills it comes from the camera.
+Vec3 fromCamera() { return glm::normalize(kCloseSpot + Vec3(0, 1.2f, 0) - kCloseEye); }
 
 // A level as its player first sees it, the tutorial's hints already read.
 void playLevel(GalleryStage& stage, const char* mode, int level) {
@@ -54,6 +119,31 @@ const std::vector<GalleryMoment>& galleryMoments() {
         {"yard-night", "the yard at night under the moon, lit by its lamps",
          [](GalleryStage& s) { yard(s, YardOptions::Time::Night, {{3, 1.8f, -6}, {-1, 1.2f, 8}}, 9); }},
         {"main-menu", "the main menu", [](GalleryStage& s) { s.loadScene("MainMenu"); }, 20},
+        {"zombies-deck", "eight zombies of the deck, standing: heights, builds, skin tones, torn clothes, a missing jaw or arm",
+         [](GalleryStage& s) {
+           YardOptions options;
+           options.lamps = false;
+           buildYard(s.world(), options);
+           for (int i = 0; i < 8; ++i) zombie(s.world(), {0.7f + 0.55f * float(i), 0, 6.6f + 0.45f * float(i % 2)}, 180 + 12.0f * float(i % 3 - 1), i);
+           placeCamera(s.world(), {2.6f, 1.3f, 1.6f}, {2.6f, 0.95f, 6.8f}, 50);
+         }},
+        {"zombies-shamble", "a wave shambling in at level 1's crowd speed, feet planted", [](GalleryStage& s) { horde(s, 2.2f, {{-0.8f, 1.6f, 0.5f}, {2, 1, 8}, 55}); }, 100},
+        {"zombies-charge", "the same wave running at level 25's speed", [](GalleryStage& s) { horde(s, 4.6f, {{-0.8f, 1.6f, 0.5f}, {2, 1, 8}, 55}); }, 45},
+        {"zombie-swing", "a zombie's swing at the moment its blow lands",
+         [](GalleryStage& s) { closeZombie(s).getComponent<Animator>()->setTrigger("Attack"); }, 30},
+        {"zombie-dying", "a zombie shot through the chest, falling on its jointed limbs",
+         [](GalleryStage& s) {
+           closeZombie(s).getComponent<CharacterDamage>()->ApplyDamage(500, fromCamera(), kCloseEye, nullptr, true, false);
+         }, 22},
+        {"zombie-head-shot", "a head shot: the head comes off and the body drops",
+         [](GalleryStage& s) {
+           closeZombie(s).transform().find("Head")->sceneObject().getComponent<HitZone>()->ApplyDamage(
+               500, fromCamera(), kCloseEye, nullptr, true, false);
+         }, 16},
+        {"zombie-dissolve", "a zombie that stays where it fell, dissolving",
+         [](GalleryStage& s) {
+           closeZombie(s, true).getComponent<CharacterDamage>()->ApplyDamage(500, fromCamera(), kCloseEye, nullptr, true, false);
+         }, 240},
     };
     addLevels(m);
     return m;

@@ -1,15 +1,17 @@
 #include "app/GameSession.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 
+#include "app/SessionFiles.h"
 #include "content/BuildTable.h"
 #include "content/art/ArtLibrary.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/sdk/DeviceServices.h"
 #include "platform/sdk/GameSettings.h"
 #include "platform/sdk/NetworkReachability.h"
 #include "platform/store/ProgressStore.h"
@@ -21,19 +23,13 @@ GameSession::GameSession(const Options& options) {
   // splash shows; both are ready long before it is over.
   content::art::ArtLibrary::prepareInBackground();
   content::sound::SoundLibrary::prepareInBackground();
-  store_ = ProgressStore::openFile(options.storePath.empty() ? ProgressStore::defaultPath() : options.storePath);
+  const SessionFiles files = SessionFiles::of(options);
+  store_ = ProgressStore::openFile(files.store);
   world_ = std::make_unique<World>(options.seed);
   world_->provide<ProgressStore>(*store_);
   if (store_->lockHolder() != 0) return;  // not to be played: see ready()
   NetworkReachability::of(*world_).setReachable(!options.offline);
-  // A run on its own progress file (tests, experiments) keeps its
-  // game-services profile and analytics queue beside it, not in the user's.
-  DeviceServiceFiles files = DeviceServiceFiles::defaults();
-  if (!options.storePath.empty()) {
-    files.gameServices = options.storePath + ".services.db";
-    files.analytics = options.storePath + ".analytics.db";
-  }
-  provideDeviceServices(*world_, files);
+  provideDeviceServices(*world_, files.services);
   // The volume sliders of the settings file; the sound switch is the store's "audio".
   const GameSettings& settings = GameSettings::of(*world_);
   AudioSystem& audio = AudioSystem::of(*world_);
@@ -59,10 +55,12 @@ bool GameSession::loadStartScene(const std::string& scene) {
   SceneManager& scenes = world_->scenes();
   std::string name = scene;
   if (name.empty()) name = scenes.byName("Splash") ? "Splash" : "MainMenu";
-  char* end = nullptr;
-  const long index = std::strtol(name.c_str(), &end, 10);
-  const bool numeric = !name.empty() && end && *end == 0;
-  if (numeric ? scenes.byIndex(static_cast<int>(index)) == nullptr : scenes.byName(name) == nullptr) {
+  // A build index is digits; one past the int range is no scene (it must
+  // not wrap round onto one that exists).
+  std::int64_t index = 0;
+  const bool numeric = parseWholeNumber(name, index);
+  const bool inRange = index >= 0 && index <= std::numeric_limits<int>::max();
+  if (numeric ? !inRange || scenes.byIndex(static_cast<int>(index)) == nullptr : scenes.byName(name) == nullptr) {
     std::cerr << "rotwave: no scene " << name << " in the build table; scenes are:\n";
     for (const auto& e : scenes.entries()) std::cerr << "  " << e.buildIndex << "  " << e.name << "\n";
     return false;

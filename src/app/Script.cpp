@@ -1,24 +1,30 @@
 #include "app/Script.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <limits>
 #include <string>
 
-#include "app/NumberText.h"
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
 
 namespace rw {
 namespace {
 
+// An error message quotes at most this much of a word, so a megabyte-long
+// token does not become a megabyte-long message.
+std::string shownWord(std::string_view word) {
+  constexpr std::size_t kLongest = 40;
+  return "'" + std::string(word.substr(0, kLongest)) + (word.size() > kLongest ? "...'" : "'");
+}
+
 // Words split at blanks; a name with a blank in it ("Mouse X") is quoted.
-std::vector<std::string> words(const std::string& line) {
-  std::vector<std::string> out;
+// False when a quote is left open.
+bool splitWords(std::string_view line, std::vector<std::string>& out) {
   std::string word;
   bool quoted = false, any = false;
   for (char c : line) {
@@ -37,28 +43,50 @@ std::vector<std::string> words(const std::string& line) {
     }
   }
   if (any) out.push_back(word);
-  return out;
+  return !quoted;
+}
+
+// The first byte a script line may not hold (anything below a blank but the
+// tab, and DEL), described for the message; empty when the line is clean.
+std::string badByte(std::string_view line) {
+  for (unsigned char c : line) {
+    if (c == 0) return "a NUL byte";
+    if ((c < 0x20 && c != '\t') || c == 0x7f) {
+      static const char* const hex = "0123456789abcdef";
+      return std::string("a control character (byte 0x") + hex[c >> 4] + hex[c & 15] + ")";
+    }
+  }
+  return {};
 }
 
 }  // namespace
 
-ScriptParse parseScript(const std::string& text, const std::string& fileName) {
+ScriptParse parseScript(std::string_view text, const std::string& fileName) {
   ScriptParse r;
-  std::istringstream in(text);
-  std::string line;
   int lineNo = 0;
   auto fail = [&](const std::string& why) {
     r.error = fileName + ":" + std::to_string(lineNo) + ": " + why;
     r.events.clear();
     return r;
   };
-  while (std::getline(in, line)) {
+  if (text.size() > kMaxScriptBytes) {
+    // Name the line that crosses the bound, where an editor would look.
+    lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + kMaxScriptBytes, '\n'));
+    return fail("the script goes past 1 MiB here; a script may hold at most 1 MiB");
+  }
+  while (!text.empty()) {
+    const std::size_t cut = text.find('\n');
+    std::string_view line = text.substr(0, cut);
+    text = cut == std::string_view::npos ? std::string_view{} : text.substr(cut + 1);
     ++lineNo;
-    const auto w = words(line);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CRLF line ends
+    if (const std::string bad = badByte(line); !bad.empty()) return fail("the line holds " + bad);
+    std::vector<std::string> w;
+    if (!splitWords(line, w)) return fail("a quote is not closed");
     if (w.empty()) continue;
     ScriptEvent e;
     e.line = lineNo;
-    if (!parseFiniteNumber(w[0], e.at) || e.at < 0) return fail("'" + w[0] + "' is not a time in seconds");
+    if (!parseFiniteNumber(w[0], e.at) || e.at < 0) return fail(shownWord(w[0]) + " is not a time in seconds");
     if (w.size() < 2) return fail("a verb must follow the time");
     const std::string& verb = w[1];
     const std::size_t argc = w.size() - 2;
@@ -78,22 +106,24 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
       e.seconds = d;
     } else if (verb == "axis") {
       double v = 0;
-      if (argc != 3 || !parseFiniteNumber(w[3], v) || !parseFiniteNumber(w[4], d) || d <= 0)
-        return fail("axis takes an axis name, a value and a number of seconds");
+      if (argc != 3 || !parseFiniteNumber(w[3], v) || std::abs(v) > kLargestAxisValue || !parseFiniteNumber(w[4], d) ||
+          d <= 0)
+        return fail("axis takes an axis name, a value from -1000 to 1000 and a number of seconds");
       e.verb = ScriptEvent::Verb::Axis;
       e.name = w[2];
       e.value = static_cast<float>(v);
       e.seconds = d;
     } else if (verb == "kill") {
-      if (argc > 1 || (argc == 1 && (!parseFiniteNumber(w[2], d) || d < 1 || d != std::floor(d))))
-        return fail("kill takes an optional whole number of zombies");
+      std::int64_t n = 1;
+      if (argc > 1 || (argc == 1 && (!parseWholeNumber(w[2], n) || n < 1 || n > std::numeric_limits<int>::max())))
+        return fail("kill takes an optional whole number of zombies, from 1 to 2147483647");
       e.verb = ScriptEvent::Verb::Kill;
-      e.count = argc == 1 ? static_cast<int>(d) : 1;
+      e.count = static_cast<int>(n);
     } else if (verb == "quit") {
       if (argc != 0) return fail("quit takes no arguments");
       e.verb = ScriptEvent::Verb::Quit;
     } else {
-      return fail("unknown verb '" + verb + "'");
+      return fail("unknown verb " + shownWord(verb));
     }
     r.events.push_back(e);
   }
@@ -103,15 +133,16 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
 }
 
 ScriptParse loadScript(const std::string& path) {
-  std::ifstream f(path);
-  if (!f) {
-    ScriptParse r;
+  FileText file = FileText::read(path, kMaxScriptBytes);
+  ScriptParse r;
+  if (file.outcome == FileText::Outcome::Folder) {
+    r.error = path + ": is a folder, not a script";
+  } else if (file.outcome == FileText::Outcome::Unreadable) {
     r.error = path + ": cannot be read";
-    return r;
+  } else {
+    r = parseScript(file.text, path);  // past the bound: it names the line that crosses it
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return parseScript(ss.str(), path);
+  return r;
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, KillHandler onKill)

@@ -1,6 +1,8 @@
 #pragma once
 // An input script for headless runs: lines of `<seconds> <verb> <args...>`,
-// seconds of real time since the start; `#` starts a comment.
+// seconds of real time since the start; `#` starts a comment. Lines end in
+// LF or CRLF; a line may not hold control characters (tabs are blanks), a
+// quote must close on its line, and a script holds at most 1 MiB.
 //
 //   click <ObjectName>          tap the usable button with that object name
 //   press <Input>               hold a button or key for one frame
@@ -11,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/TouchInput.h"
@@ -34,7 +37,12 @@ struct ScriptParse {
   std::string error;                // "FILE:LINE: reason" when a line is bad
 };
 
-ScriptParse parseScript(const std::string& text, const std::string& fileName);
+inline constexpr std::size_t kMaxScriptBytes = 1 << 20;
+// Axis values a script may hold: past any stick (1) or mouse move it plays.
+inline constexpr double kLargestAxisValue = 1000;
+
+ScriptParse parseScript(std::string_view text, const std::string& fileName);
+// Refuses a folder and reads at most one byte past the bound (FileText).
 ScriptParse loadScript(const std::string& path);
 
 // Plays a script into a World: inputs through TouchInput, actions between

@@ -1,8 +1,12 @@
 #include "combat/CharacterDamage.h"
 
+#include <algorithm>
+
+#include "combat/DissolveMaterial.h"
 #include "level/GameManager.h"
 #include "level/LevelRun.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/RagdollPose.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -10,9 +14,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/shooter/CorpseRemover.h"
 #include "platform/shooter/DroppedWeapon.h"
 #include "platform/shooter/FrameworkArrow.h"
+#include "platform/shooter/HitZone.h"
 #include "platform/shooter/HordeRoster.h"
 #include "platform/shooter/HordeSpawner.h"
 #include "platform/shooter/NavAgent.h"
@@ -100,7 +106,11 @@ void CharacterDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos
       hitPoints -= damage;
       if (Slider* bar = slider.get()) bar->setValue(bar->value() - damage);
       if (brain)
-        if (Animator* animator = brain->animator.get()) animator->setTrigger("Hit");
+        if (Animator* animator = brain->animator.get()) {
+          // It flinches on the limb the hit came through.
+          animator->noteHit(struckZone ? &struckZone->transform() : nullptr);
+          animator->setTrigger("Hit");
+        }
     }
   } else {
     hitPoints = 0;
@@ -112,6 +122,8 @@ void CharacterDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos
   if (brain) brain->timeLastAttacked = world().time().time();
 
   if (hitPoints <= 0) {
+    severed_ = struckZone && struckZone->takesOff(isPlayer, isExplosion) ? Ref<Transform>(struckZone->transform()) : Ref<Transform>();
+    if (!deadReplacement) hideSeveredLimb();
     onDie.invoke();
     if (brain)
       if (AudioSource* voice = brain->voice.get()) voice->stop();
@@ -212,6 +224,7 @@ void CharacterDamage::Die() {
   dead = Ref<Transform>(corpse.transform());
   CorpseRemoverComponent = Ref<CorpseRemover>(corpse.getComponentInChildren<CorpseRemover>(true));
   CopyTransformsRecurse(self, corpse.transform());
+  dressCorpse(corpse);
   ZombieBrain* brain = AIComponent.get();
   PlayerMover* mover = brain ? brain->playerMover.get() : nullptr;
   if (Collider* capsule = mover ? mover->capsule.get() : nullptr)
@@ -229,12 +242,66 @@ void CharacterDamage::Die() {
     if (removeCorpse) {
       remover->stayTime = bodyStayTime;
       remover->setEnabled(true);
+      fadeBeforeRemoval(corpse);
     } else {
       remover->setEnabled(false);
     }
   }
   Transform* parent = self.parent();
   world().destroy(notParent && parent ? parent->sceneObject() : sceneObject());
+}
+
+// --- the body the corpse wears ----------------------------------------------------
+
+std::uint64_t CharacterDamage::severedBones() const {
+  const Transform* limb = severed_.get();
+  const ZombieBrain* brain = AIComponent.get();
+  const Animator* animator = brain ? brain->animator.get() : nullptr;
+  if (!limb || !animator || !animator->controller || !animator->controller->skeleton) return 0;
+  const Skeleton& skeleton = *animator->controller->skeleton;
+  int bone = -1;
+  for (const BoneLink& link : animator->links)
+    if (link.part.get() == limb) bone = link.bone;
+  if (bone < 0) return 0;
+  // The limb and everything on it.
+  std::uint64_t mask = 0;
+  for (int b = 0; b < skeleton.boneCount() && b < 64; ++b)
+    if (skeleton.isWithin(b, bone)) mask |= std::uint64_t{1} << b;
+  return mask;
+}
+
+void CharacterDamage::hideSeveredLimb() {
+  if (auto* renderer = sceneObject().getComponent<SkinnedMeshRenderer>()) renderer->hiddenBones |= severedBones();
+}
+
+void CharacterDamage::dressCorpse(SceneObject& corpse) {
+  // The same body in the same pose: its look, its bones' places, and what
+  // a head shot took off.
+  const auto* own = sceneObject().getComponent<SkinnedMeshRenderer>();
+  auto* worn = corpse.getComponent<SkinnedMeshRenderer>();
+  if (own && worn) {
+    worn->model = own->model;
+    worn->materials = own->materials;
+    worn->tint = own->tint;
+    worn->hiddenBones = own->hiddenBones | severedBones();
+    worn->bonePose = own->bonePose;
+  }
+  const ZombieBrain* brain = AIComponent.get();
+  if (const Animator* animator = brain ? brain->animator.get() : nullptr)
+    if (auto* pose = corpse.getComponent<RagdollPose>()) pose->takeOver(*animator);
+  if (const Transform* limb = severed_.get())
+    if (Transform* part = corpse.transform().find(limb->sceneObject().name())) world().destroy(part->sceneObject());
+}
+
+void CharacterDamage::fadeBeforeRemoval(SceneObject& corpse) {
+  // A corpse dissolves in its last seconds rather than blinking out: the
+  // dissolve takes kCorpseFadeSeconds to eat it whole.
+  DissolveMaterial* fade = corpse.getComponent<DissolveMaterial>();
+  if (!fade) return;
+  Ref<DissolveMaterial> ref(*fade);
+  world().routines().after(Ref<Object>(&corpse), std::max(0.0f, bodyStayTime - kCorpseFadeSeconds), [ref] {
+    if (DissolveMaterial* d = ref.get()) d->_dissolveMaterial();
+  });
 }
 
 void CharacterDamage::detachArrows() {

@@ -7,7 +7,9 @@
 // behind is a backstab. The hit that reaches zero unregisters the zombie and,
 // with a dead replacement, swaps it for a ragdoll in the same pose and
 // throws it. The animated death reports the kill and pays the coins, each at
-// most once.
+// most once. A hit through a limb makes the zombie flinch there; a killing
+// head shot from the player takes the head off (the corpse's, or its own
+// when it stays).
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,9 @@ class CharacterDamage final : public DamageReceiver {
   // A backstab deals this many times the hit's damage.
   static constexpr float kBackstabMultiplier = 32;
   static constexpr std::uint32_t kZombieLayerMask = 1u << 13;
+  // A corpse that is removed dissolves over this long before it goes (a
+  // DissolveMaterial from 1 at half-second steps of 0.05).
+  static constexpr float kCorpseFadeSeconds = 10;
 
   static Ref<CharacterDamage> GlobalRefrence;
   static CharacterDamage* instance();
@@ -89,11 +94,17 @@ class CharacterDamage final : public DamageReceiver {
   bool backstab(bool isPlayer) const;
   void startBulletTime(float seconds);
   void detachArrows();
+  // A killing head shot takes the head off: the bones it hides.
+  std::uint64_t severedBones() const;
+  void hideSeveredLimb();
+  void dressCorpse(SceneObject& corpse);
+  void fadeBeforeRemoval(SceneObject& corpse);
   void pushRagdoll();
   void updateRagdoll();
   Routine removeAfterDeath();
   Routine flashCash();
   bool reported_ = false;  // the kill report's latch when the zombie has no animator
+  Ref<Transform> severed_;  // the limb the killing hit took off, if it did
 };
 
 }  // namespace rw

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatScene.h"
+#include "content/art/ZombieRig.h"
 #include "combat/CharacterDamage.h"
 #include "combat/HeadShot.h"
 #include "combat/Weapon.h"
@@ -128,8 +129,9 @@ TEST(ZombieDamage, ABodyShotKillSwapsInTheRagdollAndPushesItsChestAlongTheShot) 
   CombatScene s;
   SceneObject& z = s.spawnZombie({0, 0, 10});
   s.tw.frames(1);
+  Weapon& gun = s.gun({0, 1.0f, 0}, {0, 0, 1}, 200);
   z.transform().find("LeftArm")->setLocalRotation(math::euler(0, 0, 40));  // a pose to copy
-  s.gun({0, 1.0f, 0}, {0, 0, 1}, 200).Fire();
+  gun.Fire();
   EXPECT_FALSE(z.alive());
   EXPECT_EQ(s.kills(), 1);
   SceneObject* ragdoll = s.world.find("ZombieRagdoll");
@@ -187,7 +189,7 @@ TEST(ZombieDamage, AnExplosionKillThrowsEveryPartAwayFromBelowTheBlast) {
     EXPECT_LE(glm::length(v), 7.5f + 1e-3f);
     ++parts;
   }
-  EXPECT_EQ(parts, 7);
+  EXPECT_EQ(parts, static_cast<int>(content::zombieParts().size())) << "every part of the ragdoll";
 }
 
 TEST(ZombieDamage, BackstabWithAMeleeWeaponMultipliesByThirtyTwo) {
@@ -292,9 +294,14 @@ TEST(ZombieDamage, HeadShotBannerOnlyForKillsFromCloserThanFifteen) {
   };
   for (const Case c : {Case{14.9f, true}, Case{15.0f, false}}) {
     HeadShotScene s;
-    s.spawnZombie({0, 0, c.distance}, stays());
+    SceneObject& z = s.spawnZombie({0, 0, c.distance}, stays());
     s.tw.frames(1);
-    s.gun({0, 1.62f, 0}, {0, 0, 1}, 60).Fire();
+    Weapon& gun = s.gun({0, 1.62f, 0}, {0, 0, 1}, 60);
+    // The distance counts to the head as it stands in the zombie's pose.
+    const Vec3 head = z.transform().find("Head")->position() - gun.transform().position();
+    z.transform().translate(glm::normalize(head) * (c.distance - glm::length(head)), Space::World);
+    Physics::syncTransforms(s.world);
+    gun.Fire();
     EXPECT_EQ(s.kills(), 1);
     EXPECT_EQ(s.bannerShownAfterAFrame(), c.banner) << c.distance;
     EXPECT_EQ(s.tw.log().count("HeadShot"), c.banner ? 1 : 0);

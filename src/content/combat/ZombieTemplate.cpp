@@ -1,24 +1,28 @@
 #include "content/combat/ZombieTemplate.h"
 
-#include <iterator>
-#include <optional>
+#include <memory>
 #include <string>
-#include <variant>
+#include <vector>
 
 #include "combat/CharacterDamage.h"
 #include "combat/DissolveMaterial.h"
 #include "combat/NPCAttack.h"
 #include "combat/ZombieVoice.h"
+#include "content/art/ZombieBody.h"
+#include "content/art/ZombieRig.h"
 #include "content/combat/CombatMaterials.h"
 #include "content/sound/SceneSounds.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/RagdollPose.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshRendererAccess.h"
 #include "platform/shooter/CorpseRemover.h"
 #include "platform/shooter/HitZone.h"
@@ -36,79 +40,128 @@ namespace rw::content {
 
 namespace {
 
-// One body part: where it sits above the feet and its shape. Parts do not
-// overlap, so the loose ragdoll pieces do not push each other apart.
-struct Part {
-  const char* name;
-  Vec3 position;
-  enum class Kind { Box, Sphere, Capsule } kind;
-  Vec3 size;  // box: edges; sphere: radius in x; capsule: radius, height
-};
-
-constexpr Part kParts[] = {
-    {"Hips", {0, 0.95f, 0}, Part::Kind::Box, {0.36f, 0.2f, 0.22f}},
-    {"Chest", {0, 1.27f, 0}, Part::Kind::Box, {0.4f, 0.3f, 0.24f}},
-    {"Head", {0, 1.62f, 0}, Part::Kind::Sphere, {0.14f, 0, 0}},
-    {"LeftArm", {-0.42f, 1.2f, 0}, Part::Kind::Capsule, {0.07f, 0.6f, 0}},
-    {"RightArm", {0.42f, 1.2f, 0}, Part::Kind::Capsule, {0.07f, 0.6f, 0}},
-    {"LeftLeg", {-0.12f, 0.42f, 0}, Part::Kind::Capsule, {0.08f, 0.8f, 0}},
-    {"RightLeg", {0.12f, 0.42f, 0}, Part::Kind::Capsule, {0.08f, 0.8f, 0}},
-};
-
 // The zombie's capsule stops below the head and between the arms, so head
 // and arm shots reach the hit zones and body shots the capsule.
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kCapsuleHeight = 1.45f;
 
 constexpr float kPartMass = 6;
-
-struct Body {
-  bool kinematic;
-  float mass;
-};
+// A corpse's limbs lose their swing quickly and come to rest.
+constexpr float kCorpseDrag = 0.1f;
+constexpr float kCorpseAngularDrag = 0.8f;
 
 constexpr std::uint32_t kZombieSight =
     layerBit(0) | layerBit(kPlayerLayer) | layerBit(kZombieLayer) | layerBit(kPlayerLeanLayer);
 
-// A part with `body` set is a rigidbody of its own; without, its collider
-// joins the nearest body above it.
-SceneObject& addPart(World& world, Transform& parent, const Part& part, std::optional<Body> body) {
-  SceneObject& o = world.createObject(part.name, &parent);
-  o.setLayer(kZombieLayer);
-  o.setTag("Flesh");
-  o.transform().setLocalPosition(part.position);
-  switch (part.kind) {
-    case Part::Kind::Box:
-      o.addComponent<BoxCollider>().setSize(part.size);
+void addShape(SceneObject& o, const ShapeSize& shape) {
+  switch (shape.kind) {
+    case PartShape::Box: {
+      auto& box = o.addComponent<BoxCollider>();
+      box.setSize(shape.size);
+      box.setCenter(shape.centre);
       break;
-    case Part::Kind::Sphere:
-      o.addComponent<SphereCollider>().setRadius(part.size.x);
+    }
+    case PartShape::Sphere: {
+      auto& sphere = o.addComponent<SphereCollider>();
+      sphere.setRadius(shape.size.x);
+      sphere.setCenter(shape.centre);
       break;
-    case Part::Kind::Capsule: {
+    }
+    case PartShape::Capsule: {
       auto& c = o.addComponent<CapsuleCollider>();
-      c.setRadius(part.size.x);
-      c.setHeight(part.size.y);
+      c.setRadius(shape.size.x);
+      c.setHeight(shape.size.y);
+      c.setCenter(shape.centre);
       break;
     }
   }
-  if (body) {
-    auto& rigidbody = o.addComponent<Rigidbody>();
-    rigidbody.setKinematic(body->kinematic);
-    rigidbody.setMass(body->mass);
-  }
+}
+
+// A part's object, at its place on the body standing at rest.
+SceneObject& addPart(World& world, Transform& parent, const ZombiePart& part, const Skeleton& skeleton,
+                     const Proportions& proportions) {
+  SceneObject& o = world.createObject(part.name, &parent);
+  o.setLayer(kZombieLayer);
+  o.setTag("Flesh");
+  o.transform().setLocalPosition(restPosition(skeleton, skeleton.find(part.bone)) + partOffset(part, proportions).position);
   return o;
 }
 
+void dress(SkinnedMeshRenderer& renderer, const ZombieLook& look) {
+  renderer.model = look.model;
+  renderer.materials = look.materials;
+  renderer.tint = look.tint;
+}
+
+// The dead replacement: every part a loose body of the same mass, held to
+// the part nearer the chest by a joint with a human's limits, so the corpse
+// falls and lies as a body does. It takes the look and the pose of the
+// zombie it replaces (CharacterDamage copies both), and dissolves before
+// it is removed; on its own it wears the deck's first look.
 SceneObject& buildRagdoll(World& world) {
+  const ZombieLook& look = zombieLooks().front();
+  const Skeleton& skeleton = *look.skeleton;
   SceneObject& root = world.createObject("ZombieRagdoll");
   root.setLayer(kZombieLayer);
-  MeshRendererAccess::addSkinned(root, {0.6f, 1.8f, 0.6f}, zombieSkinMaterial());
+  dress(MeshRendererAccess::addSkinned(root, {0.6f, 1.8f, 0.6f}, zombieSkinMaterial()), look);
   root.addComponent<CorpseRemover>().setEnabled(false);
-  for (const Part& part : kParts) addPart(world, root.transform(), part, Body{false, kPartMass});
+  // Fades out over the last seconds of its stay (CharacterDamage starts it).
+  auto& fade = root.addComponent<DissolveMaterial>();
+  fade.maxDissolve = 100;
+  fade.minDissolve = 100;
+  auto& pose = root.addComponent<RagdollPose>();
+  pose.skeleton = look.skeleton;
+  std::vector<std::pair<const ZombiePart*, SceneObject*>> made;
+  for (const ZombiePart& part : zombieParts()) {
+    SceneObject& o = addPart(world, root.transform(), part, skeleton, look.proportions);
+    addShape(o, part.body);
+    auto& body = o.addComponent<Rigidbody>();
+    body.setMass(kPartMass);
+    body.setDrag(kCorpseDrag);
+    body.setAngularDrag(kCorpseAngularDrag);
+    pose.parts.push_back({Ref<Transform>(o.transform()), skeleton.find(part.bone), partOffset(part, look.proportions)});
+    made.emplace_back(&part, &o);
+  }
+  // Joints after every body, so both of a joint's bodies exist when it is made.
+  for (const auto& [part, o] : made) {
+    if (!part->joint.parent) continue;
+    Transform* parent = root.transform().find(part->joint.parent);
+    auto& joint = o->addComponent<Joint>();
+    joint.kind = part->joint.kind;
+    joint.connectedBody = Ref<Rigidbody>(parent->sceneObject().getComponent<Rigidbody>());
+    joint.anchor = restPosition(skeleton, skeleton.find(part->joint.atBone)) - o->transform().localPosition();
+    joint.axis = part->joint.axis;
+    joint.secondaryAxis = part->joint.secondaryAxis;
+    joint.limits = part->joint.limits;
+  }
   return root;
 }
 
-SceneObject& buildZombie(World& world, const ZombieOptions& options) {
+// The parts ride their bones: the hit zones (the head's carries the
+// head-shot clip), and the forearms and shins the ragdoll copies its pose from.
+void addLimbs(World& world, SceneObject& root, Animator& animator, const ZombieLook& look, const ZombieOptions& options) {
+  for (const ZombiePart& part : zombieParts()) {
+    SceneObject& limb = addPart(world, root.transform(), part, *look.skeleton, look.proportions);
+    animator.link(limb.transform(), part.bone, partOffset(part, look.proportions));
+    if (!part.hitZone) continue;
+    addShape(limb, part.zone);
+    if (options.limbBodies) {
+      auto& body = limb.addComponent<Rigidbody>();
+      body.setKinematic(true);
+      body.setMass(kPartMass);
+    }
+    auto& zone = limb.addComponent<HitZone>();
+    zone.body = Ref<Rigidbody>(limb.getComponentInParent<Rigidbody>());
+    const bool head = std::string(part.name) == "Head";
+    zone.damageMultiplier = head ? options.headMultiplier : options.limbMultiplier;
+    if (head) {
+      zone.headShotClip = options.headShotClip;
+      zone.sloMoKillChance = options.headSloMoChance;
+    }
+  }
+}
+
+SceneObject& buildZombie(World& world, const ZombieOptions& options, const ZombieLook& look, std::uint32_t draw) {
   SceneObject& root = world.createObject("Zombie");
   root.setTag("Enemy");
   root.setLayer(kZombieLayer);
@@ -119,9 +172,9 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options) {
   if (!options.limbBodies) {
     auto& body = root.addComponent<Rigidbody>();
     body.setKinematic(true);
-    body.setMass(kPartMass * static_cast<float>(std::size(kParts)));
+    body.setMass(kPartMass * static_cast<float>(zombieParts().size()));
   }
-  MeshRendererAccess::addSkinned(root, {0.6f, 1.8f, 0.6f}, zombieSkinMaterial());
+  dress(MeshRendererAccess::addSkinned(root, {0.6f, 1.8f, 0.6f}, zombieSkinMaterial()), look);
 
   auto& brain = root.addComponent<ZombieBrain>();
   brain.faction = options.faction;
@@ -136,7 +189,12 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options) {
     hunt.runSpeed = options.runSpeed;
     hunt.attackRange = options.attackRange;
   }
-  root.addComponent<Animator>();
+  auto& animator = root.addComponent<Animator>();
+  animator.controller = look.controller;
+  // The swing lands when the brain deals its blow.
+  animator.setActionTiming("Attack", options.attackDelay);
+  // Zombies of one wave sway and step out of time with each other.
+  animator.startAt(0.618034f * static_cast<float>(draw), 1.37f * static_cast<float>(draw % 7));
   auto& voice = root.addComponent<AudioSource>();
   sound::makeZombieVoice(voice);
   auto& says = root.addComponent<ZombieVoice>();
@@ -147,18 +205,7 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options) {
   effects.defaultSound = sound::clip("FleshHit");
   root.addComponent<CorpseRemover>();
 
-  for (const Part& part : kParts) {
-    SceneObject& limb = addPart(world, root.transform(), part,
-                                options.limbBodies ? std::optional<Body>(Body{true, kPartMass}) : std::nullopt);
-    auto& zone = limb.addComponent<HitZone>();
-    zone.body = Ref<Rigidbody>(limb.getComponentInParent<Rigidbody>());
-    const bool head = std::string(part.name) == "Head";
-    zone.damageMultiplier = head ? options.headMultiplier : options.limbMultiplier;
-    if (head) {
-      zone.headShotClip = options.headShotClip;
-      zone.sloMoKillChance = options.headSloMoChance;
-    }
-  }
+  addLimbs(world, root, animator, look, options);
 
   SceneObject& bar = world.createObject("HealthBar", &root.transform());
   bar.transform().setLocalPosition({0, 2.0f, 0});
@@ -205,7 +252,14 @@ SceneObject& buildZombie(World& world, const ZombieOptions& options) {
 }  // namespace
 
 SpawnTemplate zombieTemplate(const ZombieOptions& options) {
-  return SpawnTemplate("Zombie", [options](World& world) -> SceneObject& { return buildZombie(world, options); });
+  // Each zombie made from the template takes the next look of the deck.
+  auto dealt = std::make_shared<std::uint32_t>(0);
+  return SpawnTemplate("Zombie", [options, dealt](World& world) -> SceneObject& {
+    const std::vector<ZombieLook>& deck = zombieLooks();
+    const std::uint32_t draw = (*dealt)++;
+    const ZombieLook& look = options.look >= 0 ? deck[static_cast<std::size_t>(options.look) % deck.size()] : zombieLook(draw);
+    return buildZombie(world, options, look, draw);
+  });
 }
 
 SpawnTemplate zombieRagdollTemplate() {

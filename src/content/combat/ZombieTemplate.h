@@ -1,8 +1,9 @@
 #pragma once
-// The zombie: a kinematic capsule body on the zombies' layer, limbs with
-// hit zones (the head carries the head-shot clip), a floating health bar,
-// its brain, attack and hit points, and a ragdoll copy that takes its place
-// at death.
+// The zombie: a kinematic capsule body on the zombies' layer, a body of
+// rigid parts on an animated skeleton (content/art), hit zones riding the
+// bones of its limbs (the head carries the head-shot clip), a floating
+// health bar, its brain, attack and hit points, and a jointed ragdoll copy
+// that takes its place at death.
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/SpawnTemplate.h"
@@ -37,6 +38,8 @@ struct ZombieOptions {
   // to the physics instead of eight, which is what lets a horde of hundreds
   // chase at frame rate.
   bool limbBodies = false;
+  // Which of the deck's looks it wears; -1 deals the next one.
+  int look = -1;
 };
 
 // Layers of the scene that zombies use and see.
@@ -44,11 +47,8 @@ inline constexpr int kZombieLayer = 13;
 inline constexpr int kPlayerLayer = 11;
 inline constexpr int kPlayerLeanLayer = 20;
 
-// The names of the body parts, shared by the zombie and its ragdoll.
-inline constexpr const char* kZombieParts[] = {"Hips", "Chest", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"};
-
 SpawnTemplate zombieTemplate(const ZombieOptions& options = {});
-// The dead replacement: the same parts as loose dynamic bodies.
+// The dead replacement: the same parts as jointed dynamic bodies.
 SpawnTemplate zombieRagdollTemplate();
 
 }  // namespace rw::content

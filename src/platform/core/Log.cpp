@@ -31,7 +31,7 @@ void Log::write(LogLevel level, std::string_view line) {
 
 bool Log::attachFile(const std::string& path) {
   detachFile();
-  state().file = std::fopen(path.c_str(), "w");
+  state().file = std::fopen(path.c_str(), "a");
   return state().file != nullptr;
 }
 

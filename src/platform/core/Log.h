@@ -17,7 +17,7 @@ class Log {
   static void error(std::string_view line) { write(LogLevel::Error, line); }
   static void write(LogLevel level, std::string_view line);
 
-  // Every later line is also appended to this file (truncated on open).
+  // Every later line is also appended to this file; what it held stays.
   // Returns false when the file cannot be opened.
   static bool attachFile(const std::string& path);
   static void detachFile();

@@ -382,8 +382,11 @@ void PhysicsScene::setLocalPose(ColliderId id, const Pose& local) {
     const auto child = std::find(owner->solids.begin(), owner->solids.end(), id);
     if (child != owner->solids.end()) {
       slot->local = local;
-      owner->compound->updateChildTransform(static_cast<int>(child - owner->solids.begin()), toBt(local), true);
-      if (owner->rigid->getBroadphaseHandle()) world_->updateSingleAabb(owner->rigid.get());
+      owner->compound->updateChildTransform(static_cast<int>(child - owner->solids.begin()), toBt(local), false);
+      if (!owner->reshaped) {
+        owner->reshaped = true;
+        reshaped_.push_back(slot->body);
+      }
       return;
     }
   }
@@ -460,7 +463,9 @@ void PhysicsScene::rebuildBodyShape(BodySlot& slot) {
   if (slot.solids.size() == 1 && isIdentity(colliders_[slot.solids[0].index].local)) {
     shape = colliders_[slot.solids[0].index].btShape.get();
   } else if (!slot.solids.empty()) {
-    compound = std::make_unique<btCompoundShape>(slot.solids.size() > 4);
+    // A tree over a compound's shapes pays only for many of them; a
+    // zombie's body and limbs are tested faster one by one, and move cheaper.
+    compound = std::make_unique<btCompoundShape>(slot.solids.size() > 12);
     for (const ColliderId c : slot.solids) {
       const ColliderSlot& child = colliders_[c.index];
       compound->addChildShape(toBt(child.local), child.btShape.get());
@@ -513,7 +518,19 @@ void PhysicsScene::moveKinematic(BodyId id, const Pose& pose) {
   movedKinematics_.push_back(id);
 }
 
+void PhysicsScene::refreshReshaped() const {
+  for (const BodyId id : reshaped_) {
+    BodySlot* slot = const_cast<PhysicsScene*>(this)->body(id);
+    if (!slot || !slot->reshaped) continue;
+    slot->reshaped = false;
+    if (slot->compound) slot->compound->recalculateLocalAabb();
+    if (slot->rigid->getBroadphaseHandle()) world_->updateSingleAabb(slot->rigid.get());
+  }
+  reshaped_.clear();
+}
+
 void PhysicsScene::flushMovedAabbs() const {
+  refreshReshaped();
   for (const BodyId id : movedKinematics_) {
     const BodySlot* slot = body(id);
     if (!slot) continue;
@@ -664,7 +681,9 @@ void PhysicsScene::preTick(btDynamicsWorld* world, btScalar) {
 }
 
 void PhysicsScene::step(float dt) {
-  // The step refreshes the bounds of every awake object itself.
+  // The step refreshes the bounds of every awake object itself, from the
+  // bounds of their shapes.
+  refreshReshaped();
   movedKinematics_.clear();
   triggerTouches_.clear();
   world_->stepSimulation(dt, 0, dt);

@@ -52,6 +52,7 @@ struct BodySlot {
   std::vector<ColliderId> solids;    // in the child order of the body's shape
   std::vector<ColliderId> triggers;  // each a btCollisionObject of its own
   btVector3 velocityBeforeStep{0, 0, 0};
+  bool reshaped = false;  // shapes moved inside the compound since its bounds were last worked out
 };
 
 class PhysicsScene;
@@ -146,6 +147,9 @@ class PhysicsScene {
 
   // Bring moved kinematic AABBs up to date before a query.
   void flushMovedAabbs() const;
+  // Bodies whose shapes moved inside them (an animated zombie's limbs) get
+  // their bounds worked out once, however many of their shapes moved.
+  void refreshReshaped() const;
 
   void step(float dt);
   const std::vector<BodySlot>& bodies() const { return bodies_; }
@@ -176,6 +180,7 @@ class PhysicsScene {
   std::vector<std::uint32_t> freeBodies_;
   std::vector<std::uint32_t> freeColliders_;
   mutable std::vector<BodyId> movedKinematics_;
+  mutable std::vector<BodyId> reshaped_;
   std::vector<std::pair<ColliderId, ColliderId>> triggerTouches_;
 };
 

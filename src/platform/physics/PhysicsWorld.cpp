@@ -4,6 +4,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsJoints.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/SceneQueries.h"
 
@@ -30,7 +31,8 @@ PhysicsWorld::PhysicsWorld() : PhysicsWorld(Settings{}) {}
 PhysicsWorld::PhysicsWorld(const Settings& settings)
     : scene_(std::make_unique<PhysicsScene>(sceneBroadphase(settings.broadphase))),
       queries_(std::make_unique<SceneQueries>(*scene_)),
-      contacts_(std::make_unique<ContactTracker>()) {
+      contacts_(std::make_unique<ContactTracker>()),
+      joints_(std::make_unique<PhysicsJoints>(*scene_)) {
   setGravity(settings.gravity);
 }
 
@@ -45,10 +47,20 @@ void PhysicsWorld::setGravity(const glm::vec3& gravity) {
 
 glm::vec3 PhysicsWorld::gravity() const { return toGlm(scene_->world().getGravity()); }
 
+// --- joints
+
+JointId PhysicsWorld::createJoint(const JointDesc& desc) { return joints_->create(desc); }
+void PhysicsWorld::destroyJoint(JointId joint) { joints_->destroy(joint); }
+bool PhysicsWorld::isValid(JointId joint) const { return joints_->isValid(joint); }
+JointReading PhysicsWorld::jointReading(JointId joint) const { return joints_->reading(joint); }
+
 // --- bodies
 
 BodyId PhysicsWorld::createBody(const BodyDesc& desc) { return scene_->createBody(desc); }
-void PhysicsWorld::destroyBody(BodyId body) { scene_->destroyBody(body); }
+void PhysicsWorld::destroyBody(BodyId body) {
+  joints_->dropJointsOf(body);
+  scene_->destroyBody(body);
+}
 bool PhysicsWorld::isValid(BodyId body) const { return scene_->body(body) != nullptr; }
 
 BodyType PhysicsWorld::bodyType(BodyId body) const {

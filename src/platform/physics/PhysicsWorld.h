@@ -16,10 +16,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/physics/JointTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 
 namespace rw {
 
+class PhysicsJoints;
 class PhysicsScene;
 class SceneQueries;
 class ContactTracker;
@@ -83,6 +85,12 @@ class PhysicsWorld {
   void addExplosionForce(BodyId body, float force, const glm::vec3& centre, float radius,
                          float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
 
+  // --- joints (see JointTypes.h); a joint goes with either of its bodies
+  JointId createJoint(const JointDesc& desc);
+  void destroyJoint(JointId joint);
+  bool isValid(JointId joint) const;
+  JointReading jointReading(JointId joint) const;
+
   // --- colliders
   // Invalid id when refused (dead body, empty or broken mesh, a mesh on a
   // moving body); the reason goes to the log.
@@ -140,6 +148,7 @@ class PhysicsWorld {
   std::unique_ptr<PhysicsScene> scene_;
   std::unique_ptr<SceneQueries> queries_;
   std::unique_ptr<ContactTracker> contacts_;
+  std::unique_ptr<PhysicsJoints> joints_;  // after the scene: goes first
 };
 
 }  // namespace rw

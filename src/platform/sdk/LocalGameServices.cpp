@@ -51,8 +51,8 @@ std::string LocalGameServices::defaultPath(bool createFolder) {
 
 void LocalGameServices::applySettings(const GameSettings& settings) {
   playerName_ = settings.getString("services.player_name", playerName_);
-  answerDelayFrames = static_cast<int>(settings.getNumber("services.answer_frames", answerDelayFrames));
-  imageDelayFrames = static_cast<int>(settings.getNumber("services.image_frames", imageDelayFrames));
+  answerDelayFrames = settings.getInt("services.answer_frames", answerDelayFrames);
+  imageDelayFrames = settings.getInt("services.image_frames", imageDelayFrames);
   failSignIn = settings.getBool("services.fail_sign_in", failSignIn);
 }
 

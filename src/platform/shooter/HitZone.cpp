@@ -24,15 +24,19 @@ void HitZone::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transf
     return;
   }
   Rigidbody* ownBody = body.get();
-  if (!isPlayer) {
-    receiver->ApplyDamage(damage, attackDir, attackerPos, attacker, false, isExplosion, ownBody, damageForce);
-    return;
-  }
   // The zone's place before the hit: a kill may take the zombie away.
   const Vec3 zonePosition = transform().position();
+  const bool aliveBefore = receiver->currentHitPoints() > 0;
+  const float dealt = isPlayer ? damage * damageMultiplier : damage;
   Ref<PlayerBody> player = zombie->playerBody;
-  receiver->ApplyDamage(damage * damageMultiplier, attackDir, attackerPos, attacker, true, isExplosion, ownBody,
-                        damageForce);
+  receiver->struckZone = this;
+  receiver->ApplyDamage(dealt, attackDir, attackerPos, attacker, isPlayer, isExplosion, ownBody, damageForce);
+  receiver->struckZone = nullptr;
+  const bool killed = aliveBefore && receiver->currentHitPoints() <= 0;
+  if (const auto& report = FeedbackHooks::of(world()).limbHit)
+    report(LimbHit{*this, zonePosition, attackDir, attackerPos, dealt, isPlayer, isExplosion, killed,
+                   killed && takesOff(isPlayer, isExplosion)});
+  if (!isPlayer) return;
   if (!isHead() || headShotLatch || receiver->currentHitPoints() > 0 || isExplosion) return;
   if (glm::distance(zonePosition, attackerPos) >= kHeadShotRange) return;
   if (sloMoKillChance >= world().random().value())

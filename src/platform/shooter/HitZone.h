@@ -3,7 +3,10 @@
 // zombie's DamageReceiver, scaled by the limb's multiplier when they come
 // from the player. The head carries the head-shot clip: a killing player hit
 // on it from closer than 15 units shows the level's head-shot banner once
-// (FeedbackHooks::headShotBanner).
+// (FeedbackHooks::headShotBanner). Every hit through a zone is reported to
+// FeedbackHooks::limbHit, and the zombie learns which limb it came through
+// (DamageReceiver::struckZone): it flinches there, and a killing head shot
+// takes the head off.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -32,6 +35,9 @@ class HitZone final : public Component {
   void ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
                    bool isExplosion);
   bool isHead() const { return static_cast<bool>(headShotClip); }
+  // A killing hit with these flags takes this limb off: the player's shot,
+  // not a blast, on the head.
+  bool takesOff(bool isPlayer, bool isExplosion) const { return isHead() && isPlayer && !isExplosion; }
 
   void awake() override;
   void onEnable() override { headShotLatch = false; }

@@ -193,22 +193,27 @@ TEST(LandMine, DetonatesWhenAZombieStepsOnItOrWhenHurt) {
   auto& trigger = m.addComponent<BoxCollider>();
   trigger.setSize({1, 0.1f, 1});
   trigger.setTrigger(true);
-  LandMine& mine = m.addComponent<LandMine>();
+  // A mine that goes off removes itself at the end of that frame: only a Ref
+  // may look at it afterwards.
+  const Ref<LandMine> mine(m.addComponent<LandMine>());
   Victim* victim = nullptr;
   SceneObject& z = s.zombieAt({3, 0, 0}, &victim);
   Rigidbody& feet = z.addComponent<Rigidbody>();
   feet.setKinematic(true);
   s.run(0.1);
-  EXPECT_FALSE(mine.detonated());
+  ASSERT_TRUE(mine);
+  EXPECT_FALSE(mine->detonated());
   z.transform().setPosition({0, 0, 0});
   s.run(0.1);
-  EXPECT_TRUE(mine.detonated());
+  EXPECT_FALSE(mine) << "detonated and removed";
   EXPECT_EQ(victim->hits, 1);
 
   Scene t;
   LandMine& shot = t.world.createObject("Mine").addComponent<LandMine>();
+  const Ref<LandMine> alive(shot);
   shot.applyDamage(0.01f);
-  EXPECT_TRUE(shot.detonated()) << "whatever the amount";
+  EXPECT_TRUE(shot.detonated()) << "whatever the amount (its memory lasts until the frame's end)";
+  EXPECT_FALSE(alive) << "and it is on its way out";
 }
 
 TEST(Props, ABreakablePropBreaksAndAFallingPropFalls) {

@@ -316,7 +316,7 @@ MeshHandle lampGlass() {
 
 MeshHandle workLight() {
   Parts p("WorkLight");
-  for (int i = 0; i < 3; ++i) p.box({0, 0.6f, 0}, {0.03f, 1.4f, 0.03f}, kDark, tilted(22, 120.0f * float(i), 0));
+  for (int i = 0; i < 3; ++i) p.box({0, 0.665f, 0}, {0.03f, 1.4f, 0.03f}, kDark, tilted(22, 120.0f * float(i), 0));
   p.prism({0, 1.5f, 0}, 0.025f, 0.025f, 1.4f, 6, kDark);
   p.box({0, 2.25f, 0.05f}, {0.5f, 0.4f, 0.18f}, kSafety, tilted(25, 0, 0));  // the lamp, tipped down
   return p.build();

@@ -278,13 +278,15 @@ TextureHandle paintMark(Mark mark, std::uint64_t seed) {
         return rgb(0.85f, 0.85f, 0.82f, 0.9f * smooth(0.28f, 0.42f, fine(u, v) * 0.6f + edge(u, v) * 0.4f));
       });
     case Mark::Grime:
+      // Soft all the way out: dirt gathered where the walls meet the ground.
       return markTexture("Grime", [&](float u, float v) {
-        return rgb(0.05f, 0.045f, 0.04f, 0.7f * smooth(0, 1, blob(u, v, 0.7f, 0.8f) * 0.2f) * (0.6f + 0.4f * fine(u, v)));
+        const float d = std::hypot(u - 0.5f, v - 0.5f) * 2 + 0.3f * (edge(u, v) - 0.5f);
+        return rgb(0.05f, 0.045f, 0.04f, 0.65f * (1 - smooth(0.1f, 0.95f, d)) * (0.6f + 0.4f * fine(u, v)));
       });
     case Mark::Scorch:
       return markTexture("Scorch", [&](float u, float v) {
-        const float burn = blob(u, v, 0.6f, 0.5f) * 0.35f;
-        return rgb(0.02f, 0.018f, 0.015f, clamp01(burn) * (0.75f + 0.25f * fine(u, v)));
+        const float d = std::hypot(u - 0.5f, v - 0.5f) * 2 + 0.35f * (edge(u, v) - 0.5f);
+        return rgb(0.02f, 0.018f, 0.015f, 0.85f * (1 - smooth(0.2f, 0.9f, d)) * (0.75f + 0.25f * fine(u, v)));
       });
   }
   return nullptr;

@@ -65,6 +65,7 @@ void LevelDresser::awake() {
   SceneObject& level = sceneObject();
   DressingKit kit(world(), level, look, layout, seed);
   SceneObject& lookObject = world().createObject("Look", &level.transform());
+  lookObject.setActive(false);
   buildSky(lookObject, look);
   skinShell(kit, lookObject, *shellObject);
   dressCover(kit, level);
@@ -72,6 +73,8 @@ void LevelDresser::awake() {
   buildLights(kit);  // before the clutter, which keeps clear of them
   buildWallProps(kit);
   buildFloorMarks(kit);
+  lookObject.setActive(true);
+  kit.finish();
   // What stands in the way is ground the zombies must walk round.
   if (auto* navigation = level.getComponentInChildren<NavMeshSurface>(/*includeInactive=*/true))
     navigation->sources.emplace_back(kit.solid->sceneObject());

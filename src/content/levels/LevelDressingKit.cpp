@@ -48,7 +48,15 @@ DressingKit::DressingKit(World& w, SceneObject& level, const LevelLook& l, const
     : world(w), look(l), style(placeStyle(l.place)), layout(a), art(art::ArtLibrary::get()),
       decor(&w.createObject("Dressing", &level.transform()).transform()),
       solid(&w.createObject("DressingSolid", &level.transform()).transform()),
-      dice(std::uint32_t(seed) * 7919u + std::uint32_t(l.variant)) {}
+      dice(std::uint32_t(seed) * 7919u + std::uint32_t(l.variant)) {
+  decor->sceneObject().setActive(false);
+  solid->sceneObject().setActive(false);
+}
+
+void DressingKit::finish() {
+  decor->sceneObject().setActive(true);
+  solid->sceneObject().setActive(true);
+}
 
 const Material& DressingKit::material(art::Surface s) {
   Material& m = materials_[std::size_t(s)];

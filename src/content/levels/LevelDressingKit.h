@@ -54,7 +54,10 @@ class DressingDice {
 
 class DressingKit {
  public:
+  // The roots stay switched off while the dressing is built (so every
+  // component wakes with its values set) and come on with finish().
   DressingKit(World& world, SceneObject& level, const LevelLook& look, const ArenaLayout& layout, int seed);
+  void finish();
 
   World& world;
   const LevelLook& look;

@@ -441,71 +441,66 @@ MeshHandle ventHead() {
   return p.build();
 }
 
-// Windows in rows and columns on a front at z = `face`: a dark pane in a
-// frame, a sill under it. `lit` picks which panes glow (a separate mesh).
-void windowGrid(Parts& p, float face, float width, float firstFloor, int floors, float floorHeight, int columns, Vec2 pane,
-                bool sills, const std::function<bool(int, int)>& keep) {
-  const float pitch = width / float(columns);
-  for (int f = 0; f < floors; ++f)
-    for (int c = 0; c < columns; ++c) {
-      if (!keep(f, c)) continue;
-      const Vec3 at(-width * 0.5f + pitch * (float(c) + 0.5f), firstFloor + floorHeight * float(f), face);
-      p.box(at + Vec3(0, 0, 0.02f), {pane.x, pane.y, 0.04f}, kGlass);
-      p.box(at + Vec3(0, 0, 0.03f), {0.05f, pane.y, 0.05f}, kDark);  // the glazing bar
-      if (sills) p.box(at + Vec3(0, -pane.y * 0.5f - 0.05f, 0.08f), {pane.x + 0.2f, 0.08f, 0.16f}, kDim);
+// The windows of a front (its face at z = 0): rows and columns of panes.
+struct Windows {
+  std::uint32_t building;  // which fixed scatter of them is lit at night
+  float width, firstFloor;
+  int floors;
+  float floorHeight;
+  int columns;
+  Vec2 pane;
+  bool sills;
+  Vec3 at(int floor, int column) const {
+    return {-width * 0.5f + width / float(columns) * (float(column) + 0.5f), firstFloor + floorHeight * float(floor), 0};
+  }
+  // A fixed, sparse scatter of lit windows.
+  bool lit(int floor, int column) const { return hashUnit(building, std::uint32_t(floor), std::uint32_t(column)) < 0.18f; }
+};
+constexpr Windows kTownhouseWindows{1, 12, 5.2f, 3, 3.0f, 6, {1.0f, 1.5f}, true};
+constexpr Windows kBlockWindows{2, 16, 5.0f, 5, 3.0f, 6, {1.8f, 1.3f}, false};
+constexpr Windows kTowerWindows{3, 12, 4.0f, 11, 3.1f, 5, {1.2f, 2.2f}, false};
+
+// Each a dark pane in a frame, a sill under it.
+void windowGrid(Parts& p, const Windows& w) {
+  for (int f = 0; f < w.floors; ++f)
+    for (int c = 0; c < w.columns; ++c) {
+      const Vec3 at = w.at(f, c);
+      p.box(at + Vec3(0, 0, 0.02f), {w.pane.x, w.pane.y, 0.04f}, kGlass);
+      p.box(at + Vec3(0, 0, 0.03f), {0.05f, w.pane.y, 0.05f}, kDark);  // the glazing bar
+      if (w.sills) p.box(at + Vec3(0, -w.pane.y * 0.5f - 0.05f, 0.08f), {w.pane.x + 0.2f, 0.08f, 0.16f}, kDim);
     }
 }
 
-// Which windows are lit at night: a fixed, sparse scatter.
-bool litWindow(std::uint32_t building, int floor, int column) {
-  return hashUnit(building, std::uint32_t(floor), std::uint32_t(column)) < 0.18f;
+// The panes lit at night, a mesh of their own to be drawn glowing.
+MeshHandle litWindows(const char* name, const Windows& w) {
+  Parts p(name);
+  for (int f = 0; f < w.floors; ++f)
+    for (int c = 0; c < w.columns; ++c)
+      if (w.lit(f, c))
+        p.box(w.at(f, c) + Vec3(0, 0, 0.045f), {w.pane.x - 0.1f, w.pane.y - 0.1f, 0.01f},
+              tone(kLit, 0.6f + 0.4f * hashUnit(w.building, std::uint32_t(c), std::uint32_t(f))));
+  return p.build();
 }
-
-void litGrid(Parts& p, std::uint32_t building, float face, float width, float firstFloor, int floors, float floorHeight,
-             int columns, Vec2 pane) {
-  const float pitch = width / float(columns);
-  for (int f = 0; f < floors; ++f)
-    for (int c = 0; c < columns; ++c)
-      if (litWindow(building, f, c))
-        p.box({-width * 0.5f + pitch * (float(c) + 0.5f), firstFloor + floorHeight * float(f), face + 0.045f}, {pane.x - 0.1f, pane.y - 0.1f, 0.01f},
-              tone(kLit, 0.6f + 0.4f * hashUnit(building, std::uint32_t(c), std::uint32_t(f))));
-}
-
-constexpr Vec2 kTownPane{1.0f, 1.5f};
-constexpr Vec2 kBlockPane{1.8f, 1.3f};
-constexpr Vec2 kTowerPane{1.2f, 2.2f};
 
 MeshHandle townhouseFront() {
   Parts p("TownhouseFront");
   p.box({0, 7, -0.5f}, {12, 14, 1});
   for (float x : {-4.0f, 0.0f, 4.0f}) p.box({x, 7, 0.02f}, {0.08f, 14, 0.06f}, kDim);  // party walls
-  windowGrid(p, 0, 12, 5.2f, 3, 3.0f, 6, kTownPane, true, [](int, int) { return true; });
+  windowGrid(p, kTownhouseWindows);
   p.box({0, 14.1f, 0.1f}, {12.2f, 0.3f, 0.4f}, kDim);  // the cornice
   for (float x : {-3.2f, 1.4f, 4.6f}) p.box({x, 14.8f, -0.6f}, {0.6f, 1.2f, 0.6f}, kDim);  // chimneys
-  return p.build();
-}
-
-MeshHandle townhouseLights() {
-  Parts p("TownhouseLights");
-  litGrid(p, 1, 0, 12, 5.2f, 3, 3.0f, 6, kTownPane);
   return p.build();
 }
 
 MeshHandle blockFront() {
   Parts p("BlockFront");
   p.box({0, 10, -0.5f}, {16, 20, 1});
-  windowGrid(p, 0, 16, 5.0f, 5, 3.0f, 6, kBlockPane, false, [](int, int) { return true; });
+  windowGrid(p, kBlockWindows);
   for (int f = 0; f < 5; ++f) {  // balconies on the middle pair, one with its rail gone
     p.box({0, 4.1f + 3.0f * float(f), 0.6f}, {5.0f, 0.15f, 1.2f}, kDim);
     if (f != 2) p.box({0, 4.6f + 3.0f * float(f), 1.18f}, {5.0f, 0.9f, 0.05f}, kDark);
   }
   p.box({0, 20.2f, -0.5f}, {16.2f, 0.4f, 1.1f}, kDark);
-  return p.build();
-}
-
-MeshHandle blockLights() {
-  Parts p("BlockLights");
-  litGrid(p, 2, 0, 16, 5.0f, 5, 3.0f, 6, kBlockPane);
   return p.build();
 }
 
@@ -522,15 +517,9 @@ MeshHandle warehouseFront() {
 MeshHandle tower() {
   Parts p("Tower");
   p.box({0, 18, -6}, {12, 36, 12});
-  windowGrid(p, 0, 12, 4.0f, 11, 3.1f, 5, kTowerPane, false, [](int, int) { return true; });
+  windowGrid(p, kTowerWindows);
   p.box({0, 36.6f, -6}, {8, 1.2f, 8}, kDark);
   p.prism({2, 39, -6}, 0.06f, 0.04f, 4, 6, kDark);  // an aerial
-  return p.build();
-}
-
-MeshHandle towerLights() {
-  Parts p("TowerLights");
-  litGrid(p, 3, 0, 12, 4.0f, 11, 3.1f, 5, kTowerPane);
   return p.build();
 }
 
@@ -655,9 +644,9 @@ const PropRow kProps[kPropCount] = {
     {Prop::BlockFront, "BlockFront", Surface::Concrete, blockFront},
     {Prop::WarehouseFront, "WarehouseFront", Surface::Corrugated, warehouseFront},
     {Prop::Tower, "Tower", Surface::Concrete, tower},
-    {Prop::TownhouseLights, "TownhouseLights", Surface::PaintedMetal, townhouseLights},
-    {Prop::BlockLights, "BlockLights", Surface::PaintedMetal, blockLights},
-    {Prop::TowerLights, "TowerLights", Surface::PaintedMetal, towerLights},
+    {Prop::TownhouseLights, "TownhouseLights", Surface::PaintedMetal, [] { return litWindows("TownhouseLights", kTownhouseWindows); }},
+    {Prop::BlockLights, "BlockLights", Surface::PaintedMetal, [] { return litWindows("BlockLights", kBlockWindows); }},
+    {Prop::TowerLights, "TowerLights", Surface::PaintedMetal, [] { return litWindows("TowerLights", kTowerWindows); }},
     {Prop::RoofTruss, "RoofTruss", Surface::RustedMetal, roofTruss},
     {Prop::CoverCrates, "CoverCrates", Surface::Wood, coverCrates},
     {Prop::CoverSkip, "CoverSkip", Surface::PaintedMetal, coverSkip},

@@ -1,65 +1,84 @@
-// A level's load: building the level scene (every level and the Survival
-// arena, each with its look, switched off), switching the chosen one on and
-// running its first frame, where its navmesh is built. The art (textures,
-// meshes, sounds) is made once per process before the first run, as the
-// splash does; what is timed is what a player waits for at every level.
+// How long a level takes to load on a warm start: a game session on a
+// progress file that already exists, the level scene loaded for one Mission
+// level (or Survival) and its first frame stepped, as the game does when
+// the menu's play button fires. Each level is loaded in a session of its
+// own; the art the generators make once per process is made before the
+// first measured load, as a real start makes it for the menu. `navmesh_ms`
+// is the level's navmesh build, part of `load_ms`.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <memory>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
-#include "content/BuildTable.h"
-#include "content/art/ArtLibrary.h"
-#include "content/sound/SoundLibrary.h"
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/navigation/LevelNavigation.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/store/ProgressStore.h"
 
 namespace {
 
-void loadLevel(benchmark::State& state, const char* mode, int level) {
-  rw::Log::setEcho(false);
-  rw::content::sound::SoundLibrary::get();
-  rw::content::art::ArtLibrary::get();
-  double build = 0, firstFrame = 0, navmesh = 0, objects = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto store = rw::ProgressStore::inMemory();
-    store->setString("Mode", mode);
-    store->setInt("level", level);
-    auto world = std::make_unique<rw::World>(1);
-    world->provide<rw::ProgressStore>(*store);
-    rw::content::registerBuildTable(world->scenes());
-    state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    world->scenes().loadNow("GameScene");
-    const auto t1 = std::chrono::steady_clock::now();
-    world->step(1.0 / 60.0);
-    const auto t2 = std::chrono::steady_clock::now();
-    state.PauseTiming();
-    build += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    firstFrame += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    navmesh += rw::LevelNavigation::of(*world).lastBuildMilliseconds();
-    objects += double(world->objectCount());
-    ++runs;
-    world.reset();
-    store.reset();
-    state.ResumeTiming();
-  }
-  state.counters["build_ms"] = build / runs;
-  state.counters["first_frame_ms"] = firstFrame / runs;
-  state.counters["navmesh_ms"] = navmesh / runs;
-  state.counters["objects"] = objects / runs;
+using namespace rw;
+
+std::string storePath() {
+  return "/tmp/rotwave_level_load_" + std::to_string(::getpid()) + ".db";
 }
 
-void MissionLevel(benchmark::State& state) { loadLevel(state, "MissionMode", int(state.range(0))); }
-void SurvivalArena(benchmark::State& state) { loadLevel(state, "SurvivalMode", 0); }
+struct Load {
+  double totalMs = 0;
+  double navmeshMs = 0;
+};
+
+// One load of the level scene with "Mode" and "level" stored as given.
+Load loadLevel(const std::string& mode, int level) {
+  Options options;
+  options.headless = true;
+  options.storePath = storePath();
+  options.offline = true;
+  const auto start = std::chrono::steady_clock::now();
+  GameSession session(options);
+  session.store().setString("Mode", mode);
+  session.store().setInt("level", level);
+  session.loadStartScene("GameScene");
+  session.world().step(1.0 / 60.0);
+  Load load;
+  load.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  load.navmeshMs = LevelNavigation::of(session.world()).lastBuildMilliseconds();
+  return load;
+}
+
+void BM_LevelLoad(benchmark::State& state) {
+  Log::setEcho(false);
+  const int level = static_cast<int>(state.range(0));
+  const std::string mode = level == 0 ? "SurvivalMode" : "MissionMode";
+  loadLevel(mode, level);  // the store's files exist, the art is made
+  std::vector<double> total, navmesh;
+  for (auto _ : state) {
+    const Load load = loadLevel(mode, level);
+    state.SetIterationTime(load.totalMs / 1e3);
+    total.push_back(load.totalMs);
+    navmesh.push_back(load.navmeshMs);
+  }
+  std::sort(total.begin(), total.end());
+  std::sort(navmesh.begin(), navmesh.end());
+  state.counters["load_ms"] = total[total.size() / 2];
+  state.counters["worst_ms"] = total.back();
+  state.counters["navmesh_ms"] = navmesh[navmesh.size() / 2];
+  for (const char* suffix : {"", "-wal", "-shm", "-journal", ".services.db", ".analytics.db"})
+    std::remove((storePath() + suffix).c_str());
+}
+BENCHMARK(BM_LevelLoad)
+    ->ArgName("level")
+    ->DenseRange(0, 25)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK(MissionLevel)->Arg(1)->Arg(13)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(SurvivalArena)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_MAIN();

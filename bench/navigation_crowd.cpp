@@ -1,7 +1,8 @@
 // Zombie crowd cost per rendered frame on an 80 x 80 arena with ~100 boxes of
 // cover: agents chase a running player, the crowd steps on the 0.02 s fixed
 // step inside 1/60 s frames as the game runs it. Also times the navmesh
-// build of that arena, single tile and tiled.
+// build of that arena, single tile and tiled, on one thread and on as many
+// as the build takes (threads 0).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,6 +64,7 @@ void BM_NavMeshBuild(benchmark::State& state) {
   const rw::NavGeometry geometry = arena();
   rw::NavMeshSettings settings;
   settings.tileSize = static_cast<int>(state.range(0));
+  settings.buildThreads = static_cast<int>(state.range(1));
   int polygons = 0, tiles = 0;
   for (auto _ : state) {
     rw::NavMeshBuildResult result = rw::NavMeshBuilder::build(geometry, settings);
@@ -78,7 +80,10 @@ void BM_NavMeshBuild(benchmark::State& state) {
   state.counters["tiles"] = tiles;
   state.counters["triangles"] = static_cast<double>(geometry.triangleCount());
 }
-BENCHMARK(BM_NavMeshBuild)->Arg(0)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavMeshBuild)
+    ->ArgNames({"tile", "threads"})
+    ->ArgsProduct({{0, 32, 48, 64, 128}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 // The player walks a square loop at 3 units per second along the clear
 // lanes between the rows of cover (x and z at 24 and 56), so the faster

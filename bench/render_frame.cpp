@@ -6,7 +6,7 @@
 // with shadows, fog, sky) with 200 stand-ins.
 //
 // Counters: renderer_ms is the renderer's own CPU time in a frame (the
-// thread's CPU time in GlRenderer::present: waiting for the driver does not
+// thread's CPU time in GlRenderer::draw: waiting for the driver does not
 // count, a software driver's vertex work on this thread does); prepare_ms
 // the part of it before any GL call (gathering, culling, batching, instance
 // data); submit_ms the renderer's CPU time less the time inside the mesh

@@ -1,11 +1,24 @@
-// A Survival arena under a chasing horde: 50, 200 and 500 template zombies
-// (hit zones, ragdoll parts, hit points, attack and the hunt) after a player
-// who walks a loop through the arena, in a headless World stepped at a fixed
-// 60 Hz with the game's fixed physics step. Each frame's simulation time
-// (physics, crowd, brains, attacks, everything World::step runs) is taken;
-// the counters give the mean, 95th percentile and worst frame, with crowd
-// avoidance on and off.
+// A Survival arena under a chasing horde, measured against raw DetourCrowd.
+//
+// The game side: 50 to 2,000 template zombies (hit zones, hit points,
+// attack, senses and the hunt) after a player who walks a loop through the
+// arena, in a headless World stepped at a fixed 60 Hz with the game's fixed
+// physics step; each frame's whole simulation (physics, crowd, brains,
+// attacks, everything World::step runs) is timed.
+//
+// The baseline: a bare dtCrowd on the same navmesh, agents of the same size,
+// speed and avoidance at the same places, each chasing its own point beside
+// the player as the zombies do, its target asked again (requestMoveTarget)
+// once the player has drifted a metre from the last ask, stepped on the same
+// fixed step. Nothing else runs in it: it is the floor the game is held to.
+//
+// The two run interleaved, a frame of one then a frame of the other, so a
+// busy machine slows both alike; `ratio` is the game's mean frame over the
+// baseline's.
 #include <benchmark/benchmark.h>
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +38,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/shooter/HordeRoster.h"
+#include "platform/shooter/NavAgent.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/PlayerMover.h"
 #include "platform/shooter/ZombieBrain.h"
@@ -35,9 +49,12 @@ namespace {
 using namespace rw;
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr float kFixedStep = 0.02f;
 constexpr float kHalfArena = 30.0f;
 constexpr int kWarmUpFrames = 180;
-constexpr int kMeasuredFrames = 1800;
+constexpr int kMeasuredFrames = 1200;
+// The baseline asks for a new path once the player is this far from the last ask.
+constexpr float kRawRetarget = 1.0f;
 
 struct Box {
   Vec3 min, max;
@@ -75,29 +92,50 @@ Vec3 playerAt(double time) {
   return corners[leg] + (corners[(leg + 1) % 4] - corners[leg]) * (along / side);
 }
 
-struct Arena {
+const std::shared_ptr<NavMesh>& arenaMesh() {
+  static const std::shared_ptr<NavMesh> mesh = [] {
+    NavGeometry geometry;
+    geometry.addFloor(-kHalfArena, -kHalfArena, kHalfArena, kHalfArena, 0);
+    for (const Box& b : arenaBoxes()) geometry.addBox(b.min, b.max);
+    return NavMeshBuilder::build(geometry).mesh;
+  }();
+  return mesh;
+}
+
+// Where a horde of `count` starts: spread over the arena, clear of the player.
+struct Start {
+  Vec3 position;
+  float yaw;
+};
+std::vector<Start> hordeStarts(int count) {
+  std::vector<Start> starts;
+  Random placing(11);
+  while (static_cast<int>(starts.size()) < count) {
+    const std::optional<Vec3> at = arenaMesh()->randomPoint([&] { return static_cast<float>(placing.unit()); });
+    if (!at || glm::distance(*at, playerAt(0)) < 8) continue;
+    starts.push_back({*at, placing.range(0.0f, 360.0f)});
+  }
+  return starts;
+}
+
+struct GameArena {
   World world{7};
   SceneObject* player = nullptr;
 
-  Arena(int zombies, bool avoidance) {
+  GameArena(const std::vector<Start>& starts, bool avoidance) {
     Log::setEcho(false);
-    NavGeometry geometry;
-    geometry.addFloor(-kHalfArena, -kHalfArena, kHalfArena, kHalfArena, 0);
     SceneObject& floor = world.createObject("Floor");
     floor.transform().setPosition({0, -0.5f, 0});
     floor.addComponent<BoxCollider>().setSize({2 * kHalfArena + 2, 1, 2 * kHalfArena + 2});
     for (const Box& b : arenaBoxes()) {
-      geometry.addBox(b.min, b.max);
       SceneObject& o = world.createObject("Cover");
       o.transform().setPosition((b.min + b.max) * 0.5f);
       o.addComponent<BoxCollider>().setSize(b.max - b.min);
     }
-    NavMeshBuildResult built = NavMeshBuilder::build(geometry);
     NavCrowdSettings crowd;
     crowd.avoidance = avoidance;
-    auto navigation = std::make_unique<DetourNavigation>(built.mesh, crowd);
-    DetourNavigation& detour = *navigation;
-    LevelNavigation::of(world).use(std::move(navigation));
+    crowd.capacity = std::max(crowd.capacity, static_cast<int>(starts.size()));
+    LevelNavigation::of(world).use(std::make_unique<DetourNavigation>(arenaMesh(), crowd));
 
     player = &world.createObject("Player");
     player->setLayer(content::kPlayerLayer);
@@ -115,13 +153,9 @@ struct Arena {
     content::ZombieOptions options;
     options.hunts = true;
     const SpawnTemplate zombie = content::zombieTemplate(options);
-    Random placing(11);
-    for (int placed = 0; placed < zombies;) {
-      const std::optional<Vec3> at = detour.randomPoint([&] { return static_cast<float>(placing.unit()); });
-      if (!at || glm::distance(*at, playerAt(0)) < 8) continue;
-      SceneObject& z = zombie.instantiate(world, *at, math::euler(0, placing.range(0.0f, 360.0f), 0));
+    for (const Start& s : starts) {
+      SceneObject& z = zombie.instantiate(world, s.position, math::euler(0, s.yaw, 0));
       z.getComponent<ZombieBrain>()->huntPlayer = true;
-      ++placed;
     }
   }
 
@@ -131,41 +165,131 @@ struct Arena {
   }
 };
 
+// The same horde as bare Detour crowd agents.
+struct RawCrowd {
+  struct Deleter {
+    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+  };
+  std::unique_ptr<dtCrowd, Deleter> crowd{dtAllocCrowd()};
+  std::vector<Vec3> sides;   // each agent's own point beside the player
+  std::vector<Vec3> asked;   // where the player was at each agent's last ask
+  double time = 0, accumulator = 0;
+
+  RawCrowd(const std::vector<Start>& starts, bool avoidance) {
+    const NavMesh& mesh = *arenaMesh();
+    crowd->init(static_cast<int>(starts.size()), 0.6f, &mesh.detourMesh());
+    // The avoidance the game's crowd uses (medium quality).
+    dtObstacleAvoidanceParams params = *crowd->getObstacleAvoidanceParams(0);
+    params.velBias = 0.5f;
+    params.adaptiveDivs = 5;
+    params.adaptiveRings = 2;
+    params.adaptiveDepth = 2;
+    crowd->setObstacleAvoidanceParams(0, &params);
+    crowd->getEditableFilter(0)->setIncludeFlags(NavMesh::kWalkableFlag);
+    Random random(5);
+    for (const Start& s : starts) {
+      unsigned int ref = 0;
+      glm::vec3 at;
+      if (!mesh.nearestPoly(s.position, mesh.queryExtent(), ref, at)) continue;
+      dtCrowdAgentParams ap{};
+      ap.radius = 0.3f;
+      ap.height = 1.8f;
+      ap.maxAcceleration = 8.0f;
+      ap.maxSpeed = 3.5f;
+      ap.collisionQueryRange = ap.radius * 8.0f;
+      ap.pathOptimizationRange = ap.radius * 30.0f;
+      ap.separationWeight = 2.0f;
+      ap.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+      if (avoidance) ap.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+      if (crowd->addAgent(&at.x, &ap) < 0) continue;
+      const float side = random.range(0.0f, 2.0f * glm::pi<float>());
+      sides.push_back(Vec3(std::sin(side), 0, std::cos(side)) * 1.2f);
+      asked.push_back(Vec3(1e9f));
+    }
+  }
+
+  void frame() {
+    time += kFrame;
+    accumulator += kFrame;
+    const Vec3 player = playerAt(time);
+    const NavMesh& mesh = *arenaMesh();
+    for (int i = 0; i < static_cast<int>(sides.size()); ++i) {
+      if (glm::distance(player, asked[i]) < kRawRetarget) continue;
+      asked[i] = player;
+      unsigned int ref = 0;
+      glm::vec3 goal;
+      if (mesh.nearestPoly(player + sides[i], mesh.queryExtent(), ref, goal)) crowd->requestMoveTarget(i, ref, &goal.x);
+    }
+    while (accumulator >= kFixedStep) {
+      crowd->update(kFixedStep, nullptr);
+      accumulator -= kFixedStep;
+    }
+  }
+};
+
+struct FrameTimes {
+  std::vector<double> ms;
+  template <class F>
+  double time(F&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ms.push_back(seconds * 1e3);
+    return seconds;
+  }
+  double mean() const {
+    double total = 0;
+    for (double m : ms) total += m;
+    return total / static_cast<double>(ms.size());
+  }
+  double percentile(int p) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() * static_cast<std::size_t>(p) / 100];
+  }
+};
+
 void BM_SurvivalHorde(benchmark::State& state) {
   const int zombies = static_cast<int>(state.range(0));
   const bool avoidance = state.range(1) != 0;
-  Arena arena(zombies, avoidance);
-  for (int i = 0; i < kWarmUpFrames; ++i) arena.frame();
-
-  std::vector<double> frameMs;
-  frameMs.reserve(kMeasuredFrames);
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    arena.frame();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    frameMs.push_back(seconds * 1e3);
+  const std::vector<Start> starts = hordeStarts(zombies);
+  GameArena game(starts, avoidance);
+  RawCrowd raw(starts, avoidance);
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    game.frame();
+    raw.frame();
   }
-  std::sort(frameMs.begin(), frameMs.end());
-  double total = 0;
-  for (double ms : frameMs) total += ms;
-  state.counters["mean_ms"] = total / static_cast<double>(frameMs.size());
-  state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
-  state.counters["max_ms"] = frameMs.back();
+
+  FrameTimes gameMs, rawMs;
+  gameMs.ms.reserve(kMeasuredFrames);
+  rawMs.ms.reserve(kMeasuredFrames);
+  for (auto _ : state) {
+    state.SetIterationTime(gameMs.time([&] { game.frame(); }));
+    rawMs.time([&] { raw.frame(); });
+  }
+  state.counters["mean_ms"] = gameMs.mean();
+  state.counters["p95_ms"] = gameMs.percentile(95);
+  state.counters["max_ms"] = gameMs.ms.back();
+  state.counters["raw_ms"] = rawMs.mean();
+  state.counters["ratio"] = gameMs.mean() / rawMs.mean();
 
   // How the hunt went: zombies at the player and the attacks they made.
-  const Vec3 player = arena.player->transform().position();
-  double near = 0, attacks = 0;
-  for (ZombieHunt* hunt : arena.world.findAll<ZombieHunt>()) {
-    near += glm::distance(hunt->transform().position(), player) < 3 ? 1 : 0;
-    attacks += hunt->attacksStarted();
+  const Vec3 player = game.player->transform().position();
+  double near = 0, attacks = 0, alive = 0;
+  if (HordeRoster* roster = game.world.findFirst<HordeRoster>()) {
+    for (ZombieBrain* brain : roster->npcs()) {
+      ++alive;
+      near += glm::distance(brain->transform().position(), player) < 3 ? 1 : 0;
+      if (ZombieHunt* hunt = brain->sceneObject().getComponent<ZombieHunt>()) attacks += hunt->attacksStarted();
+    }
   }
   state.counters["within_3m"] = near;
   state.counters["attacks"] = attacks;
+  state.counters["alive"] = alive;
 }
 BENCHMARK(BM_SurvivalHorde)
     ->ArgNames({"zombies", "avoidance"})
-    ->ArgsProduct({{50, 200, 500}, {1, 0}})
+    ->ArgsProduct({{50, 200, 500, 1000, 2000}, {1}})
+    ->Args({500, 0})
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

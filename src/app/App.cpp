@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/AnalyticsTool.h"
 #include "app/CommandLine.h"
@@ -9,13 +11,35 @@
 #include "app/HeadlessRun.h"
 #include "app/SessionFiles.h"
 #include "app/StoreTool.h"
+#include "app/VerifyTool.h"
 #include "platform/core/EngineVersion.h"
 #include "platform/core/Log.h"
+#include "platform/store/DataFolder.h"
 
 namespace rw {
 
+std::string windowLogPath(const Options& options) {
+  // Beside the progress file: a run on its own store (a test, an
+  // experiment) keeps its log there too, as it does its services.
+  return options.storePath.empty() ? userFilePath(UserFolder::Data, "rotwave.log", true) : options.storePath + ".log";
+}
+
+namespace {
+
+// The window's own log, begun afresh each run; the last run's stays
+// readable once beside it, say after a crash and a restart.
+void startWindowLog(const Options& options) {
+  const std::string path = windowLogPath(options);
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".previous", ec);
+  if (!Log::attachFile(path)) std::cerr << "rotwave: cannot write the log file " << path << "; playing on without one\n";
+}
+
+}  // namespace
+
 int runApp(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "store") return runStoreTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  if (!args.empty() && args[0] == "verify") return runVerifyTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (!args.empty() && args[0] == "gallery") return runGallery({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (!args.empty() && args[0] == "analytics")
     return runAnalyticsTool({args.begin() + 1, args.end()}, std::cout, std::cerr);
@@ -34,6 +58,10 @@ int runApp(const std::vector<std::string>& args) {
     std::cout << "rotwave " << kEngineVersion << "\n";
     return 0;
   }
+  // Headless users read the log on the terminal; a player in the window
+  // wants a quiet one, with the lines in a file to look at when something
+  // goes wrong.
+  Log::setEcho(options.headless || options.verbose);
   if (!options.logPath.empty()) {
     // The log appends, and never goes to a file the game keeps its data in:
     // "--log p.db --store p.db" would otherwise wipe the progress.
@@ -46,9 +74,12 @@ int runApp(const std::vector<std::string>& args) {
       std::cerr << "rotwave: cannot write the log file " << options.logPath << "\n";
       return 1;
     }
+  } else if (!options.headless) {
+    startWindowLog(options);
   }
   const int code = options.headless ? runHeadless(options) : runDesktopGame(options);
   Log::detachFile();
+  Log::setEcho(true);
   return code;
 }
 

@@ -8,7 +8,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "combat/CharacterDamage.h"
 #include "combat/Weapon.h"
 #include "level/GameManager.h"
 #include "level/GameMode.h"
@@ -18,9 +17,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/shooter/CameraRig.h"
+#include "platform/shooter/DamageReceiver.h"
 #include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/HordeRoster.h"
 #include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
+#include "platform/shooter/ZombieBrain.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/EventSystem.h"
 
@@ -37,10 +39,12 @@ constexpr float kChestHeight = 1.3f;       // where it aims, above a zombie's fe
 constexpr float kTooClose = 4.5f;          // zombies nearer than this make it back off
 constexpr float kThreatRange = 8;          // zombies nearer than this push it away
 constexpr float kSightRange = 70;
+constexpr float kLookPerCount = 0.1f;      // the look one count of the mouse gives (SdlInput::kLookPerPixel)
 constexpr float kPanelPause = 0.8;         // real seconds before it taps a result panel
 constexpr float kGrenadeMin = 8;           // distances at which a crowd is worth a grenade
 constexpr float kGrenadeMax = 18;
 constexpr int kGrenadeCrowd = 2;
+constexpr float kCloseInShare = 0.8f;      // it walks up to a zombie its gun does not reach, to this share of the reach
 constexpr float kArenaLimit = 27.5f;       // it keeps inside this square
 // What the player's guns see: everything but the player's own layers.
 constexpr std::uint32_t kSightMask = kDefaultQueryMask & ~(1u << 11) & ~(1u << 20);
@@ -79,7 +83,12 @@ std::string AutoplaySummary::line() const {
   return buffer;
 }
 
-Autoplay::Autoplay(World& world, std::uint64_t seed) : world_(world), random_(seed * 0x9E3779B97F4A7C15ull + 77) {}
+Autoplay::Autoplay(World& world, std::uint64_t seed, bool watching)
+    : world_(world), random_(seed * 0x9E3779B97F4A7C15ull + 77), watching_(watching) {}
+
+bool Autoplay::tap(const char* objectName) {
+  return watching_ ? EventSystem::findButton(world_, objectName) != nullptr : EventSystem::tap(world_, objectName);
+}
 
 // ---- following the level ----------------------------------------------------
 
@@ -147,7 +156,7 @@ void Autoplay::dispatch() {
       const bool won = shown(1), lost = shown(2);
       if (won || lost) {
         if (panelSeen_ < 0) panelSeen_ = now;
-        if (now - panelSeen_ >= kPanelPause && EventSystem::click(world_, won ? "Next" : "Main")) {
+        if (now - panelSeen_ >= kPanelPause && tap(won ? "Next" : "Main")) {
           phase_ = Phase::Leaving;
         }
         return;
@@ -156,8 +165,8 @@ void Autoplay::dispatch() {
         // Too long: pause and leave as a person would, coins and all.
         finishLevel("timeout");
         if (!pausedToLeave_) {
-          pausedToLeave_ = EventSystem::click(world_, "pause");
-        } else if (EventSystem::click(world_, "Main")) {
+          pausedToLeave_ = tap("pause");
+        } else if (tap("Main")) {
           phase_ = Phase::Leaving;
         }
       }
@@ -184,13 +193,13 @@ void Autoplay::sample(InputState& state, double realSeconds) {
   play(state, dt * world_.time().timeScale());
 }
 
-bool Autoplay::lineOfSight(const Vec3& eye, const Vec3& point, const CharacterDamage* zombie) const {
+bool Autoplay::lineOfSight(const Vec3& eye, const Vec3& point, const DamageReceiver* zombie) const {
   const Vec3 d = point - eye;
   const float length = glm::length(d);
   if (length < 1e-3f) return true;
   const auto hit = Physics::raycast(world_, eye, d / length, length + 0.5f, kSightMask);
   if (!hit || !hit->collider) return false;
-  return hit->collider->sceneObject().getComponentInParent<CharacterDamage>() == zombie;
+  return hit->collider->sceneObject().getComponentInParent<DamageReceiver>() == zombie;
 }
 
 bool Autoplay::clearWay(const Vec3& feet, const Vec3& direction, float distance) const {
@@ -205,7 +214,7 @@ float Autoplay::aimError(const Transform& eye, const Vec3& point) const {
   return math::angle(eye.forward(), point - eye.position());
 }
 
-void Autoplay::look(InputState& state, const CameraRig& rig, const Vec3& eye, const Vec3& point, float dt) {
+void Autoplay::aim(InputState& state, const CameraRig& rig, const Vec3& eye, const Vec3& point, float dt) {
   const Vec3 d = point - eye;
   const Transform* body = rig.body.get();
   const Vec3 facing = body ? body->forward() : rig.transform().forward();
@@ -214,12 +223,24 @@ void Autoplay::look(InputState& state, const CameraRig& rig, const Vec3& eye, co
   const float pitchError = wantPitch - rig.pitch + random_.range(-kAimJitter, kAimJitter);
   const float most = kTurnRate * std::max(dt, 1.0f / 120);
   const float sensitivity = std::max(rig.sensitivity, 1e-3f);
-  state.axes["Mouse X"] = std::clamp(yawError * kTurnGain, -most, most) / sensitivity;
-  state.axes["Mouse Y"] = std::clamp(pitchError * kTurnGain, -most, most) / sensitivity;
+  // In whole mouse counts, as a hand on a mouse moves: the look a person's
+  // mouse gives (and a replay of the bot's run stays small).
+  const auto counts = [](float look) { return std::round(look / kLookPerCount) * kLookPerCount; };
+  state.axes["Mouse X"] = counts(std::clamp(yawError * kTurnGain, -most, most) / sensitivity);
+  state.axes["Mouse Y"] = counts(std::clamp(pitchError * kTurnGain, -most, most) / sensitivity);
 }
 
-std::optional<Vec3> Autoplay::moveDirection(const Vec3& feet, const Sight* target, int closeThreats, Vec3 away,
-                                            bool anyVisible) {
+std::optional<Vec3> Autoplay::walkTowards(const Vec3& feet, const Vec3& point) const {
+  if (Navigation* nav = LevelNavigation::of(world_).navigation()) {
+    const NavPath path = nav->findPath(feet, point);
+    for (const Vec3& corner : path.corners)
+      if (glm::length(flat(corner - feet)) > 0.6f) return flatUnit(corner - feet);
+  }
+  return flatUnit(point - feet);
+}
+
+std::optional<Vec3> Autoplay::moveDirection(const Vec3& feet, const Sight* target, const Sight* nearest,
+                                            int closeThreats, Vec3 away) {
   if (closeThreats > 0) {
     // Back away from the crowd, kept off the walls; turn aside when blocked.
     Vec3 want = glm::length(flat(away)) > 1e-4f ? flatUnit(away) : flatUnit(-feet);
@@ -235,68 +256,130 @@ std::optional<Vec3> Autoplay::moveDirection(const Vec3& feet, const Sight* targe
     }
     return std::nullopt;
   }
-  if (anyVisible || !target) return std::nullopt;
-  // Nobody in sight: go and find the nearest zombie along the navmesh.
-  Navigation* nav = LevelNavigation::of(world_).navigation();
-  if (nav) {
-    const NavPath path = nav->findPath(feet, target->feet);
-    for (const Vec3& corner : path.corners)
-      if (glm::length(flat(corner - feet)) > 0.6f) return flatUnit(corner - feet);
+  // One in sight that the gun does not reach: closer, to well inside its reach.
+  if (target) {
+    if (target->distance > gunInHand().reach * kCloseInShare) return walkTowards(feet, target->feet);
+    return std::nullopt;
   }
-  return flatUnit(target->feet - feet);
+  // Nobody in sight: go and find the nearest zombie along the navmesh.
+  if (nearest) return walkTowards(feet, nearest->feet);
+  return std::nullopt;
+}
+
+CameraRig* Autoplay::cameraRig(const PlayerBody& body) {
+  if (CameraRig* rig = rig_.get(); rig && rig->isActiveAndEnabled()) return rig;
+  rig_.reset();
+  for (CameraRig* r : body.sceneObject().getComponentsInChildren<CameraRig>())
+    if (r->isActiveAndEnabled()) {
+      rig_ = Ref<CameraRig>(r);
+      break;
+    }
+  return rig_.get();
+}
+
+Autoplay::GunInHand Autoplay::gunInHand() const {
+  GunInHand hand;
+  if (const FrameworkWeapon* gun = frameworkGun_.get(); gun && gun->isActiveAndEnabled()) {
+    hand.semi = gun->semiAutomatic;
+    hand.loaded = gun->loaded;
+    hand.magazine = gun->magazineSize;
+    hand.reloading = gun->reloading();
+    hand.reach = gun->range;
+  }
+  if (const Weapon* gun = gun_.get(); gun && gun->sceneObject().activeInHierarchy()) {
+    hand.semi = gun->auto_ == Auto::Semi;
+    hand.loaded = gun->currentAmmo;
+    hand.magazine = gun->ammoCapacity;
+    hand.reach = gun->range;
+  }
+  return hand;
+}
+
+void Autoplay::lookAround(const Vec3& eye, const Vec3& feet) {
+  // The gun in hand, which may have changed since the last look.
+  frameworkGun_.reset();
+  gun_.reset();
+  if (CameraRig* rig = rig_.get()) {
+    if (PlayerArsenal* arsenal = rig->sceneObject().getComponent<PlayerArsenal>())
+      frameworkGun_ = Ref<FrameworkWeapon>(arsenal->current());
+    if (Weapon* gun = rig->sceneObject().getComponentInChildren<Weapon>()) gun_ = Ref<Weapon>(gun);
+  }
+  // The horde, nearest first; only the nearest few are looked at closely.
+  if (!roster_) roster_ = Ref<HordeRoster>(world_.findFirst<HordeRoster>());
+  sights_.clear();
+  if (HordeRoster* roster = roster_.get()) {
+    for (ZombieBrain* brain : roster->npcs()) {
+      DamageReceiver* zombie = brain->sceneObject().getComponent<DamageReceiver>();
+      if (!zombie || zombie->currentHitPoints() <= 0) continue;
+      Sight s;
+      s.zombie = Ref<DamageReceiver>(zombie);
+      s.feet = zombie->transform().position();
+      s.distance = glm::length(flat(s.feet - feet));
+      sights_.push_back(s);
+    }
+  }
+  std::stable_sort(sights_.begin(), sights_.end(), [](const Sight& a, const Sight& b) { return a.distance < b.distance; });
+  for (std::size_t i = 0; i < sights_.size(); ++i) {
+    Sight& s = sights_[i];
+    const bool watched = static_cast<int>(i) < kWatched || s.zombie == target_;
+    s.visible = watched && s.distance < kSightRange &&
+                lineOfSight(eye, s.feet + Vec3(0, kChestHeight, 0), s.zombie.get());
+  }
+}
+
+void Autoplay::follow(const Vec3& feet) {
+  std::erase_if(sights_, [](const Sight& s) {
+    const DamageReceiver* zombie = s.zombie.get();
+    return !zombie || zombie->currentHitPoints() <= 0;
+  });
+  for (Sight& s : sights_) {
+    s.feet = s.zombie->transform().position();
+    s.distance = glm::length(flat(s.feet - feet));
+  }
 }
 
 void Autoplay::play(InputState& state, float dt) {
   GameManager* gm = level_.get();
   PlayerBody* body = body_.get();
   if (!gm || !body || body->dead()) return;
-  CameraRig* rig = nullptr;
-  for (CameraRig* r : body->sceneObject().getComponentsInChildren<CameraRig>())
-    if (r->isActiveAndEnabled()) {
-      rig = r;
-      break;
-    }
+  CameraRig* rig = cameraRig(*body);
   if (!rig) return;
   sinceGrenade_ += dt;
   sinceReload_ += dt;
+  sinceLook_ += dt;
 
   const Transform& eyeT = rig->transform();
   const Vec3 eye = eyeT.position();
   const Vec3 feet = body->transform().position();
 
-  // What it sees.
-  std::vector<Sight> sights;
-  for (CharacterDamage* z : world_.findAll<CharacterDamage>()) {
-    if (z->hitPoints <= 0) continue;
-    Sight s;
-    s.zombie = z;
-    s.feet = z->transform().position();
-    s.distance = glm::length(flat(s.feet - feet));
-    s.visible = s.distance < kSightRange && lineOfSight(eye, s.feet + Vec3(0, kChestHeight, 0), z);
-    sights.push_back(s);
+  // What it sees: a fresh look now and then, and in between the zombies it
+  // knows of, followed where they go.
+  if (sinceLook_ >= kLookSeconds) {
+    sinceLook_ = 0;
+    lookAround(eye, feet);
+  } else {
+    follow(feet);
   }
   const Sight* target = nullptr;
   const Sight* nearest = nullptr;
   Vec3 away(0);
   int closeThreats = 0;
-  bool anyVisible = false;
-  for (const Sight& s : sights) {
+  for (const Sight& s : sights_) {
     if (!nearest || s.distance < nearest->distance) nearest = &s;
     if (s.distance < kThreatRange) away += flat(feet - s.feet) / std::max(s.distance * s.distance, 0.25f);
     if (s.distance < kTooClose) ++closeThreats;
     if (!s.visible) continue;
-    anyVisible = true;
     // The nearest in view, holding on to the current one unless another is clearly nearer.
-    const float score = s.distance - (s.zombie == target_.get() ? 3.0f : 0.0f);
-    const float best = target ? target->distance - (target->zombie == target_.get() ? 3.0f : 0.0f) : 1e9f;
+    const float score = s.distance - (s.zombie == target_ ? 3.0f : 0.0f);
+    const float best = target ? target->distance - (target->zombie == target_ ? 3.0f : 0.0f) : 1e9f;
     if (score < best) target = &s;
   }
-  if (!target || target->zombie != target_.get()) targetHeldFor_ = 0;
-  target_ = target ? Ref<CharacterDamage>(target->zombie) : Ref<CharacterDamage>();
+  if (!target || target->zombie != target_) targetHeldFor_ = 0;
+  target_ = target ? target->zombie : Ref<DamageReceiver>();
   if (target) targetHeldFor_ += dt;
 
   // Walking.
-  const std::optional<Vec3> walk = moveDirection(feet, nearest, closeThreats, away, anyVisible);
+  const std::optional<Vec3> walk = moveDirection(feet, target, nearest, closeThreats, away);
   if (walk) {
     const Vec3 forward = flatUnit(body->transform().forward());
     const Vec3 right(forward.z, 0, -forward.x);
@@ -313,40 +396,23 @@ void Autoplay::play(InputState& state, float dt) {
   } else if (nearest) {
     lookAt = nearest->feet + Vec3(0, kChestHeight, 0);
   }
-  look(state, *rig, eye, lookAt, dt);
+  aim(state, *rig, eye, lookAt, dt);
 
-  // The gun in hand.
-  bool semi = false;
-  int loaded = 1, magazine = 1;
-  bool reloading = false;
-  if (PlayerArsenal* arsenal = rig->sceneObject().getComponent<PlayerArsenal>())
-    if (FrameworkWeapon* gun = arsenal->current()) {
-      semi = gun->semiAutomatic;
-      loaded = gun->loaded;
-      magazine = gun->magazineSize;
-      reloading = gun->reloading();
-    }
-  for (Weapon* gun : rig->sceneObject().getComponentsInChildren<Weapon>()) {
-    semi = gun->auto_ == Auto::Semi;
-    loaded = gun->currentAmmo;
-    magazine = gun->ammoCapacity;
-    break;
-  }
-
-  // Shooting once the sights are on the target.
-  if (target && targetHeldFor_ >= kReaction) {
+  // Shooting once the sights are on a target the gun reaches.
+  const GunInHand hand = gunInHand();
+  if (target && targetHeldFor_ >= kReaction && target->distance <= hand.reach) {
     const Vec3 point = target->feet + Vec3(0, kChestHeight, 0);
     const float tolerance = std::max(0.8f, glm::degrees(std::atan2(0.2f, std::max(target->distance, 0.1f))));
     if (aimError(eyeT, point) <= tolerance) {
-      if (!semi || !semiPressed_) state.buttons.insert("Fire1");
-      semiPressed_ = semi && !semiPressed_;
+      if (!hand.semi || !semiPressed_) state.buttons.insert("Fire1");
+      semiPressed_ = hand.semi && !semiPressed_;
     }
     // A crowd at throwing distance gets a grenade.
     FrameworkWeapon* grenades = gm->GrenadeBehaviour.get();
     if (grenades && grenades->ammoCount() > 0 && sinceGrenade_ > 4 && target->distance >= kGrenadeMin &&
         target->distance <= kGrenadeMax && aimError(eyeT, point) < 4) {
       int crowd = 0;
-      for (const Sight& s : sights)
+      for (const Sight& s : sights_)
         if (glm::length(flat(s.feet - target->feet)) < 4) ++crowd;
       if (crowd >= kGrenadeCrowd) {
         state.buttons.insert("Grenade");
@@ -358,7 +424,7 @@ void Autoplay::play(InputState& state, float dt) {
   }
 
   // Reloading in a quiet moment.
-  if (!target && closeThreats == 0 && !reloading && loaded * 2 < magazine && sinceReload_ > 3) {
+  if (!target && closeThreats == 0 && !hand.reloading && hand.loaded * 2 < hand.magazine && sinceReload_ > 3) {
     state.buttons.insert("Reload");
     sinceReload_ = 0;
   }

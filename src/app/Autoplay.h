@@ -3,10 +3,17 @@
 // only: it turns with the look axes, walks with the movement axes, fires
 // with "Fire1", reloads with "Reload" and throws with "Grenade". It picks
 // the nearest zombie it can see, backs away from those that come close,
-// goes looking for the ones it cannot see, and throws a grenade into a
-// crowd. When the level ends it leaves through the result panel with a tap,
-// as a person does ("Next" after a win, "Main" after a death), so the
-// level's coins are banked, and then it is done.
+// walks up to one its gun does not reach, goes looking for the ones it
+// cannot see, and throws a grenade into a crowd. When the level ends it
+// leaves through the result panel with a tap, as a person does ("Next"
+// after a win, "Main" after a death), so the level's coins are banked, and
+// then it is done.
+//
+// It looks around at a person's rate: every kLookSeconds it takes in the
+// level's horde (the roster of living zombies), checks which of the nearest
+// few it can see, and sees to the gun in its hand; between two looks it
+// follows the zombies it knows of and keeps its sights on its target. So a
+// headless run costs what the game costs, not what the bot does.
 //
 // Everything it decides comes from what the game shows and from its own
 // random source, so the same seed plays the same game.
@@ -14,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
@@ -23,10 +31,13 @@
 namespace rw {
 
 class CameraRig;
-class CharacterDamage;
+class DamageReceiver;
+class FrameworkWeapon;
 class GameManager;
+class HordeRoster;
 class PlayerBody;
 class Transform;
+class Weapon;
 class World;
 
 struct AutoplaySummary {
@@ -48,8 +59,15 @@ class Autoplay final : public InputSource {
   static constexpr double kGiveUpSeconds = 1200;
   // Ends, having played nothing, when no level has come after this many real seconds.
   static constexpr double kWaitForLevelSeconds = 60;
+  // Game seconds between two looks around.
+  static constexpr float kLookSeconds = 0.1f;
+  // The nearest zombies it checks for a clear view at each look.
+  static constexpr int kWatched = 8;
 
-  Autoplay(World& world, std::uint64_t seed);
+  // Watching, it follows the level and keeps its summary as when it plays,
+  // but taps nothing and is no input source: a replay of the bot's run
+  // prints the bot's summary again.
+  Autoplay(World& world, std::uint64_t seed, bool watching = false);
 
   // Between frames: follows the level and taps through its panels.
   void dispatch();
@@ -61,25 +79,42 @@ class Autoplay final : public InputSource {
  private:
   enum class Phase { Waiting, Playing, Leaving, Left };
 
+  // A zombie it knows of, as of its last look; followed between looks.
   struct Sight {
-    CharacterDamage* zombie = nullptr;
+    Ref<DamageReceiver> zombie;
     Vec3 feet{0, 0, 0};
     float distance = 0;
     bool visible = false;
   };
+  // What the gun in hand tells a person.
+  struct GunInHand {
+    bool semi = false;
+    int loaded = 1;
+    int magazine = 1;
+    bool reloading = false;
+    float reach = 1e9f;  // how far its shots go
+  };
 
   void beginLevel(GameManager& level);
   void finishLevel(const std::string& result);
+  // Taps the button, or when watching tells whether it could.
+  bool tap(const char* objectName);
   void play(InputState& state, float dt);
-  bool lineOfSight(const Vec3& eye, const Vec3& point, const CharacterDamage* zombie) const;
-  std::optional<Vec3> moveDirection(const Vec3& feet, const Sight* target, int closeThreats, Vec3 away,
-                                    bool anyVisible);
+  void lookAround(const Vec3& eye, const Vec3& feet);
+  void follow(const Vec3& feet);
+  CameraRig* cameraRig(const PlayerBody& body);
+  GunInHand gunInHand() const;
+  bool lineOfSight(const Vec3& eye, const Vec3& point, const DamageReceiver* zombie) const;
+  std::optional<Vec3> moveDirection(const Vec3& feet, const Sight* target, const Sight* nearest, int closeThreats,
+                                    Vec3 away);
+  std::optional<Vec3> walkTowards(const Vec3& feet, const Vec3& point) const;
   bool clearWay(const Vec3& feet, const Vec3& direction, float distance) const;
-  void look(InputState& state, const CameraRig& rig, const Vec3& eye, const Vec3& point, float dt);
+  void aim(InputState& state, const CameraRig& rig, const Vec3& eye, const Vec3& point, float dt);
   float aimError(const Transform& eye, const Vec3& point) const;
 
   World& world_;
   Random random_;
+  bool watching_ = false;
   Phase phase_ = Phase::Waiting;
   AutoplaySummary summary_;
   std::shared_ptr<float> damageTaken_ = std::make_shared<float>(0.0f);
@@ -91,8 +126,16 @@ class Autoplay final : public InputSource {
   double panelSeen_ = -1;   // real time the result panel first showed
   bool pausedToLeave_ = false;
 
+  // What it knows, from its last look.
+  Ref<HordeRoster> roster_;
+  Ref<CameraRig> rig_;
+  Ref<FrameworkWeapon> frameworkGun_;
+  Ref<Weapon> gun_;
+  std::vector<Sight> sights_;
+  float sinceLook_ = kLookSeconds;
+
   // Fighting state.
-  Ref<CharacterDamage> target_;
+  Ref<DamageReceiver> target_;
   float targetHeldFor_ = 0;  // seconds the current target has been in view
   float sinceGrenade_ = 10;
   float sinceReload_ = 10;

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <set>
+
 #include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
 
@@ -7,6 +9,7 @@ namespace rw {
 
 std::string usage() {
   return "usage: rotwave [options]\n"
+         "       rotwave verify FILE\n"
          "       rotwave store list|get KEY|set KEY int|string VALUE|delete KEY [--store PATH]\n"
          "       rotwave analytics list [--analytics PATH]\n"
          "       rotwave gallery DIR [--size WxH] [NAME...]   (pictures of fixed moments, as PNG files)\n"
@@ -14,17 +17,20 @@ std::string usage() {
          "options:\n"
          "  --headless          run without a window (the log goes to stderr)\n"
          "  --scene NAME|INDEX  start in this scene instead of the splash\n"
-         "  --seconds S         headless: stop after S seconds of real time (default 60; 0 runs until quit)\n"
-         "  --frames N          stop after N frames (also on the desktop)\n"
+         "  --seconds S         stop after S seconds of game-clock real time (headless default 60; 0 runs until quit)\n"
+         "  --frames N          stop after N frames\n"
          "  --dt D              headless: real seconds per frame (default 1/60)\n"
          "  --seed N            seed of the game's random source (default 1)\n"
          "  --store PATH        progress file (default: the user's data directory)\n"
-         "  --log FILE          also write every debug-log line to FILE\n"
-         "  --script FILE       headless: play the input script in FILE\n"
-         "  --autoplay          headless: a bot plays the stored mode and level\n"
+         "  --log FILE          write the debug log to FILE (the window's default: rotwave.log beside the progress)\n"
+         "  --script FILE       play the input script in FILE\n"
+         "  --autoplay          a bot plays the stored mode and level\n"
          "  --offline           behave as if the network were unreachable\n"
-         "  --fullscreen        desktop: fill the screen\n"
-         "  --screenshot FILE   desktop: save the last frame as a PNG when the game ends\n"
+         "  --record FILE       write a replay of this run to FILE\n"
+         "  --replay FILE       play the replay in FILE back (headless, or in the window to watch)\n"
+         "  --fullscreen        window: fill the screen\n"
+         "  --screenshot FILE   window: save the last frame as a PNG when the game ends\n"
+         "  --verbose           window: the debug log on the terminal too\n"
          "  --help              show this text\n"
          "  --version           show the game's version\n";
 }
@@ -38,6 +44,7 @@ constexpr double kShortestFrame = 1.0 / double(Time::kTicksPerSecond);
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
+  std::set<std::string> given;
   auto fail = [&](std::string msg) {
     r.error = std::move(msg);
     return r;
@@ -62,13 +69,18 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
-    } else if (a == "--scene" || a == "--store" || a == "--log" || a == "--script" || a == "--screenshot") {
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--scene" || a == "--store" || a == "--log" || a == "--script" || a == "--screenshot" ||
+               a == "--record" || a == "--replay") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
-      (a == "--scene"     ? o.scene
-       : a == "--store"   ? o.storePath
-       : a == "--log"     ? o.logPath
-       : a == "--script"  ? o.scriptPath
-                          : o.screenshotPath) = v;
+      (a == "--scene"    ? o.scene
+       : a == "--store"  ? o.storePath
+       : a == "--log"    ? o.logPath
+       : a == "--script" ? o.scriptPath
+       : a == "--record" ? o.recordPath
+       : a == "--replay" ? o.replayPath
+                         : o.screenshotPath) = v;
     } else if (a == "--seconds") {
       double d;
       if (!value(v) || !parseFiniteNumber(v, d) || d < 0) return fail("--seconds needs a number of seconds (0 or more)");
@@ -89,8 +101,24 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else {
       return fail("unknown option " + a);
     }
+    given.insert(a);
   }
   if (o.seconds && o.frames) return fail("--seconds and --frames cannot be used together");
+  // A flag the chosen mode would ignore is a mistake worth naming.
+  const char* const windowOnly[] = {"--fullscreen", "--screenshot", "--verbose"};
+  const char* const headlessOnly[] = {"--dt"};
+  for (const char* flag : windowOnly)
+    if (o.headless && given.count(flag)) return fail(std::string(flag) + " has no meaning with --headless");
+  for (const char* flag : headlessOnly)
+    if (!o.headless && given.count(flag))
+      return fail(std::string(flag) + " needs --headless (the window runs on its own fixed step)");
+  if (!o.replayPath.empty()) {
+    // The replay holds its own scene, seed, step, network and input.
+    const char* const recorded[] = {"--scene", "--seed", "--dt", "--offline", "--script", "--autoplay", "--record",
+                                    "--seconds", "--frames"};
+    for (const char* flag : recorded)
+      if (given.count(flag)) return fail(std::string(flag) + " cannot be used with --replay: the replay holds the run");
+  }
   return r;
 }
 

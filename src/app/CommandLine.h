@@ -24,6 +24,9 @@ struct Options {
   bool autoplay = false;
   bool fullscreen = false;
   std::string screenshotPath;  // desktop: a PNG of the last frame, written on exit
+  bool verbose = false;        // desktop: the debug log on stderr too
+  std::string recordPath;      // a replay of this run, written when it ends
+  std::string replayPath;      // plays this replay instead of live input
 };
 
 struct ParseResult {

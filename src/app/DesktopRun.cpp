@@ -1,28 +1,44 @@
 #include "app/DesktopRun.h"
 
 #include <iostream>
+#include <memory>
 
-#include "app/GameSession.h"
+#include "app/ReplayRun.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/sdk/GameSettings.h"
 
 namespace rw {
 
 int runDesktopGame(const Options& options) {
-  GameSession session(options);
-  if (!session.ready()) return 1;
-  const GameSettings& settings = GameSettings::of(session.world());
+  // The window's simulation step; a replay plays at the step it was made with.
+  const std::unique_ptr<RunStart> run = startRun(options, 1.0 / 60.0);
+  if (run->refused) return run->refused;
+  World& world = run->session->world();
+  std::unique_ptr<RunDrivers>& drivers = run->drivers;
+  const bool replaying = !options.replayPath.empty();
+
+  const GameSettings& settings = GameSettings::of(world);
   DesktopOptions desktop;
   desktop.fullscreen = options.fullscreen || settings.getBool("video.fullscreen");
   desktop.shadows = settings.getBool("video.shadows", true);
   desktop.lookSensitivity = static_cast<float>(settings.getNumber("controls.look_sensitivity"));
   desktop.invertLook = settings.getBool("controls.invert_look");
   desktop.screenshotPath = options.screenshotPath;
-  desktop.maxFrames = options.frames.value_or(0);
-  desktop.start = [&session, &options] { return session.loadStartScene(options.scene); };
-  const int code = runDesktop(session.world(), desktop);
+  desktop.stepSeconds = run->step;
+  desktop.replayControls = replaying;
+  desktop.beforeStep = [&drivers] { return drivers->beforeStep(); };
+  desktop.applicationPause = [&drivers](bool away) { drivers->applicationPause(away); };
+  desktop.start = [&run] {
+    Log::resetDigest();  // the run's own log starts with its first scene
+    return run->session->loadStartScene(run->drivers->startScene());
+  };
+  const int code = runDesktop(world, desktop);
   if (code == 1) std::cerr << "rotwave: to play without a window, run: rotwave --headless\n";
-  return code;
+  if (code != 0) return code;
+
+  return finishRun(options, world, *drivers, run->replay);
 }
 
 }  // namespace rw

@@ -2,11 +2,13 @@
 // you want people to see; keep its setup short and build the scene with the
 // game's own builders.
 #include "app/Gallery.h"
+#include "app/GalleryCombat.h"
 #include "app/GalleryStages.h"
 #include "app/GameSession.h"
 #include "combat/CharacterDamage.h"
 #include "content/art/ZombieBody.h"
 #include "content/combat/ZombieTemplate.h"
+#include "content/guns/GunCatalogue.h"
 #include "content/levels/LevelTable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
@@ -107,46 +109,62 @@ void addLevels(std::vector<GalleryMoment>& moments) {
                      [](GalleryStage& s) { playLevel(s, "SurvivalMode", 0); }, 2});
 }
 
+// Every gun in hand, at rest and on the frame it fires.
+void addGunMoments(std::vector<GalleryMoment>& moments) {
+  for (const content::GunRow& gun : content::gunCatalogue()) {
+    const std::string name = gun.name;
+    moments.push_back({"gun-" + name, "the " + std::string(gun.label) + " in hand, at rest",
+                       [&gun](GalleryStage& s) { gunMoment(s, gun, false, 60); }, 60});
+    moments.push_back({"gun-" + name + "-firing", "the " + std::string(gun.label) + " on the frame it fires",
+                       [&gun](GalleryStage& s) { gunMoment(s, gun, true, 60); }, 60});
+  }
+}
+
 }  // namespace
 
 const std::vector<GalleryMoment>& galleryMoments() {
   static const std::vector<GalleryMoment> moments = [] {
-    std::vector<GalleryMoment> m = {
-        {"yard-afternoon", "the renderer's yard in the afternoon: textures, sun, sky, fog, a crowd of stand-ins",
-         [](GalleryStage& s) { yard(s, YardOptions::Time::Afternoon, {{3.5f, 1.9f, -3}, {-0.5f, 1.1f, 8}}, 12); }},
-        {"yard-dusk", "the yard at dusk, its two spot lights on",
-         [](GalleryStage& s) { yard(s, YardOptions::Time::Dusk, {{-6, 2.4f, -8}, {1, 1, 7}}, 9); }},
-        {"yard-night", "the yard at night under the moon, lit by its lamps",
-         [](GalleryStage& s) { yard(s, YardOptions::Time::Night, {{3, 1.8f, -6}, {-1, 1.2f, 8}}, 9); }},
-        {"main-menu", "the main menu", [](GalleryStage& s) { s.loadScene("MainMenu"); }, 20},
-        {"zombies-deck", "eight zombies of the deck, standing: heights, builds, skin tones, torn clothes, a missing jaw or arm",
-         [](GalleryStage& s) {
-           YardOptions options;
-           options.lamps = false;
-           buildYard(s.world(), options);
-           for (int i = 0; i < 8; ++i) zombie(s.world(), {0.7f + 0.55f * float(i), 0, 6.6f + 0.45f * float(i % 2)}, 180 + 12.0f * float(i % 3 - 1), i);
-           placeCamera(s.world(), {2.6f, 1.3f, 1.6f}, {2.6f, 0.95f, 6.8f}, 50);
-         }},
-        {"zombies-shamble", "a wave shambling in at level 1's crowd speed, feet planted", [](GalleryStage& s) { horde(s, 2.2f, {{-0.8f, 1.6f, 0.5f}, {2, 1, 8}, 55}); }, 100},
-        {"zombies-charge", "the same wave running at level 25's speed", [](GalleryStage& s) { horde(s, 4.6f, {{-0.8f, 1.6f, 0.5f}, {2, 1, 8}, 55}); }, 45},
-        {"zombie-swing", "a zombie's swing at the moment its blow lands",
-         [](GalleryStage& s) { closeZombie(s).getComponent<Animator>()->setTrigger("Attack"); }, 30},
-        {"zombie-dying", "a zombie shot through the chest, falling on its jointed limbs",
-         [](GalleryStage& s) {
-           closeZombie(s).getComponent<CharacterDamage>()->ApplyDamage(500, fromCamera(), kCloseEye, nullptr, true, false);
-         }, 22},
-        {"zombie-head-shot", "a head shot: the head comes off and the body drops",
-         [](GalleryStage& s) {
-           closeZombie(s).transform().find("Head")->sceneObject().getComponent<HitZone>()->ApplyDamage(
-               500, fromCamera(), kCloseEye, nullptr, true, false);
-         }, 16},
-        {"zombie-dissolve", "a zombie that stays where it fell, dissolving",
-         [](GalleryStage& s) {
-           closeZombie(s, true).getComponent<CharacterDamage>()->ApplyDamage(500, fromCamera(), kCloseEye, nullptr, true, false);
-         }, 240},
+    std::vector<GalleryMoment> table = {
+      {"yard-afternoon", "the renderer's yard in the afternoon: textures, sun, sky, fog, a crowd of stand-ins",
+       [](GalleryStage& s) { yard(s, YardOptions::Time::Afternoon, {{3.5f, 1.9f, -3}, {-0.5f, 1.1f, 8}}, 12); }},
+      {"yard-dusk", "the yard at dusk, its two spot lights on",
+       [](GalleryStage& s) { yard(s, YardOptions::Time::Dusk, {{-6, 2.4f, -8}, {1, 1, 7}}, 9); }},
+      {"yard-night", "the yard at night under the moon, lit by its lamps",
+       [](GalleryStage& s) { yard(s, YardOptions::Time::Night, {{3, 1.8f, -6}, {-1, 1.2f, 8}}, 9); }},
+      {"main-menu", "the main menu", [](GalleryStage& s) { s.loadScene("MainMenu"); }, 20},
+      {"zombies-deck", "eight zombies of the deck, standing: heights, builds, skin tones, torn clothes, a missing jaw or arm",
+       [](GalleryStage& s) {
+         YardOptions options;
+         options.lamps = false;
+         buildYard(s.world(), options);
+         for (int i = 0; i < 8; ++i) zombie(s.world(), {0.7f + 0.55f * float(i), 0, 6.6f + 0.45f * float(i % 2)}, 180 + 12.0f * float(i % 3 - 1), i);
+         placeCamera(s.world(), {2.6f, 1.3f, 1.6f}, {2.6f, 0.95f, 6.8f}, 50);
+       }},
+      {"zombies-shamble", "a wave shambling in at level 1's crowd speed, feet planted", [](GalleryStage& s) { horde(s, 2.2f, {{-0.8f, 1.6f, 0.5f}, {2, 1, 8}, 55}); }, 100},
+      {"zombies-charge", "the same wave running at level 25's speed", [](GalleryStage& s) { horde(s, 4.6f, {{-0.8f, 1.6f, 0.5f}, {2, 1, 8}, 55}); }, 45},
+      {"zombie-swing", "a zombie's swing at the moment its blow lands",
+       [](GalleryStage& s) { closeZombie(s).getComponent<Animator>()->setTrigger("Attack"); }, 30},
+      {"zombie-dying", "a zombie shot through the chest, falling on its jointed limbs",
+       [](GalleryStage& s) {
+         closeZombie(s).getComponent<CharacterDamage>()->ApplyDamage(500, fromCamera(), kCloseEye, nullptr, true, false);
+       }, 22},
+      {"zombie-head-shot", "a head shot: the head comes off and the body drops",
+       [](GalleryStage& s) {
+         closeZombie(s).transform().find("Head")->sceneObject().getComponent<HitZone>()->ApplyDamage(
+             500, fromCamera(), kCloseEye, nullptr, true, false);
+       }, 16},
+      {"zombie-dissolve", "a zombie that stays where it fell, dissolving",
+       [](GalleryStage& s) {
+         closeZombie(s, true).getComponent<CharacterDamage>()->ApplyDamage(500, fromCamera(), kCloseEye, nullptr, true, false);
+       }, 240},
+      {"explosion", "a grenade's blast in the yard at night: fireball, smoke, debris, its flash on the walls",
+       [](GalleryStage& s) { blastMoment(s, 40); }, 40},
+      {"head-shot", "a zombie shot in the head: the marker, the banner, the blood",
+       [](GalleryStage& s) { headShotMoment(s, 40); }, 40},
     };
-    addLevels(m);
-    return m;
+    addGunMoments(table);
+    addLevels(table);
+    return table;
   }();
   return moments;
 }

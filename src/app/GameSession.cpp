@@ -4,6 +4,7 @@
 #include <iostream>
 #include <limits>
 
+#include "app/Replay.h"
 #include "app/SessionFiles.h"
 #include "content/BuildTable.h"
 #include "content/art/ArtLibrary.h"
@@ -12,11 +13,27 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/DeviceClock.h"
+#include "platform/sdk/DeviceServices.h"
+#include "platform/sdk/LocalGameServices.h"
 #include "platform/sdk/GameSettings.h"
 #include "platform/sdk/NetworkReachability.h"
 #include "platform/store/ProgressStore.h"
 
 namespace rw {
+
+namespace {
+
+// The volume sliders of the settings file; the sound switch is the store's "audio".
+void applyVolumes(World& world) {
+  const GameSettings& settings = GameSettings::of(world);
+  AudioSystem& audio = AudioSystem::of(world);
+  audio.setMasterVolume(static_cast<float>(settings.getNumber("audio.volume", 1)));
+  audio.setChannelVolume(AudioChannel::Music, static_cast<float>(settings.getNumber("audio.music_volume", 1)));
+  audio.setChannelVolume(AudioChannel::Effects, static_cast<float>(settings.getNumber("audio.effects_volume", 1)));
+}
+
+}  // namespace
 
 GameSession::GameSession(const Options& options) {
   // The art and the sounds are made on threads of their own while the
@@ -29,13 +46,35 @@ GameSession::GameSession(const Options& options) {
   world_->provide<ProgressStore>(*store_);
   if (store_->lockHolder() != 0) return;  // not to be played: see ready()
   NetworkReachability::of(*world_).setReachable(!options.offline);
+  // The device's dates follow the run's own clock from now, so a replay of
+  // this run sees the same days.
+  DeviceClock::of(*world_).runWith(DeviceClock().nowMilliseconds(), world_->time());
   provideDeviceServices(*world_, files.services);
-  // The volume sliders of the settings file; the sound switch is the store's "audio".
-  const GameSettings& settings = GameSettings::of(*world_);
-  AudioSystem& audio = AudioSystem::of(*world_);
-  audio.setMasterVolume(static_cast<float>(settings.getNumber("audio.volume", 1)));
-  audio.setChannelVolume(AudioChannel::Music, static_cast<float>(settings.getNumber("audio.music_volume", 1)));
-  audio.setChannelVolume(AudioChannel::Effects, static_cast<float>(settings.getNumber("audio.effects_volume", 1)));
+  applyVolumes(*world_);
+  content::registerBuildTable(world_->scenes());
+}
+
+GameSession::GameSession(const Options& options, const Replay& replay) {
+  content::sound::SoundLibrary::prepareInBackground();
+  store_ = options.storePath.empty() ? ProgressStore::inMemory() : ProgressStore::openFile(options.storePath);
+  if (store_->entries().empty()) {
+    for (const ProgressStore::Entry& e : replay.store) {
+      if (e.kind == ProgressStore::Kind::Int)
+        store_->setInt(e.key, e.intValue);
+      else
+        store_->setString(e.key, e.stringValue);
+    }
+  }
+  world_ = std::make_unique<World>(replay.seed);
+  world_->provide<ProgressStore>(*store_);
+  if (store_->lockHolder() != 0) return;
+  NetworkReachability::of(*world_).setReachable(!replay.offline);
+  DeviceClock::of(*world_).runWith(replay.clockStartMs, world_->time());
+  GameSettings settings;
+  for (const auto& [name, value] : replay.settings) settings.set(name, value);
+  provideDeviceServicesInMemory(*world_, std::move(settings));
+  world_->get<LocalGameServices>().restoreSignedIn(replay.signedIn);
+  applyVolumes(*world_);
   content::registerBuildTable(world_->scenes());
 }
 

@@ -10,10 +10,17 @@ namespace rw {
 
 class World;
 class ProgressStore;
+struct Replay;
 
 class GameSession {
  public:
   explicit GameSession(const Options& options);
+  // A session that plays `replay` again: its seed, network, clock, settings
+  // and game-services sign-in, no files but the progress store, which is
+  // `options.storePath` (filled with the replay's start when it is empty;
+  // the caller has checked that it holds that start otherwise) or, without
+  // one, a store in memory made from the replay.
+  GameSession(const Options& options, const Replay& replay);
   ~GameSession();
 
   // False, with the reason on stderr, when the game must not run: another

@@ -3,68 +3,30 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Autoplay.h"
-#include "app/GameSession.h"
-#include "app/Script.h"
-#include "content/levels/ZombieKills.h"
+#include "app/ReplayRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RecordingCanvas.h"
 
 namespace rw {
 
 int runHeadless(const Options& options) {
-  ScriptParse script;
-  if (!options.scriptPath.empty()) {
-    script = loadScript(options.scriptPath);
-    if (!script.error.empty()) {
-      std::cerr << "rotwave: " << script.error << "\n";
-      return 2;
-    }
-  }
-  GameSession session(options);
-  if (!session.ready()) return 1;
-  World& world = session.world();
+  const std::unique_ptr<RunStart> run = startRun(options, options.dt);
+  if (run->refused) return run->refused;
+  World& world = run->session->world();
   RecordingCanvas canvas;
   world.setOverlay(&canvas);
-  ScriptPlayer player(std::move(script.events), content::killZombies);
-  TouchInput::of(world).addSource(&player);
-  std::unique_ptr<Autoplay> bot;
-  if (options.autoplay) {
-    bot = std::make_unique<Autoplay>(world, options.seed);
-    TouchInput::of(world).addSource(bot.get());
-  }
-  // The bot plays the level the store names: the level scene unless another is asked for.
-  const std::string scene = options.autoplay && options.scene.empty() ? "GameScene" : options.scene;
-  if (!session.loadStartScene(scene)) return 2;
+  Log::resetDigest();  // the run's own log starts with its first scene
+  if (!run->session->loadStartScene(run->drivers->startScene())) return 2;
 
-  // Without a limit a headless run stops after a minute (the bot plays until
-  // its level is over); --seconds 0 runs until the game or the script quits.
-  const double seconds = options.seconds.value_or(options.frames || options.autoplay ? 0.0 : 60.0);
-  long frame = 0;
-  while (true) {
-    if (options.frames && frame >= *options.frames) break;
-    if (!options.frames && seconds > 0 && world.time().realtimeSinceStartup() >= seconds - 1e-9) break;
-    player.dispatch(world, world.time().realtimeSinceStartup());
-    if (bot) {
-      bot->dispatch();
-      if (bot->done()) break;
-    }
-    if (world.quitRequested()) break;
-    world.step(options.dt);
-    ++frame;
+  while (run->drivers->beforeStep()) {
+    world.step(run->step);
     if (world.quitRequested()) break;
   }
-  TouchInput::of(world).removeSource(&player);
-  if (bot) {
-    TouchInput::of(world).removeSource(bot.get());
-    std::cout << bot->summary().line() << std::endl;
-  }
-  std::cerr << "rotwave: headless run ended after " << frame << " frames (" << world.time().realtimeSinceStartup()
-            << " s) in scene " << world.scenes().activeSceneName() << "\n";
-  return 0;
+  const bool replaying = !options.replayPath.empty();
+  std::cerr << "rotwave: " << (replaying ? "replay " : "headless run ") << run->drivers->endLine() << "\n";
+  return finishRun(options, world, *run->drivers, run->replay);
 }
 
 }  // namespace rw

@@ -155,7 +155,7 @@ void ScriptPlayer::dispatch(World& world, double now) {
     const ScriptEvent& e = events_[next_++];
     switch (e.verb) {
       case ScriptEvent::Verb::Click:
-        if (!EventSystem::click(world, e.name))
+        if (!EventSystem::tap(world, e.name))
           Log::warning("script line " + std::to_string(e.line) + ": no usable button named " + e.name);
         break;
       case ScriptEvent::Verb::Press:

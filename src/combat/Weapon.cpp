@@ -16,6 +16,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRendererAccess.h"
 #include "platform/shooter/NoiseEvents.h"
+#include "platform/shooter/ShotReports.h"
 #include "platform/shooter/SurfaceRotation.h"
 
 namespace rw {
@@ -156,7 +157,12 @@ void Weapon::Fire() {
     direction = glm::normalize(direction);
 
     std::optional<PhysicsHit> hit = Physics::raycast(world(), spot->position(), direction, range);
-    if (!hit) continue;
+    ShotReport shot = ShotReport::aimed(sceneObject(), spot->position(), direction, range, hit ? &*hit : nullptr);
+    shot.placesOwnHoles = makeBulletHoles;
+    if (!hit) {
+      ShotReports::of(world()).report(std::move(shot));
+      continue;
+    }
 
     float damage = power;
     if (warmup) {
@@ -169,6 +175,7 @@ void Weapon::Fire() {
     if (makeHitEffects) spawnHitEffects(*hit);
     // The base power pushes, not the charged damage.
     if (hit->rigidbody) hit->rigidbody->addForce(direction * power * forceMultiplier, ForceMode::Force);
+    ShotReports::of(world()).report(std::move(shot));
   }
   afterShot();
 }
@@ -184,6 +191,7 @@ void Weapon::hurtHitObject(const PhysicsHit& hit, float damage, const Vec3& atta
 }
 
 void Weapon::afterShot() {
+  ++shotsFired_;
   if (recoil) Recoil();
   spawnMuzzleEffect();
   if (spitShells) spitShell();
@@ -339,12 +347,15 @@ void Weapon::Beam() {
     std::optional<PhysicsHit> hit = Physics::raycast(world(), origin, unit, range);
     bool again = false;
     if (hit) {
+      ShotReport shot = ShotReport::aimed(sceneObject(), origin, unit, range, &*hit);
+      shot.beam = true;
       next = hit->point;
       direction = math::reflect(hit->point - last, hit->normal);
       origin = hit->point;
       last = hit->point;
       if (makeHitEffects) spawnHitEffects(*hit);
       hurtHitObject(*hit, kBeamZombieDamage, unit, true);
+      ShotReports::of(world()).report(std::move(shot));
       reflections += 1;
       bool mirror = !reflectionMaterial;
       if (!mirror) {

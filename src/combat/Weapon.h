@@ -157,6 +157,9 @@ class Weapon final : public Component {
 
   // The gun's audio source (added at set-up when the object has none).
   AudioSource* audioSource() const;
+  // Shots that left the gun (ray-cast and projectile; not dry clicks), for
+  // what the player sees of them.
+  int shotsFired() const { return shotsFired_; }
 
   void start() override;
   void update() override;
@@ -183,6 +186,7 @@ class Weapon final : public Component {
   void updateCoolDown();
   const SpawnTemplate* pickMuzzleEffect();
   LineRenderer& beamLine();
+  int shotsFired_ = 0;
 };
 
 }  // namespace rw

@@ -7,7 +7,15 @@
 namespace rw {
 
 void BackKeyPause::update() {
-  if (world().time().timeScale() > 0 && TouchInput::of(world()).backPressed()) EventSystem::click(world(), "pause");
+  if (TouchInput::of(world()).backPressed()) pauseIfRunning();
+}
+
+void BackKeyPause::onApplicationPause(bool paused) {
+  if (paused) pauseIfRunning();
+}
+
+void BackKeyPause::pauseIfRunning() {
+  if (world().time().timeScale() > 0) EventSystem::click(world(), "pause");
 }
 
 }  // namespace rw

@@ -66,6 +66,33 @@ TEST_F(AutoplayRun, TheBotWinsMissionLevelOneLeavesWithNextAndBanksItsCoinsOnce)
   EXPECT_NE(r.err.find("in scene MainMenu"), std::string::npos) << "it left through \"Next\"";
 }
 
+// Every gun of both control sets wins level 1 for the bot, the flame gun
+// (which reaches 7 m) as much as the rail gun: the bot walks up to what its
+// gun does not reach.
+TEST_F(AutoplayRun, TheBotWinsLevelOneWithEveryGunOfBothSets) {
+  struct Gun {
+    const char* name;
+    const char* family;  // "Weapons"
+    const char* key;     // the key that picks the gun in that family
+    int index;
+  };
+  const Gun guns[] = {{"Pistol", "Assault", "Weapon", 0},         {"ShotGun", "Assault", "Weapon", 3},
+                      {"MP5", "Assault", "Weapon", 4},            {"AK47", "Assault", "Weapon", 5},
+                      {"M4", "Assault", "Weapon", 6},             {"ScarL", "Assault", "Weapon", 15},
+                      {"RailGun", "Exective", "AssaultWeapon", 0}, {"BeamGun", "Exective", "AssaultWeapon", 1},
+                      {"FlameGun", "Exective", "AssaultWeapon", 2}};
+  for (const Gun& gun : guns) {
+    const std::string store = freshStore(std::string("autoplay_gun_") + gun.name, "MissionMode", 1);
+    ASSERT_EQ(run(std::string("store set Weapons string ") + gun.family + " --store " + store).code, 0);
+    ASSERT_EQ(run(std::string("store set ") + gun.key + " int " + std::to_string(gun.index) + " --store " + store).code,
+              0);
+    const RunResult r = run("--headless --autoplay --seed 3 --store " + store);
+    EXPECT_EQ(r.code, 0) << gun.name << ": " << r.err;
+    EXPECT_NE(r.out.find("mode=Mission level=1 result=win "), std::string::npos) << gun.name << ": " << r.out;
+    EXPECT_GE(field(r.out, "kills"), 10) << gun.name;
+  }
+}
+
 TEST_F(AutoplayRun, InSurvivalTheBotDiesInTheEndAndItsCoinsAreBankedOnce) {
   const std::string store = freshStore("autoplay_survival", "SurvivalMode", 1);
   ASSERT_EQ(run("store set TotalCash int 250 --store " + store).code, 0);

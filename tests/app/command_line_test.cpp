@@ -31,12 +31,24 @@ TEST(CommandLine, OptionsAndTheirErrors) {
       {{"--frames", "1.5"}, false},
       {{"--dt", "0"}, false},
       {{"--dt", "4e-10"}, false},  // rounds to no tick of the clock: the run would never end
-      {{"--dt", "0.000000001"}, true},
+      {{"--headless", "--dt", "0.000000001"}, true},
       {{"--dt", "inf"}, false},
       {{"--seconds", "nan"}, false},
       {{"--frames", "99999999999999999999"}, false},
       {{"--seed", "-1"}, false},
       {{"--seconds", "1", "--frames", "2"}, false},
+      // Flags of the other mode, or that a replay already holds, are mistakes.
+      {{"--headless", "--fullscreen"}, false},
+      {{"--headless", "--screenshot", "/tmp/s.png"}, false},
+      {{"--headless", "--verbose"}, false},
+      {{"--dt", "0.02"}, false},
+      {{"--replay", "r.rwreplay", "--seed", "2"}, false},
+      {{"--replay", "r.rwreplay", "--script", "s.txt"}, false},
+      {{"--replay", "r.rwreplay", "--record", "again.rwreplay"}, false},
+      {{"--record"}, false},
+      {{"--verbose", "--fullscreen", "--autoplay", "--record", "r.rwreplay"}, true},
+      {{"--script", "s.txt", "--seconds", "5"}, true},
+      {{"--headless", "--replay", "r.rwreplay", "--store", "/tmp/p.db", "--log", "/tmp/l"}, true},
   };
   for (const Case& c : cases) {
     const ParseResult r = parseCommandLine(c.args);

@@ -3,7 +3,7 @@
 #include "combat/BulletHole.h"
 #include "combat/BulletHolePool.h"
 #include "platform/core/World.h"
-#include "platform/render/MeshRendererAccess.h"
+#include "platform/render/Decal.h"
 
 namespace rw::content {
 
@@ -13,7 +13,10 @@ SceneObject& buildHole(World& world, const Material& decal, bool pooled) {
   SceneObject& hole = world.createObject("Bullet Hole");
   SceneObject& mesh = world.createObject("Decal", &hole.transform());
   mesh.transform().setLocalPosition({0, kDecalLift, 0});
-  MeshRendererAccess::addBox(mesh, {0.08f, 0.002f, 0.08f}, decal);
+  auto& mark = mesh.addComponent<Decal>();
+  mark.size = {kHoleSize, kHoleSize};
+  mark.setMaterial(decal);
+  mark.castShadows = false;
   BulletHole& b = hole.addComponent<BulletHole>();
   b.bulletHoleMesh = Ref<SceneObject>(mesh);
   b.usePooling = pooled;

@@ -13,8 +13,10 @@ class World;
 
 namespace rw::content {
 
-// How far the decal floats above the surface, well inside the hole's probe.
-inline constexpr float kDecalLift = 0.02f;
+// How far the decal floats above the surface, well inside the hole's probe,
+// and how wide its mark is (the hole with its ring of soot).
+inline constexpr float kDecalLift = 0.004f;
+inline constexpr float kHoleSize = 0.11f;
 
 SpawnTemplate bulletHoleTemplate(Material decal, bool pooled = true);
 // A pool object named `name` holding `holes` holes made beforehand (parked

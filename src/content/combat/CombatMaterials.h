@@ -10,7 +10,12 @@ Material zombieSkinMaterial();
 Material mirrorMaterial();     // the beam bounces off surfaces that use it
 Material laserBeamMaterial();
 Material flameMaterial();
+// Decals, shaped by their textures' alpha: holes in plaster and concrete and
+// in metal, blood, the scorch a blast leaves.
 Material bulletHoleDecalMaterial();
+Material metalHoleDecalMaterial();
+Material bloodDecalMaterial();
+Material scorchDecalMaterial();
 Material metalMaterial();
 PhysicMaterialRef metalSurface();
 

@@ -1,8 +1,11 @@
 #include "content/combat/ProjectileTemplates.h"
 
+#include <algorithm>
+
 #include "combat/Explosion.h"
 #include "combat/Projectile.h"
 #include "combat/Weapon.h"
+#include "content/combat/CombatEffects.h"
 #include "content/combat/CombatMaterials.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -11,7 +14,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRendererAccess.h"
-#include "platform/render/ParticleEffect.h"
 
 namespace rw::content {
 
@@ -38,14 +40,13 @@ SpawnTemplate explosionTemplate(const BlastOptions& options) {
     e.damage = options.damage;
     e.explosionRadius = options.radius;
     e.explosionForce = options.force;
-    ParticleEffect& fire = o.addComponent<ParticleEffect>();
-    fire.duration = options.stayTime;
-    fire.startColor = {1, 0.6f, 0.2f, 1};
+    dressExplosion(o, options.radius);
     AudioSource& boom = o.addComponent<AudioSource>();
     boom.clip = sound::clip("Explosion");
     boom.playOnAwake = true;
     boom.spatial = true;
-    world.destroyAfter(o, options.stayTime);
+    // The blast is over at once; its smoke takes longer to clear.
+    world.destroyAfter(o, std::max(options.stayTime, kExplosionSeconds));
     return o;
   });
 }

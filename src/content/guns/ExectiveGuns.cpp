@@ -7,6 +7,7 @@
 #include "combat/Weapon.h"
 #include "combat/WeaponSystem.h"
 #include "content/combat/CombatEffects.h"
+#include "combat/HeldGunLook.h"
 #include "content/combat/CombatMaterials.h"
 #include "content/guns/GunCatalogue.h"
 #include "content/sound/SceneSounds.h"
@@ -19,14 +20,13 @@ namespace rw::content {
 
 namespace {
 
-// A gun object with its visible model (which recoil pushes back) and a
-// muzzle half a unit ahead, where shots and beams start.
+// A gun object with its model object (which recoil pushes back, and the
+// hands follow) and a muzzle half a unit ahead, where shots and beams start.
 Weapon& gunBase(const GunMount& mount, const GunRow& gun) {
   World& world = mount.world;
   const std::string name = gun.objectName;
   SceneObject& o = world.createObject(name, mount.parent);
   SceneObject& model = world.createObject(name + "Model", &o.transform());
-  dressGunModel(world, model, gun, metalMaterial());
   SceneObject& muzzle = world.createObject("Muzzle", &o.transform());
   muzzle.transform().setLocalPosition({0, 0, 0.5f});
   sound::makePlayerSpeaker(o.addComponent<AudioSource>());
@@ -35,8 +35,8 @@ Weapon& gunBase(const GunMount& mount, const GunRow& gun) {
   w.raycastStartSpot = Ref<Transform>(muzzle.transform());
   w.muzzleEffectsPosition = Ref<Transform>(muzzle.transform());
   w.projectileSpawnSpot = Ref<Transform>(muzzle.transform());
-  w.muzzleEffects = {muzzleFlashTemplate()};
-  w.hitEffects = {sparksTemplate()};
+  w.muzzleEffects = {muzzleFlashTemplate(gun.model().tracerColor)};
+  w.hitEffects.clear();  // what a round does to a surface is the level's (ShotImpacts)
   w.crosshairTexture = "crosshair";
   return w;
 }
@@ -56,6 +56,11 @@ Weapon& rayGun(const GunMount& mount, const GunRow& gun) {
   w.accuracyDropPerShot = f.accuracyDropPerShot;
   w.accuracyRecoverRate = f.accuracyRecoverRate;
   w.burstRate = f.burstRate;
+  w.recoilKickBackMin = f.kickBack.x;
+  w.recoilKickBackMax = f.kickBack.y;
+  w.recoilRotationMin = f.kickRotation.x;
+  w.recoilRotationMax = f.kickRotation.y;
+  w.recoilRecoveryRate = f.recoilRecoveryRate;
   return w;
 }
 
@@ -88,6 +93,12 @@ SceneObject& buildRailGun(const GunMount& mount, const GunRow& gun) {
   w.defaultBulletHolePoolNames = {kDefaultHolePool};
   w.bulletHoleExceptions = {SmartBulletHoleGroup("Flesh", nullptr, nullptr, {}),
                             SmartBulletHoleGroup("Enemy", nullptr, nullptr, {})};
+  // Each shot throws its spent slug case out of the breech.
+  w.spitShells = true;
+  w.shell = casingTemplate(HeldGunLook::Casing::Rifle);
+  w.shellSpitForce = 0.02f;
+  w.shellForceRandom = 0.012f;
+  w.shellTorqueRandom = 0.00002f;
   return w.sceneObject();
 }
 
@@ -95,6 +106,7 @@ SceneObject& buildBeamGun(const GunMount& mount, const GunRow& gun) {
   Weapon& w = beamGun(mount, gun);
   w.beamMaterial = laserBeamMaterial();
   w.reflectionMaterial = mirrorMaterial();
+  w.muzzleEffects = {beamGlowTemplate({1, 0.25f, 0.12f, 1})};  // at the emitter and every bend
   w.fireSound = sound::clip("BeamHum");
   return w.sceneObject();
 }
@@ -105,11 +117,28 @@ SceneObject& buildFlameThrower(const GunMount& mount, const GunRow& gun) {
   w.beamMaterial = flameMaterial();
   w.fireSound = sound::clip("FlameRoar");
   w.muzzleEffects.clear();  // the flame itself is the muzzle effect
+  // The flame: a roaring cone of fire thrown from the nozzle, thinning to
+  // smoke. The hands move it to the nozzle they hold while it burns.
   SceneObject& flame = mount.world.createObject("Flame", &w.transform());
   flame.transform().setLocalPosition({0, 0, 0.6f});
   ParticleEffect& fire = flame.addComponent<ParticleEffect>();
   fire.loop = true;
-  fire.startColor = w.beamColor;
+  fire.emitOnPlay = 0;
+  fire.rate = 90;
+  fire.maxParticles = 160;
+  fire.direction = {0, 0, 1};
+  fire.spread = 7;
+  fire.speedMin = 7;
+  fire.speedMax = 10;
+  fire.drag = 1.6f;
+  fire.gravity = -0.08f;
+  fire.lifeMin = 0.45f;
+  fire.lifeMax = 0.75f;
+  fire.startSize = 0.12f;
+  fire.endSize = 1.3f;
+  fire.startColor = {0.9f, 0.5f, 0.18f, 0.8f};
+  fire.endColor = Color{0.5f, 0.08f, 0.02f, 0};
+  fire.additive = true;
   flame.setActive(false);
   w.sceneObject().addComponent<FlamThrower>().FlamParticle = Ref<SceneObject>(flame);
   return w.sceneObject();

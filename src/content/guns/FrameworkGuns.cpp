@@ -17,7 +17,6 @@ SceneObject& buildFrameworkGun(const GunMount& mount, const GunRow& gun) {
   const FrameworkFiring& f = std::get<FrameworkFiring>(gun.firing);
   SceneObject& o = mount.world.createObject(name, mount.parent);
   o.transform().setLocalPosition({0.22f, -0.2f, 0.35f});
-  dressGunModel(mount.world, o, gun, makeMaterial(name + "Metal", {0.15f, 0.15f, 0.17f, 1}));
   sound::makePlayerSpeaker(o.addComponent<AudioSource>());
   auto& w = o.addComponent<FrameworkWeapon>();
   w.weaponName = name;

@@ -15,8 +15,10 @@
 #include "platform/render/Material.h"
 
 namespace rw {
+struct HeldGunLook;
 class Button;
 class SceneObject;
+class SkinnedMeshRenderer;
 class Transform;
 class WeaponShop;
 class World;
@@ -74,6 +76,11 @@ struct RayFiring {
   float reloadTime;
   float accuracy, accuracyDropPerShot, accuracyRecoverRate;
   int burstRate;
+  // Each shot kicks the gun's model back and tips it up, each between the
+  // two figures (metres, degrees); it eases home at this rate a second.
+  Vec2 kickBack{0.04f, 0.06f};
+  Vec2 kickRotation{3, 5};
+  float recoilRecoveryRate = 10;
 };
 
 // How one of the game's own beam guns burns (Weapon's figures).
@@ -98,8 +105,8 @@ struct GunMount {
 
 // Builds the gun's object under the mount and returns it.
 using GunBuilder = SceneObject& (*)(const GunMount& mount, const GunRow& gun);
-// Dresses the gun's model object with what the player sees of it.
-using GunModelBuilder = void (*)(World& world, SceneObject& model, const GunRow& gun);
+// What the player sees of the gun in his hands (content/art/GunModels.h).
+using GunArt = const HeldGunLook& (*)();
 
 struct GunRow {
   const char* name;          // its shop button and the shops' field, "gun_<name>" its picture
@@ -111,8 +118,7 @@ struct GunRow {
   std::optional<ShopListing> shop;  // none: the shops do not show it
   GunFiring firing;
   GunBuilder build;
-  Vec3 modelSize;                   // the plain box it shows while it has no model
-  GunModelBuilder model = nullptr;  // its first-person model; none: the plain box
+  GunArt model;  // its model, held first-person and turned in the showroom
 };
 
 // Every gun: the shops' guns first, in their order, then the guns only the
@@ -125,8 +131,8 @@ std::vector<const GunRow*> shopGuns();
 // a place no gun takes is null.
 std::vector<const GunRow*> familySet(GunFamily family);
 
-// Gives a gun's model object its model: the row's own, or the plain box in
-// `boxMaterial`.
-void dressGunModel(World& world, SceneObject& model, const GunRow& gun, const Material& boxMaterial);
+// Shows the gun's model on `object` as it rests, out of anyone's hands (the
+// showroom, a gallery stand): the model's parts on their bones at home.
+SkinnedMeshRenderer& showGunModel(SceneObject& object, const GunRow& gun);
 
 }  // namespace rw::content

@@ -2,12 +2,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/art/GunModels.h"
+#include "content/combat/CombatEffects.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/MeshRendererAccess.h"
-#include "platform/render/ParticleEffect.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/shooter/PlayClipAt.h"
 
 namespace rw::content {
@@ -56,19 +57,16 @@ void HandGrenade::explode() {
   const Vec3 at = transform().position();
   Blast::detonate(world(), at, blast, nullptr, &sceneObject());
   playClipAt(world(), sound::clip("GrenadeBlast"), at);
-  SceneObject& flash = world().createObject("GrenadeFlash");
-  flash.transform().setPosition(at);
-  ParticleEffect& fire = flash.addComponent<ParticleEffect>();
-  fire.duration = 0.6f;
-  fire.startColor = {1, 0.6f, 0.2f, 1};
-  world().destroyAfter(flash, 0.6f);
+  explosionEffectTemplate(blast.radius).instantiate(world(), at, math::identity());
   world().destroy(sceneObject());
 }
 
 SpawnTemplate handGrenadeTemplate() {
   return SpawnTemplate("HandGrenade", [](World& world) -> SceneObject& {
     SceneObject& g = world.createObject("HandGrenade");
-    MeshRendererAccess::addBox(g, {0.12f, 0.12f, 0.12f}, makeMaterial("GrenadeMetal", {0.2f, 0.3f, 0.15f, 1}));
+    auto& body = g.addComponent<MeshRenderer>();
+    body.asset = grenadeMesh();
+    body.setMaterial(makeMaterial("GrenadeMetal", Color::white()));
     g.addComponent<HandGrenade>();
     return g;
   });

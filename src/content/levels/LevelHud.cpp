@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "combat/AmmoCounter.h"
 #include "combat/HeadShot.h"
+#include "combat/HitMarker.h"
 #include "combat/IndicatorDamage.h"
 #include "content/MenuBuilder.h"
 #include "content/levels/LevelPlayer.h"
@@ -13,10 +15,12 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "player/HurtScreen.h"
 #include "player/PlayerControl.h"
 
 namespace rw::content {
@@ -54,6 +58,10 @@ void buildControlSets(MenuBuilder& ui, Transform* hud, const PlayerParts& player
   ui.image("FireButton", &assault.transform(), "fire", {520, -300}, {110, 110});
   ui.image("ReloadButton", &assault.transform(), "reload", {400, -320}, {70, 70});
   ui.image("MoveStick", &assault.transform(), "stick", {-500, -250}, {160, 160});
+  // The framework guns' rounds (the game's own guns draw theirs in the overlay).
+  auto& ammo = ui.world().createObject("AmmoCounter", &assault.transform()).addComponent<AmmoCounter>();
+  ammo.arsenal = Ref<PlayerArsenal>(player.harrowCamera->sceneObject().getComponent<PlayerArsenal>());
+  ammo.text = ui.text("Ammo", &assault.transform(), "", {390, -245});
   SceneObject& exective = ui.panel("ExectiveControls", hud, false, kFullScreen, Color::clear());
   ui.image("ExectiveFireButton", &exective.transform(), "fire", {520, -300}, {110, 110});
   ui.image("ExectiveMoveStick", &exective.transform(), "stick", {-500, -250}, {160, 160});
@@ -105,6 +113,12 @@ void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body) {
   body.painFade->setActive(false);
   body.hitPointTexts.push_back(ui.text("Health", canvas, "100", {-520, 200}));
   ui.caption("HealthCaption", canvas, "Health", {-520, 176});
+  // A round that lands marks the crosshair; hurt reddens the screen's edges.
+  auto& marker = ui.world().createObject("HitMarker", canvas).addComponent<HitMarker>();
+  marker.marker = ui.image("HitMarkerImage", canvas, HitMarker::spriteOf(HitMarker::Kind::Hit), {0, 0}, {44, 44});
+  auto& hurt = ui.world().createObject("HurtScreen", canvas).addComponent<HurtScreen>();
+  hurt.body = Ref<PlayerBody>(body);
+  hurt.edge = ui.image("HurtEdge", canvas, "blood", {0, 0}, kFullScreen, {0.75f, 0, 0, 0});
 }
 
 void buildLevelHud(MenuBuilder& ui, Transform* canvas, GameManager& gm, const PlayerParts& player) {

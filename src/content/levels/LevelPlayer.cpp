@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "combat/WeaponSystem.h"
 #include "content/combat/ZombieTemplate.h"
 #include "content/guns/ExectiveGuns.h"
 #include "content/guns/GunCatalogue.h"
+#include "content/guns/HeldGuns.h"
 #include "content/levels/HandGrenade.h"
 #include "content/levels/LevelLayout.h"
 #include "content/sound/SceneSounds.h"
@@ -21,6 +23,7 @@
 #include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/PlayerMover.h"
+#include "platform/shooter/Vibration.h"
 
 namespace rw::content {
 
@@ -54,7 +57,22 @@ SceneObject& buildBody(World& world, PlayerParts& parts) {
   auto& mover = player.addComponent<PlayerMover>();
   mover.capsule = Ref<CapsuleCollider>(capsule);
   mover.controller = Ref<CharacterController>(cc);
+  // What a blast near the player shakes (Explosion finds it on him); both
+  // control sets' cameras follow it.
+  parts.shake = &world.createObject("CameraShake", &player.transform()).addComponent<Vibration>();
   return player;
+}
+
+// The camera takes the shake's offset, a tenth of its travel and thrice its tilt.
+void followShake(CameraRig& rig, Vibration& shake) {
+  rig.animatedOffsets = [source = Ref<Vibration>(shake)](Vec3& position, Vec3& angles) {
+    const Vibration* v = source.get();
+    if (!v || !v->shaking()) return;
+    position += v->transform().localPosition() * 0.1f;
+    Vec3 tilt = math::eulerAngles(v->transform().localRotation());  // 0..360 each
+    for (int i = 0; i < 3; ++i) tilt[i] = math::deltaAngle(0, tilt[i]);
+    angles += tilt * 3.0f;
+  };
 }
 
 FrameworkWeapon& buildHandGrenade(World& world, SceneObject& player, Transform& aim) {
@@ -81,6 +99,7 @@ void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
   harrow.addComponent<AudioListener>();
   parts.rig = &harrow.addComponent<CameraRig>();
   parts.rig->body = Ref<Transform>(player.transform());
+  followShake(*parts.rig, *parts.shake);
   auto& arsenal = harrow.addComponent<PlayerArsenal>();
   arsenal.body = Ref<PlayerBody>(*parts.body);
   // What the player holds when the store names nothing: the shop's first selection.
@@ -91,15 +110,19 @@ void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
 
   const GunMount mount{world, &harrow.transform(), &player, &harrow.transform(), kPlayerShotMask};
   const auto guns = familySet(GunFamily::Assault);
+  std::vector<HeldGunEntry> held;
   for (std::size_t place = 0; place < guns.size(); ++place) {
     if (static_cast<int>(place) == kGrenadeSlot) {
       arsenal.weapons.emplace_back(*parts.grenades);
     } else if (const GunRow* gun = guns[place]) {
-      arsenal.weapons.emplace_back(gun->build(mount, *gun).getComponent<FrameworkWeapon>());
+      SceneObject& built = gun->build(mount, *gun);
+      arsenal.weapons.emplace_back(built.getComponent<FrameworkWeapon>());
+      held.push_back({&built, gun});
     } else {
       arsenal.weapons.emplace_back();  // a place no gun takes
     }
   }
+  buildViewModel({world, harrow.transform(), parts.rig, &player.transform(), &arsenal, parts.grenades}, held);
 }
 
 // "Exective": the game's own guns with their switcher.
@@ -110,8 +133,15 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   kestrel.transform().setLocalPosition({0, kEyeHeight, 0});
   kestrel.addComponent<Camera>();
   kestrel.addComponent<AudioListener>();
-  kestrel.addComponent<CameraRig>().body = Ref<Transform>(player.transform());
-  buildExectiveWeapons(world, &kestrel.transform());
+  auto& rig = kestrel.addComponent<CameraRig>();
+  rig.body = Ref<Transform>(player.transform());
+  followShake(rig, *parts.shake);
+  WeaponSystem& switcher = buildExectiveWeapons(world, &kestrel.transform());
+  const auto guns = familySet(GunFamily::Exective);
+  std::vector<HeldGunEntry> held;
+  for (std::size_t place = 0; place < guns.size() && place < switcher.weapons.size(); ++place)
+    held.push_back({switcher.weapons[place].get(), guns[place]});
+  buildViewModel({world, kestrel.transform(), &rig, &player.transform(), nullptr, parts.grenades}, held);
   kestrel.setActive(false);
 }
 

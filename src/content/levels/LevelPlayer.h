@@ -9,6 +9,7 @@ class CameraRig;
 class FrameworkWeapon;
 class PlayerBody;
 class SceneObject;
+class Vibration;
 class World;
 }  // namespace rw
 
@@ -21,6 +22,7 @@ struct PlayerParts {
   Camera* harrowCamera = nullptr;
   SceneObject* kestrel = nullptr;  // root of the "Exective" set
   FrameworkWeapon* grenades = nullptr;
+  Vibration* shake = nullptr;  // what blasts shake, and the cameras follow
 };
 
 PlayerParts buildPlayer(World& world);

@@ -2,6 +2,7 @@
 
 #include "content/MenuBuilder.h"
 #include "content/combat/CombatEffects.h"
+#include "content/combat/SurfaceImpacts.h"
 #include "content/levels/LevelArena.h"
 #include "content/levels/LevelHud.h"
 #include "content/levels/LevelPanels.h"
@@ -76,6 +77,7 @@ void buildLevels(World& world, SceneObject& shell, GameManager& gm) {
 void buildGameScene(World& world) {
   SceneObject& shell = buildArenaShell(world);
   buildCombatPools(world);
+  buildShotImpacts(world);
   MenuBuilder ui(world);
   Transform* canvas = &world.createObject("Canvas").transform();
 

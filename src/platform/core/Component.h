@@ -2,6 +2,7 @@
 // Component: a piece of behaviour attached to a SceneObject. The World calls
 // the hooks below at fixed moments of the frame (see World::step). A hook that
 // a class does not override is never called for it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -82,7 +83,11 @@ class Component : public Object {
   bool enabledCalled_ = false;  // onEnable delivered and not yet undone
   bool ownerActive_ = true;     // the owner's activeInHierarchy, kept here for the hot passes
   bool scheduled_ = false;      // has had a routine or a delayed call: its death must cancel them
+  bool startQueued_ = false;    // waits in the World's start queue
   unsigned hooks_ = 0;          // which hooks the class overrides
+  std::uint64_t serial_ = 0;    // registration order in its World: the order of Start
+  std::uint32_t kind_ = 0;      // its class in the World's index of live components
+  std::uint32_t kindSlot_ = 0;  // its place in that class's list
 };
 
 // Bits of Component::hooks_.

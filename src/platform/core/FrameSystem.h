@@ -15,7 +15,11 @@ class FrameSystem {
   virtual void fixedStep(World&, float /*dt*/) {}
   // After LateUpdate, before destruction is flushed.
   virtual void afterLateUpdate(World&) {}
+  // Once per frame, after the model's state is final: sound, the overlay.
   virtual void present(World&) {}
+  // Puts the picture on a display (World::draw): the window calls it when
+  // the display is ready, which may come after several frames or none.
+  virtual void draw(World&) {}
   // The scene's objects are about to go (a scene load).
   virtual void sceneUnloading(World&) {}
   // The application went to the background (paused) or came back, after

@@ -4,10 +4,13 @@
 
 namespace rw {
 namespace {
+constexpr std::uint64_t kDigestStart = 0xcbf29ce484222325ull;  // FNV-1a
 struct LogState {
   std::FILE* file = nullptr;
+  std::string path;
   bool echo = true;
   int captureDepth = 0;
+  std::uint64_t digest = kDigestStart;
   std::vector<std::string> lines;
 };
 LogState& state() {
@@ -18,8 +21,11 @@ LogState& state() {
 
 void Log::write(LogLevel level, std::string_view line) {
   LogState& s = state();
-  if (s.echo) {
-    const char* prefix = level == LogLevel::Warning ? "warning: " : level == LogLevel::Error ? "error: " : "";
+  if (s.echo || level == LogLevel::Notice) {
+    const char* prefix = level == LogLevel::Warning ? "warning: "
+                         : level == LogLevel::Error ? "error: "
+                         : level == LogLevel::Notice ? "rotwave: "
+                                                     : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
   }
   if (s.file) {
@@ -27,20 +33,32 @@ void Log::write(LogLevel level, std::string_view line) {
     std::fflush(s.file);
   }
   if (s.captureDepth > 0) s.lines.emplace_back(line);
+  for (unsigned char c : line) s.digest = (s.digest ^ c) * 0x100000001b3ull;
+  s.digest = (s.digest ^ '\n') * 0x100000001b3ull;
 }
+
+void Log::resetDigest() { state().digest = kDigestStart; }
+
+std::uint64_t Log::digest() { return state().digest; }
 
 bool Log::attachFile(const std::string& path) {
   detachFile();
   state().file = std::fopen(path.c_str(), "a");
+  if (state().file) state().path = path;
   return state().file != nullptr;
 }
 
 void Log::detachFile() {
   if (state().file) std::fclose(state().file);
   state().file = nullptr;
+  state().path.clear();
 }
 
+const std::string& Log::filePath() { return state().path; }
+
 void Log::setEcho(bool on) { state().echo = on; }
+
+bool Log::echo() { return state().echo; }
 
 void Log::beginCapture() {
   if (state().captureDepth++ == 0) state().lines.clear();

@@ -1,6 +1,12 @@
 #pragma once
-// The debug log: one line of text per call, written to stderr and, when a
-// file is attached, to that file exactly as logged. Tests capture the lines.
+// The debug log: one line of text per call. Where the lines go is the app's
+// choice: stderr (headless runs, or the window with --verbose), a file (the
+// window's log file, or --log), and an in-memory capture for tests.
+//
+// A notice is a line for the person at the terminal: it goes to stderr even
+// while the debug lines stay off it (no sound device, where a replay was
+// saved), and to the file like any line.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -8,21 +14,30 @@
 
 namespace rw {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info, Warning, Error, Notice };
 
 class Log {
  public:
   static void info(std::string_view line) { write(LogLevel::Info, line); }
   static void warning(std::string_view line) { write(LogLevel::Warning, line); }
   static void error(std::string_view line) { write(LogLevel::Error, line); }
+  static void notice(std::string_view line) { write(LogLevel::Notice, line); }
   static void write(LogLevel level, std::string_view line);
 
   // Every later line is also appended to this file; what it held stays.
   // Returns false when the file cannot be opened.
   static bool attachFile(const std::string& path);
   static void detachFile();
-  // stderr echo on or off (tests turn it off to keep their output short).
+  // The attached file, or empty.
+  static const std::string& filePath();
+  // Debug lines on stderr, on or off (notices always go there).
   static void setEcho(bool on);
+  static bool echo();
+
+  // A digest of every line since the last reset (a replay's run ends with
+  // the log its recording had, or it went another way).
+  static void resetDigest();
+  static std::uint64_t digest();
 
   // Capture: while a capture is running, every line is also kept in memory.
   static void beginCapture();

@@ -8,6 +8,7 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
   auto t = std::make_unique<Transform>();
   transform_ = t.get();
   t->owner_ = this;
+  t->world_ = &world;
   t->awoken_ = t->started_ = true;
   components_.push_back(std::move(t));
 }
@@ -21,6 +22,12 @@ void SceneObject::attach(std::unique_ptr<Component> component, unsigned hooks) {
   c.ownerActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   world_->registerComponent(c);
+}
+
+void SceneObject::setLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  world_->noteLayerChange();
 }
 
 void SceneObject::setActive(bool active) {

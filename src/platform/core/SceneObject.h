@@ -27,7 +27,9 @@ class SceneObject final : public Object {
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  // A change moves the World's layer clock, so what follows layers (the
+  // physics) looks at them only after one changed.
+  void setLayer(int layer);
 
   // The object's own flag, and whether it and all its parents are active.
   bool activeSelf() const { return activeSelf_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 
 namespace rw {
 
@@ -10,8 +11,40 @@ Vec3 Transform::position() const {
   return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }
 
+void Transform::touch() {
+  changedAt_ = world_->nextPoseStamp();
+  const std::uint64_t mark = world_->poseMark();
+  for (Transform* t = parent_; t && t->changedBelowAt_ <= mark; t = t->parent_) t->changedBelowAt_ = changedAt_;
+}
+
+void Transform::touchScale() {
+  touch();
+  scaledAt_ = changedAt_;
+}
+
+std::uint64_t Transform::scaleStamp() const {
+  std::uint64_t newest = scaledAt_;
+  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->scaledAt_);
+  return newest;
+}
+
+std::uint64_t Transform::poseStamp() const {
+  std::uint64_t newest = changedAt_;
+  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->changedAt_);
+  return newest;
+}
+
+std::uint64_t Transform::poseStampUnder(const Transform& ancestor) const {
+  std::uint64_t newest = 0;
+  const Transform* t = this;
+  for (; t && t != &ancestor; t = t->parent_) newest = std::max(newest, t->changedAt_);
+  for (; t; t = t->parent_) newest = std::max(newest, t->scaledAt_);
+  return newest;
+}
+
 void Transform::setPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  touch();
 }
 
 Quat Transform::rotation() const {
@@ -21,6 +54,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& q) {
   const Quat n = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+  touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -77,6 +111,7 @@ void Transform::detachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  touchScale();  // while the old parents still hear of it
   parent_ = nullptr;
 }
 
@@ -99,6 +134,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
     for (int i = 0; i < 3; ++i) localScale_[i] = ps[i] != 0 ? s[i] / ps[i] : s[i];
   }
+  touchScale();
   sceneObject().refreshActiveInHierarchy();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a SceneObject, and its place in the
 // hierarchy. Every SceneObject has exactly one, created with it.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,19 +10,33 @@
 
 namespace rw {
 
+class World;
+
 enum class Space { World, Self };
 
 class Transform final : public Component {
  public:
   // Local (relative to the parent).
   const Vec3& localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    touch();
+  }
   const Quat& localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+  }
   const Vec3& localScale() const { return localScale_; }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    touchScale();
+  }
   Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
-  void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::euler(degrees); }
+  void setLocalEulerAngles(const Vec3& degrees) {
+    localRotation_ = math::euler(degrees);
+    touch();
+  }
 
   // World.
   Vec3 position() const;
@@ -65,10 +80,34 @@ class Transform final : public Component {
   Transform& root();
   bool isChildOf(const Transform& other) const;
 
+  // Change stamps, on one clock per World that every change of a local
+  // pose or of a parent moves on: whoever keeps the stamp it last saw knows
+  // without any sums whether the pose it derived is still good.
+  // The newest change of this transform or of any parent.
+  std::uint64_t poseStamp() const;
+  // The newest change between here and `ancestor` (itself not counted), or
+  // of the scale of `ancestor` and its parents: all a pose relative to
+  // `ancestor`, in its scaled frame, depends on.
+  std::uint64_t poseStampUnder(const Transform& ancestor) const;
+  // Newer than the World's pose mark (World::markPoses) when a transform
+  // below this one changed since the mark was set; with no newer scale
+  // change of this one or a parent either (scaleStamp), no pose relative
+  // to this transform has changed since. A change tells its parents only
+  // up to the first that already knows, so an animated skeleton pays for
+  // one walk to the root a mark, not one per bone.
+  std::uint64_t changedBelowAt() const { return changedBelowAt_; }
+  std::uint64_t scaleStamp() const;
+
  private:
   friend class SceneObject;
   friend class World;
   void detachFromParent();
+  void touch();
+  void touchScale();
+  std::uint64_t changedAt_ = 0;  // local pose or parent
+  std::uint64_t scaledAt_ = 0;   // local scale or parent
+  std::uint64_t changedBelowAt_ = 0;  // a descendant's change, when newer than the mark
+  World* world_ = nullptr;            // its object's, for the clock
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +22,11 @@ std::vector<World*>& liveWorlds() {
 
 World* World::current() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }
 
+std::size_t nextTypeSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 World::World(std::uint64_t seed) : random_(seed), routines_(time_), scenes_(std::make_unique<SceneManager>(*this)) {
   liveWorlds().push_back(this);
 }
@@ -39,8 +45,9 @@ World::~World() {
   worlds.erase(std::find(worlds.begin(), worlds.end(), this));
 }
 
-void World::registerService(std::type_index type, void* service, FrameSystem* system) {
-  services_[type] = service;
+void World::registerService(std::size_t typeSlot, void* service, FrameSystem* system) {
+  if (services_.size() <= typeSlot) services_.resize(typeSlot + 1, nullptr);
+  services_[typeSlot] = service;
   if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
     systems_.push_back(system);
     std::stable_sort(systems_.begin(), systems_.end(),
@@ -64,16 +71,59 @@ SceneObject& World::createObject(std::string name, Transform* parent) {
 }
 
 void World::registerComponent(Component& c) {
+  c.serial_ = nextComponentSerial_++;
   if (c.hooks_ & kHookUpdate) updaters_.push_back(&c);
   if (c.hooks_ & kHookLateUpdate) lateUpdaters_.push_back(&c);
   if (c.hooks_ & kHookFixedUpdate) fixedUpdaters_.push_back(&c);
   if (c.hooks_ & kHookGui) guiDrawers_.push_back(&c);
-  pendingStart_.push_back(&c);
+  indexComponent(c);
   activateComponent(c);
+}
+
+void World::indexComponent(Component& c) {
+  const auto [it, added] = kindIndex_.try_emplace(std::type_index(typeid(c)), static_cast<std::uint32_t>(kinds_.size()));
+  if (added) kinds_.emplace_back();
+  c.kind_ = it->second;
+  std::vector<Component*>& live = kinds_[c.kind_].live;
+  c.kindSlot_ = static_cast<std::uint32_t>(live.size());
+  live.push_back(&c);
+}
+
+void World::unindexComponent(Component& c) {
+  if (c.kind_ >= kinds_.size()) return;  // the Transform, which is never indexed
+  std::vector<Component*>& live = kinds_[c.kind_].live;
+  if (c.kindSlot_ >= live.size() || live[c.kindSlot_] != &c) return;
+  live[c.kindSlot_] = live.back();
+  live[c.kindSlot_]->kindSlot_ = c.kindSlot_;
+  live.pop_back();
+}
+
+const std::vector<std::uint32_t>& World::kindsOf(std::size_t typeSlot, bool (*matches)(const Component&)) const {
+  if (lookups_.size() <= typeSlot) lookups_.resize(typeSlot + 1);
+  KindLookup& lookup = lookups_[typeSlot];
+  // Classes seen since the last lookup, and those that had no live
+  // component to check then, are checked on one that lives now.
+  for (; lookup.kindsSeen < kinds_.size(); ++lookup.kindsSeen)
+    lookup.unchecked.push_back(static_cast<std::uint32_t>(lookup.kindsSeen));
+  std::erase_if(lookup.unchecked, [&](std::uint32_t kind) {
+    const std::vector<Component*>& live = kinds_[kind].live;
+    if (live.empty()) return false;
+    if (matches(*live.front())) lookup.matching.push_back(kind);
+    return true;
+  });
+  return lookup.matching;
+}
+
+void World::queueStart(Component& c) {
+  if (c.started_ || c.startQueued_ || !c.enabled_) return;
+  c.startQueued_ = true;
+  pendingStart_.push_back(&c);
+  std::push_heap(pendingStart_.begin(), pendingStart_.end(), startsLater);
 }
 
 void World::activateComponent(Component& c) {
   if (!c.alive() || !c.owner_->activeInHierarchy()) return;
+  queueStart(c);
   if (building_ > 0) {
     awakeQueue_.push_back(&c);
     return;
@@ -107,6 +157,7 @@ void World::killComponent(Component& c) {
   // Most components never schedule anything; only those that did are looked for.
   if (c.scheduled_) routines_.dropOwner(c);
   c.markDead();
+  unindexComponent(c);
   queueFlush(c.sceneObject());
 }
 
@@ -170,8 +221,9 @@ void World::flushDestroyed() {
     }
   }
   auto dead = [](const Component* c) { return !c->alive(); };
-  for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &guiDrawers_, &pendingStart_, &awakeQueue_})
+  for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_, &guiDrawers_, &awakeQueue_})
     list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+  if (std::erase_if(pendingStart_, dead) > 0) std::make_heap(pendingStart_.begin(), pendingStart_.end(), startsLater);
   for (SceneObject* o : visited) {
     if (!o->alive()) continue;  // goes whole below
     auto& cs = o->components_;
@@ -232,19 +284,38 @@ void World::setApplicationPaused(bool paused) {
   for (FrameSystem* s : systems_) s->applicationPaused(*this, paused);
 }
 
+bool World::startsLater(const Component* a, const Component* b) { return a->serial_ > b->serial_; }
+
 void World::runStarts() {
-  scratch_.assign(pendingStart_.begin(), pendingStart_.end());
-  bool anyStarted = false;
-  for (Component* c : scratch_) {
-    if (!c->alive() || c->started_ || !c->isActiveAndEnabled()) continue;
+  if (pendingStart_.empty()) return;
+  // In the order the components were made, as if every one had waited here
+  // from the start. One made during the starts, or switched on behind the
+  // one starting, waits for the next pass; one switched off leaves the
+  // queue and joins again when it is switched on.
+  const std::uint64_t madeBefore = nextComponentSerial_;
+  std::uint64_t reached = 0;
+  std::vector<Component*> later;
+  while (!pendingStart_.empty()) {
+    std::pop_heap(pendingStart_.begin(), pendingStart_.end(), startsLater);
+    Component* c = pendingStart_.back();
+    pendingStart_.pop_back();
+    if (!c->alive() || c->started_) continue;
+    if (c->serial_ >= madeBefore || c->serial_ < reached) {
+      later.push_back(c);
+      continue;
+    }
+    reached = c->serial_;
+    if (!c->isActiveAndEnabled()) {
+      c->startQueued_ = false;
+      continue;
+    }
     c->started_ = true;
-    anyStarted = true;
     if (c->hooks_ & kHookStart) c->start();
   }
-  if (anyStarted)
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](const Component* c) { return c->started_; }),
-                        pendingStart_.end());
+  for (Component* c : later) {
+    pendingStart_.push_back(c);
+    std::push_heap(pendingStart_.begin(), pendingStart_.end(), startsLater);
+  }
 }
 
 template <class Fn>
@@ -300,6 +371,10 @@ void World::step(double realSeconds) {
 
   scenes_->advanceAsync();
   for (FrameSystem* s : systems_) s->frameEnded(*this);
+}
+
+void World::draw() {
+  for (FrameSystem* s : systems_) s->draw(*this);
 }
 
 }  // namespace rw

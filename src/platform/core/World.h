@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,15 @@ namespace rw {
 
 class SceneManager;
 class OverlayCanvas;
+
+// A small number for each type, given on its first use: where every World
+// keeps that type's service and its lookups, so neither costs a hash.
+std::size_t nextTypeSlot();
+template <class T>
+std::size_t typeSlot() {
+  static const std::size_t slot = nextTypeSlot();
+  return slot;
+}
 
 class World {
  public:
@@ -59,13 +69,26 @@ class World {
   bool building() const { return building_ > 0; }
 
   // --- lookups (live objects active in the hierarchy unless said) ---------
+  // The first in creation order of the objects. Only the live components
+  // of classes that are a T are visited, so looking for one that is not
+  // there costs nothing however large the scene.
   template <class T>
   T* findFirst(bool includeInactive = false) const {
-    for (const auto& o : objects_) {
-      if (!o->alive() || (!includeInactive && !o->activeInHierarchy())) continue;
-      if (T* t = o->getComponent<T>()) return t;
+    if constexpr (std::is_same_v<T, Transform>) {
+      for (const auto& o : objects_)
+        if (o->alive() && (includeInactive || o->activeInHierarchy())) return &o->transform();
+      return nullptr;
+    } else {
+      const SceneObject* first = nullptr;
+      for (const std::uint32_t kind : kindsOf(typeSlot<T>(), &isA<T>)) {
+        for (const Component* c : kinds_[kind].live) {
+          const SceneObject& o = c->sceneObject();
+          if (!o.alive() || (!includeInactive && !o.activeInHierarchy())) continue;
+          if (!first || o.serial_ < first->serial_) first = &o;
+        }
+      }
+      return first ? first->getComponent<T>() : nullptr;
     }
-    return nullptr;
   }
   template <class T>
   std::vector<T*> findAll(bool includeInactive = false) const {
@@ -84,6 +107,10 @@ class World {
 
   // --- the frame -------------------------------------------------------------
   void step(double realSeconds);
+  // The picture, apart from the frame: a window simulates on a fixed step
+  // and draws when its display is ready, so a picture may follow several
+  // frames or none. Headless runs never draw.
+  void draw();
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
@@ -95,6 +122,16 @@ class World {
     overlayPasses_ = passesPerFrame;
   }
   void setApplicationPaused(bool paused);
+  // The clock of Transform's change stamps.
+  std::uint64_t nextPoseStamp() { return ++poseClock_; }
+  std::uint64_t poseClock() const { return poseClock_; }
+  // Marks this moment of the clock for Transform::changedBelowAt (the
+  // physics does, as it takes in the moved transforms) and returns it.
+  std::uint64_t markPoses() { return poseMark_ = poseClock_; }
+  std::uint64_t poseMark() const { return poseMark_; }
+  // How many times an object's layer has changed.
+  std::uint64_t layerChanges() const { return layerChanges_; }
+  void noteLayerChange() { ++layerChanges_; }
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -102,13 +139,13 @@ class World {
   template <class T>
   T& provide(std::unique_ptr<T> service) {
     T& ref = *service;
-    registerService(std::type_index(typeid(T)), &ref, systemOf(&ref));
+    registerService(typeSlot<T>(), &ref, systemOf(&ref));
     owned_.push_back(std::shared_ptr<void>(std::move(service)));
     return ref;
   }
   template <class T>
   T& provide(T& external) {
-    registerService(std::type_index(typeid(T)), &external, systemOf(&external));
+    registerService(typeSlot<T>(), &external, systemOf(&external));
     return external;
   }
   // The service of type T, made (default-constructed) on first use.
@@ -119,8 +156,8 @@ class World {
   }
   template <class T>
   T* tryGet() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = typeSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
   template <class T>
   T& get() const;
@@ -137,7 +174,27 @@ class World {
     else
       return nullptr;
   }
-  void registerService(std::type_index type, void* service, FrameSystem* system);
+  // --- the index of live components by class, behind findFirst
+  struct ComponentKind {
+    std::vector<Component*> live;
+  };
+  // The classes a lookup by one type may find: those that are one (checked
+  // on a live component of the class) and those not yet checked, having
+  // had no live component when they were last looked at.
+  struct KindLookup {
+    std::vector<std::uint32_t> matching, unchecked;
+    std::size_t kindsSeen = 0;
+  };
+  template <class T>
+  static bool isA(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+  }
+  const std::vector<std::uint32_t>& kindsOf(std::size_t typeSlot, bool (*matches)(const Component&)) const;
+  void indexComponent(Component& c);
+  void unindexComponent(Component& c);
+  void queueStart(Component& c);
+
+  void registerService(std::size_t typeSlot, void* service, FrameSystem* system);
   [[noreturn]] static void missingService(const char* name);
 
   void registerComponent(Component& c);
@@ -147,6 +204,7 @@ class World {
   void killComponent(Component& c);
   void queueFlush(SceneObject& o);
   static bool madeLater(const SceneObject* a, const SceneObject* b);
+  static bool startsLater(const Component* a, const Component* b);
   void runStarts();
   template <class Fn>
   void runPass(const std::vector<Component*>& list, Fn&& call);
@@ -158,7 +216,19 @@ class World {
   RoutineScheduler routines_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_, pendingStart_;
+  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_, guiDrawers_;
+  // Components that are active and enabled and have not started, a heap by
+  // registration order: only these are looked at for Start, so the inactive
+  // parts of a scene (the levels not being played) cost nothing frame after
+  // frame.
+  std::vector<Component*> pendingStart_;
+  std::uint64_t nextComponentSerial_ = 0;
+  std::uint64_t poseClock_ = 0;
+  std::uint64_t poseMark_ = 0;
+  std::uint64_t layerChanges_ = 0;
+  std::vector<ComponentKind> kinds_;
+  std::unordered_map<std::type_index, std::uint32_t> kindIndex_;
+  mutable std::vector<KindLookup> lookups_;  // by the looked-for type's slot
   std::vector<Component*> awakeQueue_;
   std::vector<Component*> scratch_;
   // Objects with something dead in them, a heap by creation order: the
@@ -170,7 +240,7 @@ class World {
   OverlayCanvas* overlay_ = nullptr;
   int overlayPasses_ = 1;
   bool quitRequested_ = false;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<void*> services_;  // by type slot
   std::vector<FrameSystem*> systems_;
   std::vector<std::shared_ptr<void>> owned_;
 };

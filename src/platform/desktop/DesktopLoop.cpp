@@ -9,12 +9,19 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopSession.h"
+#include "platform/ui/DisplaySettings.h"
 
 namespace rw {
 
 int runDesktop(World& world, const DesktopOptions& options) {
+  DesktopOptions opened = options;
+  // --frames counts simulated frames, as a headless run does.
+  opened.beforeStep = [&world, &options] {
+    if (options.maxFrames > 0 && world.time().frameCount() >= options.maxFrames) return false;
+    return !options.beforeStep || options.beforeStep();
+  };
   std::string error;
-  std::unique_ptr<DesktopSession> session = DesktopSession::open(world, options, error);
+  std::unique_ptr<DesktopSession> session = DesktopSession::open(world, opened, error);
   if (!session) {
     std::cerr << "rotwave: " << error << "\n";
     return 1;
@@ -23,16 +30,12 @@ int runDesktop(World& world, const DesktopOptions& options) {
   if (options.start && !options.start()) return 2;
 
   using Clock = std::chrono::steady_clock;
-  const auto minFrame = options.maxFramesPerSecond > 0
-                            ? std::chrono::duration<double>(1.0 / options.maxFramesPerSecond)
-                            : std::chrono::duration<double>(0);
   auto last = Clock::now();
-  double dt = 1.0 / 60.0;  // the first frame has no predecessor to measure
-  RgbaImage lastPicture;
-  for (long frame = 0; options.maxFrames <= 0 || frame < options.maxFrames; ++frame) {
-    const bool finalFrame = options.maxFrames > 0 && frame + 1 == options.maxFrames;
-    if (!options.screenshotPath.empty() && finalFrame) session->captureNextFrame(&lastPicture);
-    if (!session->frame(dt)) break;
+  double dt = options.stepSeconds;  // the first frame has no predecessor to measure
+  while (session->frame(dt)) {
+    // The cap is read each frame: the options screen may change it.
+    const int cap = DisplaySettings::of(world).frameCap;
+    const auto minFrame = std::chrono::duration<double>(cap > 0 ? 1.0 / cap : 0.0);
     if (minFrame.count() > 0) {
       const auto spent = Clock::now() - last;
       if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
@@ -42,13 +45,12 @@ int runDesktop(World& world, const DesktopOptions& options) {
     last = now;
   }
   if (!options.screenshotPath.empty()) {
-    // A run that ended by closing the window still leaves a picture: the
-    // frame it is showing.
-    if (lastPicture.pixels.empty()) {
-      session->captureNextFrame(&lastPicture);
-      session->frame(0);
-    }
-    if (!PngWriter::write(lastPicture, options.screenshotPath))
+    // The picture of the state the run ended in (also when it ended by
+    // closing the window).
+    RgbaImage picture;
+    session->captureNextFrame(&picture);
+    session->frame(0);
+    if (!PngWriter::write(picture, options.screenshotPath))
       Log::warning("Cannot write the screenshot " + options.screenshotPath);
   }
   return 0;

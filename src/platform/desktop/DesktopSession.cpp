@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -14,13 +15,33 @@
 #include "platform/desktop/ImGuiUi.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/input/TouchInput.h"
+#include "platform/render/PoseBlend.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/DisplaySettings.h"
 #include "platform/ui/EventSystem.h"
 
 namespace rw {
 
-DesktopSession::DesktopSession(World& world, std::unique_ptr<DesktopWindow> window)
-    : world_(world), window_(std::move(window)) {}
+namespace {
+
+// How long the capture hint stays on screen each time the game takes the mouse.
+constexpr double kCaptureHintSeconds = 4;
+constexpr const char* kCaptureHint = "Esc pauses the game and frees the mouse";
+
+}  // namespace
+
+DesktopSession::DesktopSession(World& world, std::unique_ptr<DesktopWindow> window, const DesktopOptions& options)
+    : world_(world), window_(std::move(window)), applicationPause_(options.applicationPause),
+      beforeStep_(options.beforeStep),
+      stepTicks_(Time::toTicks(options.stepSeconds > 0 ? options.stepSeconds : 1.0 / 60.0)),
+      replayControls_(options.replayControls),
+      openedAtTicks_(SDL_GetTicks64()) {
+  if (!applicationPause_) applicationPause_ = [this](bool away) { world_.setApplicationPaused(away); };
+}
+
+std::string DesktopSession::hint() const { return ui_->hint().text(now()); }
+
+double DesktopSession::now() const { return double(SDL_GetTicks64() - openedAtTicks_) / 1000.0; }
 
 std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const DesktopOptions& options, std::string& error,
                                                      const DesktopTestSettings& test) {
@@ -37,7 +58,14 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   std::unique_ptr<DesktopWindow> window = DesktopWindow::open(settings, error);
   if (!window) return nullptr;
 
-  std::unique_ptr<DesktopSession> s(new DesktopSession(world, std::move(window)));
+  std::unique_ptr<DesktopSession> s(new DesktopSession(world, std::move(window), options));
+  DisplaySettings& display = DisplaySettings::of(world);
+  display.fullscreen = options.fullscreen;
+  display.windowWidth = settings.width;
+  display.windowHeight = settings.height;
+  display.vsync = options.vsync;
+  display.frameCap = options.maxFramesPerSecond;
+  s->applied_ = display;
   s->renderer_ = &world.getOrProvide<GlRenderer>();
   if (!s->renderer_->attach(*s->window_)) {
     error = "the OpenGL shaders do not build on this driver (" + s->window_->glDescription() + ")";
@@ -57,10 +85,14 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   TouchInput& touch = TouchInput::of(world);
   s->input_->attach(&touch, s->window_->sdl());
   s->input_->setLook(options.lookSensitivity, options.invertLook);
-  touch.addSource(s->input_);
+  if (!options.replayControls) touch.addSource(s->input_);
+  PoseBlend::of(world);  // the picture falls between steps
 
   s->audio_ = &world.getOrProvide<OpenAlBackend>();
-  if (options.sound && s->audio_->open()) AudioSystem::of(world).setBackend(s->audio_);  // a pause set before holds
+  if (options.sound && s->audio_->open())
+    AudioSystem::of(world).setBackend(s->audio_);  // a pause set before holds
+  else if (options.sound)
+    Log::notice("no sound device: playing without sound");
 
   Screen& screen = Screen::of(world);
   screen.width = float(s->window_->width());
@@ -86,18 +118,29 @@ DesktopSession::~DesktopSession() {
   if (renderer_) renderer_->detach();
 }
 
-bool DesktopSession::running() const { return !closed_ && !world_.quitRequested(); }
+bool DesktopSession::running() const { return !closed_ && !finished_ && !world_.quitRequested(); }
 
 void DesktopSession::pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // Input and widgets first, so they know of a focus change before the
+    // session acts on it.
+    input_->handleEvent(e);
+    ui_->handleEvent(e);
+    if (replayControls_) viewer_.handleEvent(e, world_);
     switch (e.type) {
       case SDL_QUIT:
         closed_ = true;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == SDL_GetWindowID(window_->sdl()))
-          closed_ = true;
+        if (e.window.windowID != SDL_GetWindowID(window_->sdl())) break;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED: setAway(true); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: setAway(false); break;
+          default: break;
+        }
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) ui_->debugOverlay().toggle();
@@ -105,8 +148,6 @@ void DesktopSession::pumpEvents() {
       default:
         break;
     }
-    input_->handleEvent(e);
-    ui_->handleEvent(e);
   }
 }
 
@@ -132,16 +173,81 @@ void DesktopSession::readBack(RgbaImage& image) {
   for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;  // the window is opaque
 }
 
-bool DesktopSession::frame(double realSeconds) {
+void DesktopSession::setAway(bool away) {
+  if (away == away_) return;
+  away_ = away;
+  if (replayControls_) {
+    // A replay being watched holds still while nobody watches.
+    AudioSystem::of(world_).setMuted(away);
+    if (away) viewer_.setPaused(true);
+    return;
+  }
+  // Nothing plays to an empty room, and the mouse goes back to the desktop
+  // at once. Coming back unmutes; the game stays paused until the player
+  // resumes it.
+  AudioSystem::of(world_).setMuted(away);
+  followCursorLock();
+  applicationPause_(away);
+}
+
+void DesktopSession::applyDisplaySettings() {
+  const DisplaySettings& wanted = DisplaySettings::of(world_);
+  if (wanted == applied_) return;
+  if (wanted.fullscreen != applied_.fullscreen)
+    window_->setFullscreen(wanted.fullscreen, wanted.windowWidth, wanted.windowHeight);
+  else if (wanted.windowWidth != applied_.windowWidth || wanted.windowHeight != applied_.windowHeight)
+    window_->setSize(wanted.windowWidth, wanted.windowHeight);
+  if (wanted.vsync != applied_.vsync) window_->setVsync(wanted.vsync);
+  applied_ = wanted;
+}
+
+void DesktopSession::followCursorLock() {
+  if (replayControls_) {
+    // The recorded game locks the cursor as it did then; the watcher keeps the mouse.
+    ui_->setPointerEnabled(false);
+    ui_->hint().show(viewer_.status(), now(), 0);
+    return;
+  }
   input_->syncCursorLock();
   ui_->setPointerEnabled(!input_->relativeMode());
+  // Each time the game takes the mouse, say how to get it back.
+  if (input_->relativeMode() && !cursorCaptured_) ui_->hint().show(kCaptureHint, now(), kCaptureHintSeconds);
+  if (!input_->relativeMode() && ui_->hint().text(now()) == kCaptureHint) ui_->hint().clear();
+  cursorCaptured_ = input_->relativeMode();
+}
+
+bool DesktopSession::frame(double realSeconds) {
+  applyDisplaySettings();
+  followCursorLock();
   pumpEvents();
 
   Screen& screen = Screen::of(world_);
   screen.width = float(window_->width());
   screen.height = float(window_->height());
+  ui_->canvas().setScreenSize(screen.width, screen.height);
+  ui_->deliverPointer(world_);
 
-  world_.step(realSeconds);
+  if (replayControls_) {
+    setSpeed(viewer_.speed());
+    viewer_.update(world_, realSeconds);
+  }
+  // A stall (a debugger, a slow disk) is not caught up beyond a few steps:
+  // the game slows down rather than running many frames unseen.
+  const std::int64_t most = stepTicks_ * kMostStepsPerPicture;
+  owedTicks_ = std::min(owedTicks_ + Time::toTicks(std::max(realSeconds, 0.0) * speed_), most);
+  // Frame times rounded to the clock's ticks may fall a tick or two short
+  // of a step they add up to.
+  constexpr std::int64_t kSlack = 1000;
+  while (owedTicks_ + kSlack >= stepTicks_ && running()) {
+    if (beforeStep_ && !beforeStep_()) {
+      finished_ = true;
+      break;
+    }
+    world_.step(Time::toSeconds(stepTicks_));
+    owedTicks_ = std::max<std::int64_t>(owedTicks_ - stepTicks_, 0);
+  }
+  PoseBlend::of(world_).setBlend(float(double(owedTicks_) / double(stepTicks_)));
+  world_.draw();
 
   DebugInfo info;
   info.frameSeconds = realSeconds;  // the frame rate is smoothed even while the overlay is hidden
@@ -156,7 +262,7 @@ bool DesktopSession::frame(double realSeconds) {
     info.scene = world_.scenes().activeSceneName();
     info.gl = window_->glDescription();
   }
-  ui_->finishFrame(std::move(info));
+  ui_->finishFrame(std::move(info), now());
 
   if (!glErrorReported_) {
     if (const GLenum err = glGetError(); err != GL_NO_ERROR) {

@@ -38,6 +38,16 @@ class DesktopWindow {
   int drawableWidth() const;
   int drawableHeight() const;
   bool hasFocus() const;
+  bool fullscreen() const;
+
+  // Changes while the window is open. Fullscreen fills the screen at its
+  // own size (also without a window manager); leaving it restores the
+  // window at `windowedWidth` x `windowedHeight`, centred.
+  void setFullscreen(bool on, int windowedWidth, int windowedHeight);
+  void setSize(int width, int height);
+  // -1 adaptive where the driver has it, else 1; false: 0. False when the
+  // driver refuses.
+  bool setVsync(bool on);
   // "x11", "wayland", "offscreen", ...
   const std::string& videoDriver() const { return videoDriver_; }
   // "3.3 core (llvmpipe ...)": what the driver gave us.

@@ -8,6 +8,7 @@
 #include "platform/desktop/ThreadClock.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameLook.h"
+#include "platform/render/PoseBlend.h"
 #include "platform/render/RenderScene.h"
 
 namespace rw {
@@ -50,7 +51,7 @@ void GlRenderer::sceneUnloading(World&) {
   textures_.collect();
 }
 
-void GlRenderer::present(World& world) {
+void GlRenderer::draw(World& world) {
   if (!window_) return;
   const auto started = std::chrono::steady_clock::now();
   const double cpuStarted = threadMilliseconds();
@@ -67,7 +68,7 @@ void GlRenderer::present(World& world) {
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
-    draw(world, *camera, width, height);
+    drawView(world, *camera, width, height);
   }
   // Meshes and textures that are gone give their memory back now and then.
   if (++framesSinceCollect_ >= 120) {
@@ -132,22 +133,25 @@ void GlRenderer::drawShadows(const FrameLook& look, const RenderView& view, floa
   }
 }
 
-void GlRenderer::draw(World& world, Camera& camera, int width, int height) {
+void GlRenderer::drawView(World& world, Camera& camera, int width, int height) {
   stats_.hasCamera = true;
   RenderScene& scene = RenderScene::of(world);
-  const Transform& eye = camera.transform();
+  const PoseBlend* poses = PoseBlend::find(world);
+  const PoseBlend::Pose eye = viewPose(world, camera.transform());
+  // From a free camera the guns held up to the player's eye are left out.
+  const bool heldModels = !(poses && poses->freeCamera());
   const float nearClip = std::max(camera.nearClip, 1e-3f);
   const float farClip = std::max(camera.farClip, nearClip * 2);
   const float fov = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
   const float aspect = float(width) / float(height);
-  const RenderView view = RenderView::perspective(eye.position(), eye.rotation(), fov, aspect, nearClip, farClip);
-  const RenderView held = RenderView::perspective(eye.position(), eye.rotation(), fov, aspect, nearClip,
+  const RenderView view = RenderView::perspective(eye.position, eye.rotation, fov, aspect, nearClip, farClip);
+  const RenderView held = RenderView::perspective(eye.position, eye.rotation, fov, aspect, nearClip,
                                                   std::max(kFirstPersonFar, nearClip * 2));
 
   double prepareStarted = threadMilliseconds();
   const FrameLook look = FrameLook::of(scene, camera, view.eye, world.time().time());
   stats_.lights = look.lightCount();
-  gather_.gather(scene);
+  gather_.gather(scene, poses);
   world_.build(gather_.items(), Frustum(view.viewProjection), view.eye, DrawList::Pass::World);
   firstPerson_.build(gather_.items(), Frustum(held.viewProjection), held.eye, DrawList::Pass::FirstPerson);
   stats_.culled = world_.culled() + firstPerson_.culled();
@@ -186,7 +190,7 @@ void GlRenderer::draw(World& world, Camera& camera, int width, int height) {
   scenePass_.draw(world_, u, true, meshes_, textures_, stats_);
   effectsPass_.draw(scene, world.time().time(), view, look, u.fogColor, stats_);
 
-  if (!firstPerson_.empty()) {
+  if (heldModels && !firstPerson_.empty()) {
     glDepthRange(0.0, kFirstPersonDepth);
     u.viewProjection = held.viewProjection;
     scenePass_.draw(firstPerson_, u, false, meshes_, textures_, stats_);

@@ -57,7 +57,7 @@ class GlRenderer final : public FrameSystem {
   void detach();
   bool attached() const { return window_ != nullptr; }
 
-  void present(World& world) override;
+  void draw(World& world) override;
   void sceneUnloading(World&) override;
 
   const Stats& stats() const { return stats_; }
@@ -68,7 +68,7 @@ class GlRenderer final : public FrameSystem {
   std::size_t customMeshCount() const { return gather_.customMeshCount(); }
 
  private:
-  void draw(World& world, Camera& camera, int width, int height);
+  void drawView(World& world, Camera& camera, int width, int height);
   // Works out and draws this frame's shadow maps; what the lit shader needs
   // to read them goes into `binding`.
   void drawShadows(const FrameLook& look, const RenderView& view, float fov, float aspect, float nearClip,

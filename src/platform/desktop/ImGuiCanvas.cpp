@@ -21,16 +21,22 @@ TextAlign alignOf(LabelStyle::Align a) {
 }  // namespace
 
 void ImGuiCanvas::drawTexture(const Rect& rect, std::string_view, const Color& tint) {
-  ++draws_;
-  if (!backend_.frameOpen()) return;
-  UiPainter(ImGui::GetBackgroundDrawList(), backend_).fillRect(rect, tint);
+  draws_.push_back({false, rect, {}, tint, {}});
 }
 
 void ImGuiCanvas::drawLabel(const Rect& rect, std::string_view text, const LabelStyle& style) {
-  ++draws_;
+  draws_.push_back({true, rect, std::string(text), style.color, style});
+}
+
+void ImGuiCanvas::paint() const {
   if (!backend_.frameOpen()) return;
-  UiPainter(ImGui::GetBackgroundDrawList(), backend_)
-      .text(rect, text, float(style.fontSize), style.color, alignOf(style.align));
+  UiPainter painter(ImGui::GetBackgroundDrawList(), backend_);
+  for (const Draw& d : draws_) {
+    if (d.label)
+      painter.text(d.rect, d.text, float(d.style.fontSize), d.color, alignOf(d.style.align));
+    else
+      painter.fillRect(d.rect, d.color);
+  }
 }
 
 }  // namespace rw

@@ -1,7 +1,12 @@
 #pragma once
-// The overlay pass on the desktop: what components draw in onGui goes onto
-// ImGui's background draw list, over the 3D scene and the widgets. A texture
-// has no picture yet, so it is drawn as its rect in the tint.
+// The overlay pass on the desktop. What components draw in onGui is kept
+// (the pass runs once per simulated frame, and the window may simulate
+// several frames per picture, or none) and painted onto ImGui's background
+// draw list when the picture is made, over the 3D scene and the widgets. A
+// texture has no picture yet, so it is drawn as its rect in the tint.
+#include <string>
+#include <vector>
+
 #include "platform/core/OverlayCanvas.h"
 
 namespace rw {
@@ -16,18 +21,28 @@ class ImGuiCanvas final : public OverlayCanvas {
     width_ = width;
     height_ = height;
   }
-  void beginFrame() override { draws_ = 0; }
+  // The pass starts over: what the last frame drew is what the picture shows.
+  void beginFrame() override { draws_.clear(); }
   float screenWidth() const override { return width_; }
   float screenHeight() const override { return height_; }
   void drawTexture(const Rect& rect, std::string_view texture, const Color& tint = Color::white()) override;
   void drawLabel(const Rect& rect, std::string_view text, const LabelStyle& style = {}) override;
 
-  int drawsThisFrame() const { return draws_; }
+  // Onto the open ImGui frame.
+  void paint() const;
+  int drawsThisFrame() const { return static_cast<int>(draws_.size()); }
 
  private:
+  struct Draw {
+    bool label;
+    Rect rect;
+    std::string text;
+    Color color;
+    LabelStyle style;
+  };
   ImGuiBackend& backend_;
   float width_ = 1280, height_ = 720;
-  int draws_ = 0;
+  std::vector<Draw> draws_;
 };
 
 }  // namespace rw

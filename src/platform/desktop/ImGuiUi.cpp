@@ -70,7 +70,7 @@ void ImGuiUi::handleEvent(const SDL_Event& e) {
   }
 }
 
-void ImGuiUi::sampleInput(World& world) {
+void ImGuiUi::deliverPointer(World& world) {
   if (pending_.empty()) return;
   // The widgets as they stand now: a press lands on what is there.
   const Screen& screen = Screen::of(world);
@@ -88,12 +88,13 @@ void ImGuiUi::sampleInput(World& world) {
   }
 }
 
-void ImGuiUi::present(World& world) {
+void ImGuiUi::draw(World& world) {
   if (!window_) return;
   backend_.newFrame(world.time().unscaledDeltaTime(), pointerEnabled_);
   const Screen& screen = Screen::of(world);
   canvas_.setScreenSize(screen.width, screen.height);
   drawWidgets(world, UiLayout::build(world, screen.width, screen.height));
+  canvas_.paint();
 }
 
 void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {
@@ -174,10 +175,11 @@ void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {
   }
 }
 
-void ImGuiUi::finishFrame(DebugInfo info) {
+void ImGuiUi::finishFrame(DebugInfo info, double now) {
   if (!window_ || !backend_.frameOpen()) return;
   info.widgets = widgetsDrawn_;
   debug_.draw(info);
+  hint_.draw(now, float(window_->height()));
   backend_.render();
 }
 

@@ -3,10 +3,11 @@
 // Scrollbar) with ImGui after the 3D scene, lets the mouse use them, and
 // hosts the overlay canvas and the F3 debug overlay.
 //
-// Each frame: pointer events gathered from SDL reach the widgets in the
-// input phase (so a click's listeners run where game input is handled), the
-// widgets are drawn in the present phase, the overlay pass draws through the
-// canvas, and finishFrame() puts it all on the screen.
+// Pointer events gathered from SDL reach the widgets between frames
+// (deliverPointer), where a script's and the bot's taps land too, so a
+// replay can make each tap again in its place. Each frame the overlay pass
+// draws into the canvas. Each picture (World::draw): the
+// widgets, then what the canvas kept; finishFrame() puts it on the screen.
 //
 // Looks: a Text is centred in its rect, word-wrapped to its width (a word
 // longer than the width runs over), in its colour times its fade; an Image
@@ -24,6 +25,7 @@
 
 #include "platform/core/FrameSystem.h"
 #include "platform/desktop/DebugOverlay.h"
+#include "platform/desktop/HintBanner.h"
 #include "platform/desktop/ImGuiBackend.h"
 #include "platform/desktop/ImGuiCanvas.h"
 #include "platform/desktop/UiLayout.h"
@@ -51,13 +53,16 @@ class ImGuiUi final : public FrameSystem {
   // While the game holds the cursor locked the pointer is the game's.
   void setPointerEnabled(bool on);
 
-  void sampleInput(World& world) override;
-  void present(World& world) override;
-  // After World::step: the debug overlay, then ImGui's frame to the screen.
-  void finishFrame(DebugInfo info);
+  // Between frames: the mouse's presses, moves and releases on the widgets.
+  void deliverPointer(World& world);
+  void draw(World& world) override;
+  // After World::step: the debug overlay and the hint (at `now`, real
+  // seconds), then ImGui's frame to the screen.
+  void finishFrame(DebugInfo info, double now = 0);
 
   ImGuiCanvas& canvas() { return canvas_; }
   DebugOverlay& debugOverlay() { return debug_; }
+  HintBanner& hint() { return hint_; }
   int widgetsDrawn() const { return widgetsDrawn_; }
   int clicks() const { return clicks_; }
 
@@ -72,6 +77,7 @@ class ImGuiUi final : public FrameSystem {
   ImGuiBackend backend_;
   ImGuiCanvas canvas_{backend_};
   DebugOverlay debug_;
+  HintBanner hint_;
   UiPointer pointer_;
   std::vector<PointerEvent> pending_;
   Vec2 pointerPosition_{-1, -1};

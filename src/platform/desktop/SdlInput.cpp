@@ -150,7 +150,11 @@ void SdlInput::handleEvent(const SDL_Event& e) {
       padButtons_.release(e.cbutton.button);
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        away_ = true;
+        releaseAll();
+      }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) away_ = false;
       break;
     default:
       break;
@@ -158,7 +162,7 @@ void SdlInput::handleEvent(const SDL_Event& e) {
 }
 
 void SdlInput::syncCursorLock() {
-  const bool focused = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS);
+  const bool focused = window_ && !away_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS);
   const bool want = touch_ && touch_->cursorLocked() && focused;
   if (want == relative_) return;
   // Some drivers refuse relative mode (no pointer grab under a bare X

@@ -45,7 +45,8 @@ class SdlInput final : public InputSource {
   void sample(InputState& state, double realSeconds) override;
 
   // Once a frame, before the events: SDL's relative mouse mode follows the
-  // game's cursor lock (only while the window has focus).
+  // game's cursor lock (only while the window has focus and is not
+  // minimised).
   void syncCursorLock();
   bool relativeMode() const { return relative_; }
 
@@ -99,6 +100,7 @@ class SdlInput final : public InputSource {
   Vec2 pointer_{0, 0};
   bool pointerKnown_ = false;
   bool relative_ = false;
+  bool away_ = false;  // focus lost or minimised, until focus comes back
   double lastSample_ = -1;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };

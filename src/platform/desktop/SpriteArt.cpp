@@ -126,6 +126,7 @@ class Pen {
 };
 
 const Color kWhite{1, 1, 1, 1};
+const Color kBlack{0, 0, 0, 1};
 const Color kGold{1.0f, 0.78f, 0.22f, 1};
 
 void coin(const Pen& pen, float u, float v, float radius, const Color& tint) {
@@ -140,6 +141,21 @@ void crosshair(const Pen& pen, float reach, float gap, const Color& c, float thi
   pen.line(0.5f, 0.5f + gap, 0.5f, 0.5f + reach, c, thickness);
   pen.line(0.5f - reach, 0.5f, 0.5f - gap, 0.5f, c, thickness);
   pen.line(0.5f + gap, 0.5f, 0.5f + reach, 0.5f, c, thickness);
+}
+
+// A hit marker: four ticks slanting out from round the middle, heavier for
+// a kill, ringed for a head shot.
+void hitMarker(const Pen& pen, std::string_view name, const Color& c) {
+  const bool kill = hasWord(name, "kill"), head = hasWord(name, "head");
+  const float inner = 0.2f, outer = kill ? 0.48f : 0.4f, thickness = kill ? 0.09f : 0.06f;
+  const Color shadow = faded(kBlack, c.a * 0.6f);
+  for (int k = 0; k < 4; ++k) {
+    const float du = k % 2 ? 1.0f : -1.0f, dv = k < 2 ? -1.0f : 1.0f;
+    const float a = inner * 0.7071f, b = outer * 0.7071f;
+    pen.line(0.5f + du * a, 0.5f + dv * a + 0.02f, 0.5f + du * b, 0.5f + dv * b + 0.02f, shadow, thickness * 1.4f);
+    pen.line(0.5f + du * a, 0.5f + dv * a, 0.5f + du * b, 0.5f + dv * b, c, thickness);
+  }
+  if (head) pen.ring(0.5f, 0.5f, 0.13f, c, 0.045f);
 }
 
 // A ribbon with gold edges and folded tails, for the banners' words.
@@ -213,6 +229,7 @@ SpriteArt::Kind SpriteArt::kindOf(std::string_view name) {
     Kind kind;
   } kWords[] = {
       {"crosshair", Kind::Crosshair}, {"damage_arrow", Kind::DamageArrow}, {"arrow", Kind::Arrow},
+      {"_marker", Kind::HitMarker},
       {"stick", Kind::Stick},         {"fire", Kind::Fire},                {"reload", Kind::Reload},
       {"health", Kind::HealthPlus},   {"alert", Kind::Alert},              {"blood", Kind::Blood},
       {"wave_", Kind::WaveBanner},     {"headshot", Kind::HeadShotBanner},  {"frame", Kind::BarFrame},
@@ -231,10 +248,14 @@ std::string_view SpriteArt::draw(ImDrawList& list, const Rect& rect, std::string
   const Kind kind = kindOf(name);
   // Round and square pictures keep their shape in a long rect.
   const bool square = kind == Kind::Crosshair || kind == Kind::Stick || kind == Kind::Fire || kind == Kind::Reload ||
-                      kind == Kind::HealthPlus || kind == Kind::Alert || kind == Kind::Coin || kind == Kind::Badge;
+                      kind == Kind::HealthPlus || kind == Kind::Alert || kind == Kind::Coin || kind == Kind::Badge ||
+                      kind == Kind::HitMarker;
   const Pen pen = square ? whole.fitted(1) : whole;
   const Color white = faded(kWhite, tint.a);
   switch (kind) {
+    case Kind::HitMarker:
+      hitMarker(pen, name, mainColour(tint, kWhite));
+      return {};
     case Kind::Crosshair:
       crosshair(pen, 0.5f, 0.16f, tint, 0.12f);
       pen.disc(0.5f, 0.5f, 0.06f, tint);

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PoseBlend.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -75,8 +76,9 @@ struct Walker {
   // Where the camera sees the object, as an empty rect scaled for its distance.
   std::optional<WidgetBox> floatingAnchor(const SceneObject& o) const {
     if (!camera) return std::nullopt;
-    const Transform& eye = camera->transform();
-    const Vec3 local = glm::conjugate(eye.rotation()) * (o.transform().position() - eye.position());
+    // Where the picture looks from (blended between steps, or a free camera).
+    const PoseBlend::Pose eye = viewPose(camera->world(), camera->transform());
+    const Vec3 local = glm::conjugate(eye.rotation) * (picturePose(camera->world(), o.transform()).position - eye.position);
     const float distance = glm::length(local);
     if (local.z <= std::max(camera->nearClip, 1e-3f) || distance > UiLayout::kFloatingReach) return std::nullopt;
     const float tanHalf = std::tan(glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f)) * 0.5f);

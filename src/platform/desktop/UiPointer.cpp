@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
@@ -89,7 +90,7 @@ bool UiPointer::release(const std::vector<WidgetBox>& boxes, Vec2 point) {
   auto* button = dynamic_cast<Button*>(held);
   if (!button) return false;
   if (pick(boxes, point) != button) return false;  // slid off before letting go
-  return button->click();
+  return EventSystem::tap(*button);  // the player's tap, which a recorder keeps
 }
 
 }  // namespace rw

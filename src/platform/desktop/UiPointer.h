@@ -2,7 +2,7 @@
 // The mouse on the widgets, as a touch would use them: a press picks the
 // topmost widget under the pointer; a Button clicks when the release lands on
 // that same button; a Slider or Scrollbar follows the pointer while held.
-// The click goes through Button::click(), the path a script's tap takes.
+// The click is a tap (EventSystem::tap), as a script's is.
 //
 // What takes the pointer: walking from the top of the draw order, the first
 // widget under it that is a Button, Slider or Scrollbar, or that shows a

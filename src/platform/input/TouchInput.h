@@ -38,7 +38,8 @@ class TouchInput final : public FrameSystem {
   // The World's input (one is provided on first use).
   static TouchInput& of(World& world);
 
-  int order() const override { return -100; }
+  static constexpr int kOrder = -100;
+  int order() const override { return kOrder; }
   void sampleInput(World& world) override;
 
   void addSource(InputSource* source);
@@ -55,6 +56,8 @@ class TouchInput final : public FrameSystem {
   // The phone's back key; the desktop maps Escape to it.
   bool backPressed() const { return getKeyDown("Escape"); }
   Vec2 pointerPosition() const { return held_.pointer; }
+  // Everything held this frame, as the sources gave it (a recorder keeps it).
+  const InputState& held() const { return held_; }
 
   bool cursorLocked() const { return cursorLocked_; }
   void setCursorLocked(bool locked) { cursorLocked_ = locked; }

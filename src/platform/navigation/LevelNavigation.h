@@ -48,9 +48,21 @@ class LevelNavigation final : public FrameSystem {
 // level whose static pieces sit beside things that do not belong in it.
 class NavMeshSurface final : public Component {
  public:
+  // A level is built in tiles of this many cells a side (about 13 units),
+  // the tiles side by side on the machine's cores: the level loads in a
+  // fraction of the time one tile over the whole arena takes.
+  static constexpr int kLevelTileCells = 64;
+
   std::vector<Ref<SceneObject>> sources;
-  NavMeshSettings settings;
+  NavMeshSettings settings = tiledSettings();
   void awake() override;
+
+ private:
+  static NavMeshSettings tiledSettings() {
+    NavMeshSettings s;
+    s.tileSize = kLevelTileCells;
+    return s;
+  }
 };
 
 }  // namespace rw

@@ -5,9 +5,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace rw {
@@ -49,6 +51,13 @@ struct TileData {
   int polygons = 0;
   int vertices = 0;
 };
+
+// Threads for a tiled build: the machine's cores, a few at most (the
+// build is short; more threads cost more to start than they save).
+int defaultBuildThreads() {
+  constexpr unsigned kMostThreads = 8;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+}
 
 unsigned int nextPow2(unsigned int v) {
   unsigned int p = 1;
@@ -270,33 +279,66 @@ NavMeshBuildResult NavMeshBuilder::build(const NavGeometry& geometry, const NavM
     return result;
   }
 
+  // Tiles are built apart from each other, on as many threads as help, and
+  // joined to the mesh in tile order afterwards: the mesh is the same
+  // whatever the number of threads.
+  const int tileCount = tilesX * tilesY;
+  std::vector<TileData> tiles(static_cast<std::size_t>(tileCount));
+  std::vector<std::string> errors(static_cast<std::size_t>(tileCount));
+  auto buildOne = [&](rcContext& context, int index) {
+    const int tx = index % tilesX;
+    const int ty = index / tilesX;
+    rcConfig cfg = base;
+    rcVcopy(cfg.bmin, soup.bmin);
+    rcVcopy(cfg.bmax, soup.bmax);
+    cfg.bmin[0] = soup.bmin[0] + static_cast<float>(tx) * tileWorld - static_cast<float>(cfg.borderSize) * cfg.cs;
+    cfg.bmin[2] = soup.bmin[2] + static_cast<float>(ty) * tileWorld - static_cast<float>(cfg.borderSize) * cfg.cs;
+    cfg.bmax[0] = soup.bmin[0] + static_cast<float>(tx + 1) * tileWorld + static_cast<float>(cfg.borderSize) * cfg.cs;
+    cfg.bmax[2] = soup.bmin[2] + static_cast<float>(ty + 1) * tileWorld + static_cast<float>(cfg.borderSize) * cfg.cs;
+    tiles[static_cast<std::size_t>(index)] = buildTile(context, soup, cfg, tx, ty, errors[static_cast<std::size_t>(index)]);
+  };
+  const int threads = std::clamp(settings.buildThreads > 0 ? settings.buildThreads : defaultBuildThreads(), 1,
+                                 std::max(tileCount, 1));
+  if (threads == 1) {
+    for (int i = 0; i < tileCount; ++i) buildOne(ctx, i);
+  } else {
+    std::atomic<int> next{0};
+    auto work = [&] {
+      rcContext context(false);  // Recast's context is not shared between threads
+      for (int i = next++; i < tileCount; i = next++) buildOne(context, i);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(static_cast<std::size_t>(threads - 1));
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+  }
+
   NavMeshStats stats;
-  for (int ty = 0; ty < tilesY; ++ty) {
-    for (int tx = 0; tx < tilesX; ++tx) {
-      rcConfig cfg = base;
-      rcVcopy(cfg.bmin, soup.bmin);
-      rcVcopy(cfg.bmax, soup.bmax);
-      cfg.bmin[0] = soup.bmin[0] + static_cast<float>(tx) * tileWorld - static_cast<float>(cfg.borderSize) * cfg.cs;
-      cfg.bmin[2] = soup.bmin[2] + static_cast<float>(ty) * tileWorld - static_cast<float>(cfg.borderSize) * cfg.cs;
-      cfg.bmax[0] = soup.bmin[0] + static_cast<float>(tx + 1) * tileWorld + static_cast<float>(cfg.borderSize) * cfg.cs;
-      cfg.bmax[2] = soup.bmin[2] + static_cast<float>(ty + 1) * tileWorld + static_cast<float>(cfg.borderSize) * cfg.cs;
-      TileData tile = buildTile(ctx, soup, cfg, tx, ty, result.error);
-      if (!result.error.empty()) return result;
-      if (!tile.data) continue;
-      if (tile.polygons > meshParams.maxPolys) {
-        dtFree(tile.data);
-        result.error = "navmesh build failed: a tile holds too many polygons; lower the tile size";
-        return result;
-      }
-      if (dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(tile.data);
-        result.error = "navmesh build failed at adding a tile";
-        return result;
-      }
-      ++stats.tiles;
-      stats.polygons += tile.polygons;
-      stats.vertices += tile.vertices;
+  auto freeFrom = [&](std::size_t first) {
+    for (std::size_t i = first; i < tiles.size(); ++i) dtFree(tiles[i].data);
+  };
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    TileData& tile = tiles[i];
+    if (!errors[i].empty()) {
+      result.error = errors[i];
+      freeFrom(i);
+      return result;
     }
+    if (!tile.data) continue;
+    if (tile.polygons > meshParams.maxPolys) {
+      freeFrom(i);
+      result.error = "navmesh build failed: a tile holds too many polygons; lower the tile size";
+      return result;
+    }
+    if (dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      freeFrom(i);
+      result.error = "navmesh build failed at adding a tile";
+      return result;
+    }
+    ++stats.tiles;
+    stats.polygons += tile.polygons;
+    stats.vertices += tile.vertices;
   }
   if (stats.tiles == 0) {
     result.error = "navmesh build found no walkable surface";

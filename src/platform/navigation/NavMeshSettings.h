@@ -13,6 +13,9 @@ struct NavMeshSettings {
 
   // Cells along one side of a tile; 0 builds the level as a single tile.
   int tileSize = 0;
+  // Threads that build the tiles; 0: as many as the machine has cores, up
+  // to a few. The mesh comes out the same however many build it.
+  int buildThreads = 0;
 
   float maxEdgeLength = 12.0f;          // longest polygon border edge
   float maxSimplificationError = 1.3f;  // in cells

@@ -149,7 +149,9 @@ void Physics::add(Collider& c) {
   const ColliderId id = world_.addCollider(desc);
   if (!id) return;
   c.id_ = id;
-  slotFor(colliders_, id) = ColliderEntry{Ref<Collider>(c), id, desc.body, pushed, pose.scale, desc.layer};
+  const std::uint64_t stamp = body ? c.transform().poseStampUnder(body->transform()) : c.transform().poseStamp();
+  slotFor(colliders_, id) = ColliderEntry{Ref<Collider>(c), id, desc.body, pushed, pose.scale, desc.layer, stamp,
+                                          body && &body->sceneObject() == &c.sceneObject(), &c.transform(), c.center_};
 }
 
 void Physics::remove(Collider& c) {
@@ -173,7 +175,8 @@ void Physics::add(Rigidbody& rb) {
   const BodyId id = world_.createBody(desc);
   rb.id_ = id;
   rb.target_ = desc.pose;
-  slotFor(bodies_, id) = BodyEntry{Ref<Rigidbody>(rb), id, desc.pose, world_.pose(id)};
+  slotFor(bodies_, id) =
+      BodyEntry{Ref<Rigidbody>(rb), id, desc.pose, world_.pose(id), rb.transform().poseStamp(), &rb.transform()};
   rebuildAttached(rb.transform());
 }
 
@@ -235,6 +238,7 @@ void Physics::add(Collider2D& c) {
   }
   c.id_ = id;
   entry.id = id;
+  entry.stamp = c.transform().poseStamp();
   slotFor(colliders2D_, id) = entry;
 }
 
@@ -258,7 +262,8 @@ void Physics::add(Rigidbody2D& rb) {
   desc.gravityScale = rb.gravityScale;
   const Body2DId id = world2D_.createBody(desc);
   rb.id_ = id;
-  slotFor(bodies2D_, id) = Body2DEntry{Ref<Rigidbody2D>(rb), id, pose.position, desc.angleDegrees};
+  slotFor(bodies2D_, id) =
+      Body2DEntry{Ref<Rigidbody2D>(rb), id, pose.position, desc.angleDegrees, rb.transform().poseStamp()};
   rebuildAttached2D(rb.transform());
 }
 
@@ -310,9 +315,10 @@ std::optional<PhysicsHit> Physics::toHit(const std::optional<RaycastHit>& hit) c
 }
 
 std::optional<PhysicsHit> Physics::raycast(World& world, const Vec3& origin, const Vec3& direction, float maxDistance,
-                                           std::uint32_t layerMask, QueryTriggers triggers) {
+                                           std::uint32_t layerMask, QueryTriggers triggers, const Rigidbody* ignored) {
   const Physics& physics = of(world);
-  return physics.toHit(physics.world_.raycast(origin, direction, maxDistance, layerMask, triggers));
+  const BodyId ignoredBody = ignored ? ignored->physicsId() : BodyId{};
+  return physics.toHit(physics.world_.raycast(origin, direction, maxDistance, layerMask, triggers, ignoredBody));
 }
 
 std::vector<PhysicsHit> Physics::raycastAll(World& world, const Vec3& origin, const Vec3& direction,
@@ -360,15 +366,41 @@ bool Physics::getIgnoreLayerCollision(World& world, int layerA, int layerB) {
 
 Vec3 Physics::gravity(World& world) { return of(world).world_.gravity(); }
 void Physics::setGravity(World& world, const Vec3& gravity) { of(world).world_.setGravity(gravity); }
-void Physics::syncTransforms(World& world) { of(world).pushTransforms(); }
+void Physics::syncTransforms(World& world) { of(world).pushTransforms(world); }
 
 // --- the step
 
-void Physics::pushTransforms() {
+void Physics::pushLayers() {
+  for (ColliderEntry& entry : colliders_) {
+    Collider* c = entry.component.get();
+    if (!c || !entry.id) continue;
+    const int layer = c->sceneObject().layer();
+    if (layer != entry.layer) {
+      entry.layer = layer;
+      world_.setColliderLayer(entry.id, layer);
+    }
+  }
+}
+
+const Transform* Physics::bodyTransform(BodyId id) const {
+  return id && id.index < bodies_.size() && bodies_[id.index].id == id ? bodies_[id.index].transform : nullptr;
+}
+
+void Physics::pushTransforms(World& world) {
+  if (world.layerChanges() != layerChangesSeen_) {
+    layerChangesSeen_ = world.layerChanges();
+    pushLayers();
+  }
+  const std::uint64_t lastPush = pushedAt_;
+  pushedAt_ = world.markPoses();
   for (BodyEntry& entry : bodies_) {
+    if (!entry.id) continue;
+    const std::uint64_t stamp = entry.transform->poseStamp();
+    if (stamp == entry.stamp) continue;
     Rigidbody* rb = entry.component.get();
-    if (!rb || !entry.id) continue;
-    const Pose now = poseOf(worldPoseOf(rb->transform()));
+    if (!rb) continue;
+    entry.stamp = stamp;
+    const Pose now = poseOf(worldPoseOf(*entry.transform));
     if (samePose(now, entry.transformPose)) continue;
     entry.transformPose = now;
     // Game code moved the transform: a kinematic body walks there, a
@@ -382,26 +414,33 @@ void Physics::pushTransforms() {
     entry.bodyPose = world_.pose(entry.id);
   }
   for (ColliderEntry& entry : colliders_) {
-    Collider* c = entry.component.get();
-    if (!c || !entry.id) continue;
-    const int layer = c->sceneObject().layer();
-    if (layer != entry.layer) {
-      entry.layer = layer;
-      world_.setColliderLayer(entry.id, layer);
-    }
-    const Rigidbody* body = rigidbody(entry.body);
     // A collider on its body's own object moves with the body.
-    if (body && &body->sceneObject() == &c->sceneObject()) continue;
-    // A collider taken out from under its body is attached afresh.
-    const bool onBody = body && c->transform().isChildOf(body->transform());
-    const WorldPose pose = onBody ? poseUnder(c->transform(), body->transform()) : worldPoseOf(c->transform());
-    if (pose.scale != entry.scale || (body && !onBody)) {
-      remove(*c);
-      add(*c);
+    if (!entry.id || entry.onBodyObject) continue;
+    // Nothing below its body moved since the last push, nor any scale
+    // above: the limbs of a zombie that only walks are passed over without
+    // a look at them.
+    const Transform* carrier = bodyTransform(entry.body);
+    if (carrier && carrier->changedBelowAt() <= lastPush && carrier->scaleStamp() <= lastPush) continue;
+    // Nothing between it and its body (or the root) moved since its pose was
+    // worked out. One taken out from under its body was moved by that, and
+    // is attached afresh below.
+    const std::uint64_t stamp = carrier ? entry.transform->poseStampUnder(*carrier) : entry.transform->poseStamp();
+    if (stamp == entry.stamp) continue;
+    entry.stamp = stamp;
+    // Worked out from the entry alone: an animated limb costs no look at
+    // its collider.
+    const Transform& t = *entry.transform;
+    const bool onBody = carrier && t.isChildOf(*carrier);
+    const WorldPose pose = onBody ? poseUnder(t, *carrier) : worldPoseOf(t);
+    if (pose.scale != entry.scale || (carrier && !onBody)) {
+      if (Collider* c = entry.component.get()) {
+        remove(*c);
+        add(*c);
+      }
       continue;
     }
-    if (body) {
-      const Pose local = colliderPose(pose, c->center_);
+    if (carrier) {
+      const Pose local = colliderPose(pose, entry.center);
       if (!samePose(local, entry.pose)) {
         entry.pose = local;
         world_.setLocalPose(entry.id, local);
@@ -414,6 +453,9 @@ void Physics::pushTransforms() {
   for (Collider2DEntry& entry : colliders2D_) {
     Collider2D* c = entry.component.get();
     if (!c || !entry.ownBody) continue;
+    const std::uint64_t stamp = c->transform().poseStamp();
+    if (stamp == entry.stamp) continue;
+    entry.stamp = stamp;
     const WorldPose pose = worldPoseOf(c->transform());
     const float angle = angleAboutZ(pose.rotation);
     if (pose.position == entry.position && angle == entry.angle) continue;
@@ -424,6 +466,9 @@ void Physics::pushTransforms() {
   for (Body2DEntry& entry : bodies2D_) {
     Rigidbody2D* rb = entry.component.get();
     if (!rb || !entry.id) continue;
+    const std::uint64_t stamp = rb->transform().poseStamp();
+    if (stamp == entry.stamp) continue;
+    entry.stamp = stamp;
     const WorldPose pose = worldPoseOf(rb->transform());
     const float angle = angleAboutZ(pose.rotation);
     if (pose.position == entry.position && angle == entry.angle) continue;
@@ -451,6 +496,7 @@ void Physics::pullBodies() {
     // What the transform now reads, so rounding in the hierarchy is not
     // taken for a move by game code.
     entry->transformPose = poseOf(worldPoseOf(rb.transform()));
+    entry->stamp = rb.transform().poseStamp();
   }
   for (Body2DEntry& entry : bodies2D_) {
     Rigidbody2D* rb = entry.component.get();
@@ -464,6 +510,7 @@ void Physics::pullBodies() {
     const WorldPose now = worldPoseOf(t);
     entry.position = now.position;
     entry.angle = angleAboutZ(now.rotation);
+    entry.stamp = t.poseStamp();
   }
 }
 
@@ -543,8 +590,8 @@ void Physics::deliver2DEvents() {
   }
 }
 
-void Physics::fixedStep(World&, float dt) {
-  pushTransforms();
+void Physics::fixedStep(World& world, float dt) {
+  pushTransforms(world);
   world_.step(dt);
   world2D_.step(dt);
   pullBodies();

@@ -4,7 +4,8 @@
 // collider and rigidbody components, and answers queries in scene terms.
 //
 // Each fixed step: moved transforms of colliders and kinematic bodies are
-// pushed in (kinematic bodies are moved, so they push what they meet),
+// pushed in (kinematic bodies are moved, so they push what they meet; what
+// did not move, by its transform's change stamp, costs no pose sums),
 // dynamic bodies that game code moved are teleported, the world steps,
 // dynamic bodies' poses are written back to their transforms, and the
 // step's contacts go to the components of both objects (and of the
@@ -55,10 +56,12 @@ class Physics : public FrameSystem {
   PhysicsWorld2D& world2D() { return world2D_; }
 
   // --- queries over the World's physics
+  // The nearest hit; with `ignored` set, its colliders are passed over.
   static std::optional<PhysicsHit> raycast(World& world, const Vec3& origin, const Vec3& direction,
                                            float maxDistance = kInfiniteDistance,
                                            std::uint32_t layerMask = kDefaultQueryMask,
-                                           QueryTriggers triggers = QueryTriggers::Ignore);
+                                           QueryTriggers triggers = QueryTriggers::Ignore,
+                                           const Rigidbody* ignored = nullptr);
   static std::vector<PhysicsHit> raycastAll(World& world, const Vec3& origin, const Vec3& direction,
                                             float maxDistance = kInfiniteDistance,
                                             std::uint32_t layerMask = kDefaultQueryMask,
@@ -106,12 +109,20 @@ class Physics : public FrameSystem {
     Pose pose;  // the owner pose (or local pose on a body) last pushed
     Vec3 scale{1.0f};
     int layer = 0;
+    std::uint64_t stamp = 0;  // the transform's change stamp when `pose` was worked out
+    bool onBodyObject = false;  // on its body's own object: it moves with the body
+    // The collider's transform: the entry is cleared when the collider
+    // leaves, before its object can go, so this lives as long as `id` is set.
+    const Transform* transform = nullptr;
+    Vec3 center{0.0f};  // the collider's centre (a change of it adds the collider afresh)
   };
   struct BodyEntry {
     Ref<Rigidbody> component;
     BodyId id;
     Pose transformPose;  // the transform as last pushed from or written to
     Pose bodyPose;       // the body as last seen
+    std::uint64_t stamp = 0;  // the transform's change stamp when `transformPose` was taken
+    const Transform* transform = nullptr;  // the body's, alive while `id` is set (as a collider's)
   };
   struct Collider2DEntry {
     Ref<Collider2D> component;
@@ -119,19 +130,23 @@ class Physics : public FrameSystem {
     Body2DId ownBody;  // a static body of its own when no Rigidbody2D carries it
     Vec3 position{0.0f};
     float angle = 0.0f;
+    std::uint64_t stamp = 0;
   };
   struct Body2DEntry {
     Ref<Rigidbody2D> component;
     Body2DId id;
     Vec3 position{0.0f};
     float angle = 0.0f;
+    std::uint64_t stamp = 0;
   };
 
   // Contacts are ordered by owner: the order in which objects first showed
   // a collider to this World's physics, so two identical runs order alike
   // (handle values depend on what the process did before).
   std::uint64_t ownerOf(const SceneObject& object);
-  void pushTransforms();
+  void pushTransforms(World& world);
+  void pushLayers();
+  const Transform* bodyTransform(BodyId id) const;
   void pullBodies();
   void deliverEvents();
   void deliver2DEvents();
@@ -148,6 +163,8 @@ class Physics : public FrameSystem {
   std::vector<Collider2DEntry> colliders2D_;
   std::vector<Body2DEntry> bodies2D_;
   std::uint64_t nextOwner_ = 1;
+  std::uint64_t layerChangesSeen_ = 0;  // the World's layer clock at the last look
+  std::uint64_t pushedAt_ = 0;          // the World's pose clock when the last push began
 };
 
 }  // namespace rw

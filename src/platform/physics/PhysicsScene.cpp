@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/SceneBroadphase.h"
 
 namespace rw {
 
@@ -78,6 +79,11 @@ class SceneDispatcher : public btCollisionDispatcher {
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+  // Two static or kinematic solids (a horde pressing on itself and on the
+  // level) never need a pair; their group bits say so at once.
+  if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
+      !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask))
+    return false;
   return scene_.pairNeeded(static_cast<const btCollisionObject*>(proxy0->m_clientObject),
                            static_cast<const btCollisionObject*>(proxy1->m_clientObject));
 }
@@ -90,7 +96,7 @@ PhysicsScene::PhysicsScene(Broadphase broadphase)
   if (broadphase == Broadphase::SweepAndPrune) {
     broadphase_ = std::make_unique<bt32BitAxisSweep3>(btVector3(-4096, -4096, -4096), btVector3(4096, 4096, 4096), 65536);
   } else {
-    auto tree = std::make_unique<btDbvtBroadphase>();
+    auto tree = std::make_unique<SceneBroadphase>();
     // Fatten moving bounds along their motion: a walking zombie then leaves
     // its tree leaf every few steps instead of every step (measured: 0.47 to
     // 0.37 ms for a step of the 500-zombie crowd).
@@ -158,6 +164,7 @@ BodyId PhysicsScene::createBody(const BodyDesc& desc) {
   btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, slot.empty.get());
   slot.rigid = std::make_unique<btRigidBody>(info);
   slot.rigid->setUserIndex(static_cast<int>(index << 1 | 1u));
+  slot.rigid->setUserIndex2(0);  // no solids, no layers
   slot.rigid->setWorldTransform(toBt(desc.pose));
   slot.rigid->setInterpolationWorldTransform(toBt(desc.pose));
   slot.rigid->setDamping(desc.linearDamping, desc.angularDamping);
@@ -404,7 +411,19 @@ void PhysicsScene::setShape(ColliderId id, const ColliderShape& shape) {
   attach(id);
 }
 
-void PhysicsScene::addObject(btCollisionObject& object) { world_->addCollisionObject(&object, 1, -1); }
+void PhysicsScene::addObject(btCollisionObject& object) {
+  // Static geometry takes Bullet's static group, as static and kinematic
+  // bodies do: the pair filter then turns away pairs of two such things
+  // on the group bits alone, before it looks at any table.
+  const bool fixedSolid = (object.getCollisionFlags() & btCollisionObject::CF_STATIC_OBJECT) &&
+                          !(object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (fixedSolid) {
+    world_->addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
+                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  } else {
+    world_->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  }
+}
 
 void PhysicsScene::attach(ColliderId id) {
   ColliderSlot& slot = colliders_[id.index];
@@ -422,6 +441,7 @@ void PhysicsScene::attach(ColliderId id) {
   }
   btCollisionObject& object = *slot.object;
   object.setCollisionShape(slot.btShape.get());
+  object.setUserIndex2(static_cast<int>(layerBit(slot.layer)));
   int flags = 0;
   if (slot.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (owningBody && owningBody->type != BodyType::Static) {
@@ -474,6 +494,9 @@ void PhysicsScene::rebuildBodyShape(BodySlot& slot) {
   }
   rigid.setCollisionShape(shape);
   slot.compound = std::move(compound);
+  std::uint32_t layers = 0;
+  for (const ColliderId c : slot.solids) layers |= layerBit(colliders_[c.index].layer);
+  rigid.setUserIndex2(static_cast<int>(layers));
   applyBodyType(slot);
   world_->addRigidBody(&rigid);
   if (!slot.useGravity) rigid.setGravity(btVector3(0, 0, 0));

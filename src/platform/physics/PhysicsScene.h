@@ -6,10 +6,14 @@
 // Mapping: a body is one btRigidBody whose shape is its single solid
 // collider (when that collider sits at the body origin) or a compound of all
 // its solid colliders. A collider without a body, and every trigger, is a
-// btCollisionObject of its own; a trigger on a body follows the body.
+// btCollisionObject of its own; a trigger on a body follows the body. Every
+// Bullet object carries its colliders' layer bits in its second user index,
+// and static or kinematic solids sit in Bullet's static group, which the
+// broadphase (SceneBroadphase) and the pair filter read.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -122,10 +126,15 @@ class PhysicsScene {
   // Calls f(ColliderId, const ColliderSlot&) for each collider in the object.
   template <class F>
   void forEachCollider(const btCollisionObject* object, F&& f) const;
-  // The same, with each collider's world pose as a third argument: a body's
-  // own pose is read once for all of its shapes.
-  template <class F>
-  void forEachPosedCollider(const btCollisionObject* object, F&& f) const;
+  // The same, for the colliders `accept` takes, with each one's world pose
+  // as a third argument: a body's own pose is read once for all of its
+  // shapes, and only when one of them is taken.
+  template <class Accept, class F>
+  void forEachPosedCollider(const btCollisionObject* object, Accept&& accept, F&& f) const;
+  // Whether any collider of the object lies on a layer of `layerMask`: a
+  // query passes over a whole body of other layers at once, reading only
+  // the Bullet object (its second user index holds the layer bits).
+  bool onLayers(const btCollisionObject* object, std::uint32_t layerMask) const;
   // The collider behind a child index reported by Bullet (-1 or a compound index).
   ColliderId colliderOf(const btCollisionObject* object, int childIndex) const;
   bool isBodyObject(const btCollisionObject* object) const { return object->getUserIndex() & 1; }
@@ -194,18 +203,24 @@ void PhysicsScene::forEachCollider(const btCollisionObject* object, F&& f) const
   }
 }
 
-template <class F>
-void PhysicsScene::forEachPosedCollider(const btCollisionObject* object, F&& f) const {
+template <class Accept, class F>
+void PhysicsScene::forEachPosedCollider(const btCollisionObject* object, Accept&& accept, F&& f) const {
   const std::uint32_t slot = slotOf(object);
   if (isBodyObject(object)) {
-    const Pose base = toPose(object->getWorldTransform());
+    std::optional<Pose> base;
     for (const ColliderId id : bodies_[slot].solids) {
       const ColliderSlot& collider = colliders_[id.index];
-      f(id, collider, compose(base, collider.local));
+      if (!accept(collider)) continue;
+      if (!base) base = toPose(object->getWorldTransform());
+      f(id, collider, compose(*base, collider.local));
     }
-  } else {
+  } else if (accept(colliders_[slot])) {
     f(colliderIdAt(slot), colliders_[slot], colliderWorldPose(colliders_[slot]));
   }
+}
+
+inline bool PhysicsScene::onLayers(const btCollisionObject* object, std::uint32_t layerMask) const {
+  return (static_cast<std::uint32_t>(object->getUserIndex2()) & layerMask) != 0;
 }
 
 }  // namespace rw

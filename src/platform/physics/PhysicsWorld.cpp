@@ -314,26 +314,26 @@ bool PhysicsWorld::isCollisionIgnored(ColliderId a, ColliderId b) const { return
 // --- queries
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, std::uint32_t layerMask,
-                                                QueryTriggers triggers) const {
-  return queries_->raycast(origin, direction, maxDistance, QueryFilter{layerMask, triggers});
+                                                float maxDistance, std::uint32_t layerMask, QueryTriggers triggers,
+                                                BodyId ignoredBody) const {
+  return queries_->raycast(origin, direction, maxDistance, QueryFilter{layerMask, triggers, ignoredBody});
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, std::uint32_t layerMask,
                                                  QueryTriggers triggers) const {
-  return queries_->raycastAll(origin, direction, maxDistance, QueryFilter{layerMask, triggers});
+  return queries_->raycastAll(origin, direction, maxDistance, QueryFilter{layerMask, triggers, BodyId{}});
 }
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                                    float maxDistance, std::uint32_t layerMask,
                                                    QueryTriggers triggers) const {
-  return queries_->sphereCast(origin, radius, direction, maxDistance, QueryFilter{layerMask, triggers});
+  return queries_->sphereCast(origin, radius, direction, maxDistance, QueryFilter{layerMask, triggers, BodyId{}});
 }
 
 std::vector<OverlapHit> PhysicsWorld::overlapSphere(const glm::vec3& centre, float radius, std::uint32_t layerMask,
                                                     QueryTriggers triggers) const {
-  return queries_->overlapSphere(centre, radius, QueryFilter{layerMask, triggers});
+  return queries_->overlapSphere(centre, radius, QueryFilter{layerMask, triggers, BodyId{}});
 }
 
 // --- stepping

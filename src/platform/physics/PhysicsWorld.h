@@ -122,9 +122,10 @@ class PhysicsWorld {
   bool isCollisionIgnored(ColliderId a, ColliderId b) const;
 
   // --- queries (direction need not be unit length)
+  // The nearest hit, passing over the colliders of `ignoredBody` when set.
   std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance = kInfiniteDistance, std::uint32_t layerMask = kDefaultQueryMask,
-                                    QueryTriggers triggers = QueryTriggers::Ignore) const;
+                                    QueryTriggers triggers = QueryTriggers::Ignore, BodyId ignoredBody = {}) const;
   // One hit per collider, by distance, then owner, then collider id.
   std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                      float maxDistance = kInfiniteDistance,

@@ -116,6 +116,7 @@ bool SceneQueries::hitBefore(const RaycastHit& a, const RaycastHit& b) {
 bool SceneQueries::accepts(const ColliderSlot& slot, QueryFilter filter) const {
   if (!slot.enabled || !slot.inWorld) return false;
   if ((filter.layerMask & layerBit(slot.layer)) == 0) return false;
+  if (filter.ignoredBody && slot.body == filter.ignoredBody) return false;
   return !slot.isTrigger || filter.triggers == QueryTriggers::Collide;
 }
 
@@ -174,9 +175,10 @@ void SceneQueries::sweep(const glm::vec3& origin, const glm::vec3& direction, fl
   const float reach = std::min(maxDistance, kQueryReach);
   scene_.flushMovedAabbs();
 
+  const auto accepted = [&](const ColliderSlot& slot) { return accepts(slot, filter); };
   auto visit = [&](const btCollisionObject* object) {
-    scene_.forEachPosedCollider(object, [&](ColliderId id, const ColliderSlot& slot, const Pose& pose) {
-      if (!accepts(slot, filter)) return;
+    if (!scene_.onLayers(object, filter.layerMask)) return;
+    scene_.forEachPosedCollider(object, accepted, [&](ColliderId id, const ColliderSlot& slot, const Pose& pose) {
       std::optional<LocalHit> hit;
       glm::vec3 normal;
       if (std::holds_alternative<MeshShape>(slot.shape)) {
@@ -237,9 +239,10 @@ std::vector<OverlapHit> SceneQueries::overlapSphere(const glm::vec3& centre, flo
   std::vector<OverlapHit> hits;
   if (!(radius >= 0.0f)) return hits;
   scene_.flushMovedAabbs();
+  const auto accepted = [&](const ColliderSlot& slot) { return accepts(slot, filter); };
   auto visit = [&](const btCollisionObject* object) {
-    scene_.forEachPosedCollider(object, [&](ColliderId id, const ColliderSlot& slot, const Pose& pose) {
-      if (!accepts(slot, filter)) return;
+    if (!scene_.onLayers(object, filter.layerMask)) return;
+    scene_.forEachPosedCollider(object, accepted, [&](ColliderId id, const ColliderSlot& slot, const Pose& pose) {
       bool inside;
       if (std::holds_alternative<MeshShape>(slot.shape)) {
         inside = overlapsMesh(slot, pose, centre, radius);

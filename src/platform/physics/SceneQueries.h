@@ -16,6 +16,7 @@ namespace rw {
 struct QueryFilter {
   std::uint32_t layerMask = kDefaultQueryMask;
   QueryTriggers triggers = QueryTriggers::Ignore;
+  BodyId ignoredBody;  // its colliders are passed over (a zombie looking out of its own body)
 };
 
 class SceneQueries {

@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Decal.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PoseBlend.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/ShapeMeshes.h"
 
@@ -112,12 +113,13 @@ DrawItem* DrawGather::add(const MeshHandle* mesh, const Look& look, const glm::m
   return &item;
 }
 
-void DrawGather::gather(const RenderScene& scene) {
+void DrawGather::gather(const RenderScene& scene, const PoseBlend* poses) {
   items_.clear();
+  auto worldMatrix = [poses](const Transform& t) { return poses ? poses->worldMatrix(t) : t.localToWorldMatrix(); };
   for (MeshRenderer* r : scene.meshes()) {
     const Look look = lookOf(*r, 0);
     if (look.color.a <= 0) continue;
-    glm::mat4 model = r->transform().localToWorldMatrix();
+    glm::mat4 model = worldMatrix(r->transform());
     const float dissolve = dissolveOf(*r);
     if (r->asset) {
       add(&r->asset, look, model, *r, dissolve);
@@ -129,7 +131,7 @@ void DrawGather::gather(const RenderScene& scene) {
     }
   }
   for (SkinnedMeshRenderer* r : scene.skinned()) {
-    const glm::mat4 toWorld = r->transform().localToWorldMatrix();
+    const glm::mat4 toWorld = worldMatrix(r->transform());
     const float dissolve = dissolveOf(*r);
     if (!r->model) {
       const Look look = lookOf(*r, 0);

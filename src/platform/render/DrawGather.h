@@ -25,12 +25,14 @@
 namespace rw {
 
 class MeshRenderer;
+class PoseBlend;
 class RenderScene;
 class Renderer;
 
 class DrawGather {
  public:
-  void gather(const RenderScene& scene);
+  // With a PoseBlend, objects stand where the picture shows them.
+  void gather(const RenderScene& scene, const PoseBlend* poses = nullptr);
   const std::vector<DrawItem>& items() const { return items_; }
   // Custom meshes made and kept (one per live renderer that has drawn).
   std::size_t customMeshCount() const { return custom_.size(); }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace rw {
@@ -12,6 +13,7 @@ DeviceClock& DeviceClock::of(World& world) {
 
 std::int64_t DeviceClock::nowMilliseconds() const {
   if (fixed_) return *fixed_;
+  if (time_) return startMs_ + time_->realTicks() / (Time::kTicksPerSecond / 1000);
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -7,6 +7,7 @@
 
 namespace rw {
 
+class Time;
 class World;
 
 class DeviceClock {
@@ -20,9 +21,18 @@ class DeviceClock {
   void setSeconds(std::int64_t seconds) { fixed_ = seconds * 1000; }
   // Moves a set clock; a running clock is first set to its current reading.
   void advance(std::int64_t ms);
+  // From now on the clock reads `startMs` plus the World's real time: a run
+  // that is recorded, and its replay, see the same dates whenever they play.
+  void runWith(std::int64_t startMs, const Time& time) {
+    fixed_.reset();
+    startMs_ = startMs;
+    time_ = &time;
+  }
 
  private:
   std::optional<std::int64_t> fixed_;
+  std::int64_t startMs_ = 0;
+  const Time* time_ = nullptr;
 };
 
 }  // namespace rw

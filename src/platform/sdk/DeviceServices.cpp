@@ -28,4 +28,15 @@ void provideDeviceServices(World& world, const DeviceServiceFiles& files) {
   world.provide<AnalyticsService>(world.provide<LocalAnalytics>(std::move(analytics)));
 }
 
+void provideDeviceServicesInMemory(World& world, GameSettings given) {
+  const GameSettings& settings = world.provide(std::make_unique<GameSettings>(std::move(given)));
+  DeviceClock& clock = DeviceClock::of(world);
+  auto ads = std::make_unique<SimulatedAdNetwork>(settings);
+  world.provide<AdNetwork>(world.provide<SimulatedAdNetwork>(std::move(ads)));
+  auto services = std::make_unique<LocalGameServices>(settings);
+  world.provide<GameServices>(world.provide<LocalGameServices>(std::move(services)));
+  auto analytics = std::make_unique<LocalAnalytics>([&clock] { return clock.nowMilliseconds(); });
+  world.provide<AnalyticsService>(world.provide<LocalAnalytics>(std::move(analytics)));
+}
+
 }  // namespace rw

@@ -21,4 +21,9 @@ struct DeviceServiceFiles {
 // Call once, before the first scene loads.
 void provideDeviceServices(World& world, const DeviceServiceFiles& files);
 
+class GameSettings;
+// The same services on the given settings, with no files at all (a replay:
+// it must not read this device's settings nor write its profile).
+void provideDeviceServicesInMemory(World& world, GameSettings settings);
+
 }  // namespace rw

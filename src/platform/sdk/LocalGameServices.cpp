@@ -22,7 +22,8 @@ bool setUpProfile(SqliteDatabase& db) {
              "CREATE TABLE IF NOT EXISTS profile("
              " id INTEGER PRIMARY KEY CHECK (id = 1), name TEXT NOT NULL, signed_in INTEGER NOT NULL);"
              "CREATE TABLE IF NOT EXISTS achievements(id TEXT PRIMARY KEY, percent REAL NOT NULL);"
-             "CREATE TABLE IF NOT EXISTS leaderboards(id TEXT PRIMARY KEY, best INTEGER NOT NULL);");
+             "CREATE TABLE IF NOT EXISTS leaderboards(id TEXT PRIMARY KEY, best INTEGER NOT NULL);"
+             "CREATE TABLE IF NOT EXISTS score_replays(id TEXT PRIMARY KEY, score INTEGER NOT NULL, replay TEXT NOT NULL);");
 }
 
 }  // namespace
@@ -103,6 +104,8 @@ void LocalGameServices::load(SqliteDatabase& db) {
     while (q.step()) progress_[q.columnText(0)] = q.columnDouble(1);
   if (auto q = db.prepare("SELECT id, best FROM leaderboards"))
     while (q.step()) best_[q.columnText(0)] = q.columnInt(1);
+  if (auto q = db.prepare("SELECT id, replay FROM score_replays"))
+    while (q.step()) bestReplay_[q.columnText(0)] = q.columnText(1);
 }
 
 void LocalGameServices::takeWriterFailure() {
@@ -169,6 +172,11 @@ void LocalGameServices::authenticate(Answer done) {
   });
 }
 
+void LocalGameServices::restoreSignedIn(bool signedIn) {
+  signedIn_ = signedIn;
+  imageFramesLeft_ = signedIn ? imageDelayFrames : 0;  // as after a start
+}
+
 void LocalGameServices::signOut() {
   if (!signedIn_) return;
   signedIn_ = false;
@@ -200,13 +208,35 @@ void LocalGameServices::reportScore(std::int64_t score, const std::string& id, A
   if (accepted) {
     auto it = best_.find(id);
     if (it == best_.end() || score > it->second) {
-      best_[id] = score;
-      saveScore(id, score);
+      if (referee)
+        referee(id, score);
+      else
+        postProved(id, score, {});
     }
   }
   answerLater([done = std::move(done), accepted] {
     if (done) done(accepted);
   });
+}
+
+void LocalGameServices::postProved(const std::string& id, std::int64_t score, const std::string& replayPath) {
+  auto it = best_.find(id);
+  if (it != best_.end() && score <= it->second) return;  // a better one was proved first
+  best_[id] = score;
+  saveScore(id, score);
+  if (replayPath.empty()) return;
+  bestReplay_[id] = replayPath;
+  save("score replay",
+       "INSERT INTO score_replays(id, score, replay) VALUES (?1, ?2, ?3)"
+       " ON CONFLICT(id) DO UPDATE SET score = excluded.score, replay = excluded.replay",
+       [id, score, replayPath](SqliteDatabase::Statement& q) {
+         q.bind(1, std::string_view(id)).bind(2, score).bind(3, std::string_view(replayPath));
+       });
+}
+
+std::string LocalGameServices::bestReplay(const std::string& id) const {
+  auto it = bestReplay_.find(id);
+  return it == bestReplay_.end() ? std::string() : it->second;
 }
 
 double LocalGameServices::progress(const std::string& id) const {

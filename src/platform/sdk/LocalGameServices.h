@@ -52,6 +52,19 @@ class LocalGameServices final : public GameServices, public FrameSystem {
   void showAchievementsUI() override;
   void showLeaderboardUI() override;
 
+  // The player signed in or not, as a replay found the profile, without a
+  // word to the service.
+  void restoreSignedIn(bool signedIn);
+
+  // A score goes on a board only once it is proved. With a referee, a report
+  // that beats the board's best is handed to it (the report is answered as
+  // ever) and stays off the board until postProved() puts it there, with the
+  // replay that earned it. Without one (tests, tools) it goes on at once.
+  std::function<void(const std::string& leaderboardId, std::int64_t score)> referee;
+  void postProved(const std::string& leaderboardId, std::int64_t score, const std::string& replayPath);
+  // The replay that earned the board's best score, or empty.
+  std::string bestReplay(const std::string& leaderboardId) const;
+
   // The stored state.
   double progress(const std::string& achievementId) const;
   // The best score on that leaderboard, or -1 when none was reported.
@@ -94,6 +107,7 @@ class LocalGameServices final : public GameServices, public FrameSystem {
   int imageFramesLeft_ = 0;
   std::map<std::string, double> progress_;
   std::map<std::string, std::int64_t> best_;
+  std::map<std::string, std::string> bestReplay_;
   std::vector<std::string> reports_;
   std::vector<Pending> pending_;
   SdkPanel achievementsPanel_;

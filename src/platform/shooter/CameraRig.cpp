@@ -33,13 +33,15 @@ void CameraRig::followClock() {
 void CameraRig::onDisable() {
   if (clockRan_) TouchInput::of(world()).setCursorLocked(false);
   clockRan_ = false;
+  aiming_ = false;
 }
 
 void CameraRig::update() {
   followClock();
   TouchInput& input = TouchInput::of(world());
   // No aiming while the clock stands: the pointer is the menus' then.
-  const float look = sensitivity * followAim(clockRan_ && input.getButton("Fire2"));
+  aiming_ = clockRan_ && input.getButton("Fire2");
+  const float look = sensitivity * followAim(aiming_);
   const float turn = input.getAxis("Mouse X") * look;
   pitch = std::clamp(pitch + input.getAxis("Mouse Y") * look, minPitch, maxPitch);
 

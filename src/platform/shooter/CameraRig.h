@@ -28,6 +28,10 @@ class CameraRig final : public Component {
   // itself here); none when unset.
   std::function<void(Vec3& position, Vec3& angles)> animatedOffsets;
 
+  // Whether the rig aimed this frame ("Fire2" held while the clock runs):
+  // what the held gun's aim pose follows.
+  bool aiming() const { return aiming_; }
+
   void start() override;
   void update() override;
   void onDisable() override;
@@ -40,6 +44,7 @@ class CameraRig final : public Component {
   // and returns the look's scale for it.
   float followAim(bool aiming);
   bool clockRan_ = false;
+  bool aiming_ = false;
   Vec3 restPosition_{0, 0, 0};
   float ownYaw_ = 0;  // when the rig has no body to turn
   float restFieldOfView_ = 0;  // the camera's own, taken at start

@@ -19,6 +19,7 @@
 #include "platform/shooter/ImpactEffects.h"
 #include "platform/shooter/LandMine.h"
 #include "platform/shooter/NoiseEvents.h"
+#include "platform/shooter/ShotReports.h"
 
 namespace rw {
 
@@ -101,20 +102,29 @@ bool FrameworkWeapon::fireOnce() {
 void FrameworkWeapon::castRay(const Vec3& origin, const Vec3& direction) {
   World& w = world();
   const auto hit = Physics::raycast(w, origin, direction, range, hitMask);
-  if (!hit || !hit->collider) return;
-  Ref<Collider> collider(hit->collider);
-  SceneObject& struck = hit->collider->sceneObject();
-  Transform* attacker = playerObject ? &playerObject->transform() : &transform();
-  bool hurt = false;
-  // A limb passes the hit to its zombie; a body without limbs takes it itself.
-  if (HitZone* zone = struck.getComponent<HitZone>()) {
-    zone->ApplyDamage(damage, direction, origin, attacker, true, false);
-    hurt = true;
-  } else if (DamageReceiver* receiver = struck.getComponentInParent<DamageReceiver>()) {
-    receiver->ApplyDamage(damage, direction, origin, attacker, true, false, hit->rigidbody, hitForce);
-    hurt = true;
+  ShotReport shot = ShotReport::aimed(sceneObject(), origin, direction, range, hit ? &*hit : nullptr);
+  shot.melee = meleeSwingDelay > 0;
+  if (hit && hit->collider) {
+    Ref<Collider> collider(hit->collider);
+    SceneObject& struck = hit->collider->sceneObject();
+    Transform* attacker = playerObject ? &playerObject->transform() : &transform();
+    bool hurt = false;
+    // A limb passes the hit to its zombie; a body without limbs takes it itself.
+    if (HitZone* zone = struck.getComponent<HitZone>()) {
+      zone->ApplyDamage(damage, direction, origin, attacker, true, false);
+      hurt = true;
+    } else if (DamageReceiver* receiver = struck.getComponentInParent<DamageReceiver>()) {
+      receiver->ApplyDamage(damage, direction, origin, attacker, true, false, hit->rigidbody, hitForce);
+      hurt = true;
+    }
+    if (hurt) ++hitsLanded_;
+    shootAt(struck, collider, *hit, direction);
   }
-  if (hurt) ++hitsLanded_;
+  ShotReports::of(w).report(std::move(shot));
+}
+
+void FrameworkWeapon::shootAt(SceneObject& struck, const Ref<Collider>& collider, const PhysicsHit& hit,
+                              const Vec3& direction) {
   if (!collider) return;  // the hit killed it and took its object
   if (ExplosiveProp* prop = struck.getComponent<ExplosiveProp>()) prop->applyDamage(damage);
   if (BreakableProp* prop = struck.getComponent<BreakableProp>()) prop->applyDamage(damage);
@@ -122,7 +132,7 @@ void FrameworkWeapon::castRay(const Vec3& origin, const Vec3& direction) {
   if (LandMine* mine = struck.getComponent<LandMine>()) mine->applyDamage(damage);
   if (!collider) return;
   if (ImpactEffects* effects = struck.getComponentInParent<ImpactEffects>())
-    effects->emit(collider.get(), hit->point, false, false, hit->normal);
+    effects->emit(collider.get(), hit.point, false, false, hit.normal);
   if (Rigidbody* body = collider->attachedRigidbody(); body && !body->isKinematic())
     body->addForce(direction * damage * hitForce, ForceMode::Impulse);
 }
@@ -133,6 +143,11 @@ bool FrameworkWeapon::reload() {
   reloadLeft_ = std::max(reloadTime, 1e-4f);
   playOnce(sceneObject(), reloadSound);
   return true;
+}
+
+float FrameworkWeapon::reloadProgress() const {
+  if (!reloading()) return 0;
+  return std::clamp(1 - reloadLeft_ / std::max(reloadTime, 1e-4f), 0.0f, 1.0f);
 }
 
 void FrameworkWeapon::finishReload() {

@@ -26,8 +26,10 @@
 
 namespace rw {
 
+class Collider;
 class SceneObject;
 class Transform;
+struct PhysicsHit;
 
 class FrameworkWeapon : public Component {
  public:
@@ -81,6 +83,8 @@ class FrameworkWeapon : public Component {
   // Starts a reload when the magazine is not full and rounds are left.
   bool reload();
   bool reloading() const { return reloadLeft_ > 0; }
+  // How far the reload under way has come, 0 to 1 (0 when none is).
+  float reloadProgress() const;
   float currentSpread() const { return currentSpread_; }
   int roundsFired() const { return roundsFired_; }
   int hitsLanded() const { return hitsLanded_; }
@@ -92,6 +96,8 @@ class FrameworkWeapon : public Component {
 
  private:
   void castRay(const Vec3& origin, const Vec3& direction);
+  // What a ray does besides hurting a zombie: props, impact effects, a push.
+  void shootAt(SceneObject& struck, const Ref<Collider>& collider, const PhysicsHit& hit, const Vec3& direction);
   void finishReload();
   Transform& aimTransform() const;
   float cooldown_ = 0;       // seconds until the next round may go

@@ -28,13 +28,14 @@ constexpr double kLongestWanderSeconds = 15.0;
 const Vec3 kWanderSearchExtent{2.0f, 4.0f, 2.0f};
 // Below this speed a zombie is standing, and keeps the way it faces.
 constexpr float kStandingSpeed = 0.1f;
+// Turned this near its way, a zombie faces it (no turn too small to see).
+constexpr float kFacedDegrees = 0.05f;
 // Without a camera rig, the player's eyes are this share up his capsule.
 constexpr float kPlayerEyeShare = 0.9f;
-// A zombie after the player knows where he is; farther than this from him
-// it looks this many times less often (its look only matters for the last
-// sighting and for attacking, both close by).
-constexpr float kCloseLookDistance = 8.0f;
-constexpr float kFarLookFactor = 5.0f;
+// A zombie after the player knows where he is: its look only matters for
+// its blows, so it looks only once it is within this much of its reach
+// (at one look every senseInterval, in time for the first blow).
+constexpr float kLookBeyondReach = 1.0f;
 // Slower than this share of its run speed for this long, near its target,
 // a zombie is held back by the crowd; it then waits a while.
 constexpr float kHeldBackSpeedShare = 0.25f;
@@ -198,8 +199,8 @@ void ZombieHunt::sense(ZombieBrain& brain, double now) {
   nextLook_ = now + senseInterval;
   if (Transform* target = brain.target.get(); target && target->sceneObject().activeInHierarchy()) {
     if (brain.huntPlayer && targetIsPlayer(brain, *target) &&
-        groundDistance(transform().position(), target->position()) > kCloseLookDistance)
-      nextLook_ = now + senseInterval * kFarLookFactor;
+        groundDistance(transform().position(), target->position()) > attackRange + kLookBeyondReach)
+      return;
     seesTarget_ = senses->sees(*target, sightPoint(brain, *target));
     return;
   }
@@ -327,9 +328,9 @@ void ZombieHunt::face(const Vec3& direction, float dt) {
   if (std::hypot(direction.x, direction.z) < kStandingSpeed * 0.5f) return;
   const float current = yawOf(transform().forward());
   const float delta = math::deltaAngle(current, yawOf(direction));
-  if (delta == 0) return;
+  if (std::fabs(delta) < kFacedDegrees) return;
   const float turn = std::max(turnSpeed, 0.0f) * dt;
-  transform().setRotation(math::euler(0, current + std::clamp(delta, -turn, turn), 0));
+  transform().setRotation(math::angleAxis(current + std::clamp(delta, -turn, turn), math::kUp));
 }
 
 void ZombieHunt::takeNewTarget(ZombieBrain& brain, double now) {

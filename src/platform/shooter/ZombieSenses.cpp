@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/shooter/NoiseEvents.h"
 #include "platform/shooter/ZombieBrain.h"
 
@@ -20,6 +21,7 @@ constexpr float kRayOvershoot = 0.1f;
 
 void ZombieSenses::onEnable() {
   brain_ = Ref<ZombieBrain>(sceneObject().getComponent<ZombieBrain>());
+  body_ = Ref<Rigidbody>(sceneObject().getComponent<Rigidbody>());
   lastNoise_ = NoiseEvents::of(world()).latestSerial();
 }
 
@@ -60,7 +62,20 @@ bool ZombieSenses::clearRay(const Transform& target, const Vec3& point, bool zom
   if (distance < 1e-4f) return true;
   const std::uint32_t mask = b ? b->searchMask : kDefaultQueryMask;
   const Transform& self = transform();
-  for (const PhysicsHit& hit : Physics::raycastAll(world(), from, to / distance, distance + kRayOvershoot, mask)) {
+  const Vec3 direction = to / distance;
+  // The nearest hit decides, the ray passing over the zombie's own body
+  // and, for its view, over the horde's layer (the zombie's own), however
+  // many zombies stand in between. Only a hit on a part of itself off its
+  // body, or on a zombie off that layer, needs the full test below.
+  const std::uint32_t nearestMask = zombiesBlock ? mask : mask & ~layerBit(sceneObject().layer());
+  const std::optional<PhysicsHit> nearest = Physics::raycast(world(), from, direction, distance + kRayOvershoot,
+                                                             nearestMask, QueryTriggers::Ignore, body_.get());
+  if (!nearest || !nearest->transform || nearest->transform->isChildOf(target) || nearest->distance > distance)
+    return true;
+  if (!nearest->transform->isChildOf(self) &&
+      (zombiesBlock || !nearest->transform->sceneObject().getComponentInParent<ZombieBrain>()))
+    return false;
+  for (const PhysicsHit& hit : Physics::raycastAll(world(), from, direction, distance + kRayOvershoot, mask)) {
     if (!hit.transform || hit.transform->isChildOf(self)) continue;
     if (hit.transform->isChildOf(target)) return true;
     // The hits come nearest first; what lies beyond the point is no wall.

@@ -2,8 +2,10 @@
 // What a zombie sees and hears. Sight: a point within the view cone and the
 // sight range that a ray from the zombie's eyes, cast against the brain's
 // search mask, reaches with nothing but the target (or fellow zombies, who
-// do not block the view of a horde) in between. Hearing: a reported noise
-// whose radius reaches the zombie, each noise heard once.
+// do not block the view of a horde) in between. Fellow zombies stand on the
+// zombie's own layer and its parts ride its own body, so one nearest-hit
+// ray that passes over both answers, however dense the horde. Hearing: a
+// reported noise whose radius reaches the zombie, each noise heard once.
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +15,7 @@
 
 namespace rw {
 
+class Rigidbody;
 class Transform;
 class ZombieBrain;
 
@@ -43,6 +46,7 @@ class ZombieSenses final : public Component {
   ZombieBrain* brain() const;
   bool clearRay(const Transform& target, const Vec3& point, bool zombiesBlock) const;
   mutable Ref<ZombieBrain> brain_;
+  Ref<Rigidbody> body_;  // the body its parts ride on, which its rays pass over
   std::uint64_t lastNoise_ = 0;
 };
 

@@ -209,3 +209,70 @@ TEST(Frame, AParentWakesWithItsChildrenAlreadyActive) {
 
 }  // namespace
 }  // namespace rw
+
+namespace rw {
+namespace {
+
+// Starts in registration order, whatever the order they were switched on
+// in; a component switched off before its Start waits until it is back on.
+TEST(Frame, StartsKeepTheOrderOfMakingWhenSwitchedOnLater) {
+  std::vector<std::string> log;  // outlives the world, which reports into it
+  World world;
+  auto journal = [&](const char* name) -> Journal& {
+    auto& j = world.createObject(name).addComponent<Journal>();
+    j.out = &log;
+    j.tag = name;
+    return j;
+  };
+  Journal& a = journal("a");
+  Journal& b = journal("b");
+  Journal& c = journal("c");
+  b.sceneObject().setActive(false);
+  c.setEnabled(false);
+  world.step(0.016);
+  c.setEnabled(true);
+  b.sceneObject().setActive(true);
+  a.setEnabled(false);
+  log.clear();
+  world.step(0.016);
+  // b before c, as they were made; a has started already and is off.
+  EXPECT_EQ(log, (std::vector<std::string>{"b:start", "c:start", "b:fixed", "c:fixed", "b:update", "c:update",
+                                         "b:late", "c:late"}));
+}
+
+struct Base : Component {};
+struct Derived : Base {};
+struct Other : Component {};
+
+// A lookup by type finds the first object in creation order that is active
+// (or any, when asked), through subclasses, and nothing once it is gone.
+TEST(Frame, FindFirstFollowsCreationOrderActivityAndDestruction) {
+  World world;
+  EXPECT_EQ(world.findFirst<Base>(), nullptr);  // no such class seen yet
+  SceneObject& hidden = world.createObject("hidden");
+  Derived& first = hidden.addComponent<Derived>();
+  hidden.setActive(false);
+  SceneObject& shown = world.createObject("shown");
+  shown.addComponent<Other>();
+  Base& second = shown.addComponent<Base>();
+  EXPECT_EQ(world.findFirst<Base>(), &second);
+  EXPECT_EQ(world.findFirst<Base>(true), &first);
+  EXPECT_EQ(world.findFirst<Derived>(), nullptr);
+  hidden.setActive(true);
+  EXPECT_EQ(world.findFirst<Base>(), &first);
+  EXPECT_EQ(world.findFirst<Derived>(), &first);
+  world.destroy(hidden);
+  EXPECT_EQ(world.findFirst<Base>(), &second);
+  EXPECT_EQ(world.findFirst<Derived>(), nullptr);
+  world.step(0.016);
+  // A class that had no live component when first looked for is checked
+  // again once one lives.
+  EXPECT_EQ(world.findFirst<Derived>(), nullptr);
+  Derived& third = world.createObject("late").addComponent<Derived>();
+  EXPECT_EQ(world.findFirst<Derived>(), &third);
+  world.destroy(shown.getComponent<Base>()->sceneObject());
+  EXPECT_EQ(world.findFirst<Base>(), &third);
+}
+
+}  // namespace
+}  // namespace rw

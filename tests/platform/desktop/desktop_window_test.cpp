@@ -15,7 +15,9 @@
 #include "platform/desktop/SdlInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/desktop/PngWriter.h"
+#include "platform/render/PoseBlend.h"
 #include "platform/render/Renderers.h"
+#include "platform/ui/DisplaySettings.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -310,6 +312,7 @@ TEST_F(DesktopWindowTest, TheCursorLockTurnsMouseMotionIntoLookAxesUntilEscape) 
   session_->frame(1.0 / 60.0);
   EXPECT_FLOAT_EQ(touch.getAxis("Mouse X"), 2.0f);
   EXPECT_FLOAT_EQ(touch.getAxis("Mouse Y"), 1.0f);
+  EXPECT_EQ(session_->hint(), "Esc pauses the game and frees the mouse") << "taking the mouse says how to get it back";
 
   SDL_Event escape{};
   escape.type = SDL_KEYDOWN;
@@ -321,6 +324,7 @@ TEST_F(DesktopWindowTest, TheCursorLockTurnsMouseMotionIntoLookAxesUntilEscape) 
   EXPECT_FALSE(touch.cursorLocked());
   session_->frame(1.0 / 60.0);
   EXPECT_FALSE(session_->input().relativeMode());
+  EXPECT_EQ(session_->hint(), "");
 }
 
 TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheLoopAndQuitEndsItToo) {
@@ -329,6 +333,151 @@ TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheLoopAndQuitEndsItToo) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(session_->frame(1.0 / 60.0));
+}
+
+// Fullscreen asks a window manager to fill the screen; under a bare X server
+// (xvfb-run) there is none, and a window made at its windowed size stayed a
+// corner of the screen with the picture in it.
+TEST(DesktopFullscreen, TheFrameIsTheScreensSizeAndDrawnToItsCorners) {
+  World world;
+  SceneObject& eyes = world.createObject("MainCamera");
+  eyes.setTag("MainCamera");
+  eyes.addComponent<Camera>().background = {0.9f, 0.5f, 0.1f, 1};
+  DesktopOptions options;
+  options.sound = false;
+  options.vsync = false;
+  options.fullscreen = true;
+  options.width = 640;  // what a window would have been: smaller than any screen
+  options.height = 360;
+  std::string error;
+  std::unique_ptr<DesktopSession> session = DesktopSession::open(world, options, error);
+  if (!session) GTEST_SKIP() << "no display to open a window on: " << error;
+  SDL_Rect screen{};
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0) << SDL_GetError();
+  for (int i = 0; i < 3; ++i) session->frame(1.0 / 60.0);
+  RgbaImage image;
+  session->captureNextFrame(&image);
+  session->frame(1.0 / 60.0);
+  EXPECT_EQ(session->window().width(), screen.w);
+  EXPECT_EQ(session->window().height(), screen.h);
+  ASSERT_EQ(image.width, screen.w * session->window().drawableWidth() / session->window().width());
+  ASSERT_EQ(image.height, screen.h * session->window().drawableHeight() / session->window().height());
+  const std::uint8_t* corner[] = {
+      image.pixels.data(),
+      image.pixels.data() + (std::size_t(image.width) - 1) * 4,
+      image.pixels.data() + (std::size_t(image.height) - 1) * std::size_t(image.width) * 4,
+      image.pixels.data() + image.pixels.size() - 4,
+  };
+  for (const std::uint8_t* p : corner) EXPECT_GT(int(p[0]), 100) << "a corner of the screen was left undrawn";
+}
+
+// The game advances by the same step whatever the display does, so a run
+// plays alike on any screen and headless; the picture falls between steps.
+TEST_F(DesktopWindowTest, TheSimulationRunsOnAFixedStepWhateverTheFrameTime) {
+  constexpr double step = 1.0 / 60.0;
+  const struct {
+    double realSeconds;
+    double speed;
+    int steps;
+    float blend;
+  } cases[] = {
+      {step, 1, 1, 0},          // one display frame, one step
+      {step / 2, 1, 0, 0.5f},   // a fast display: a picture half way...
+      {step / 2, 1, 1, 0},      // ...and the step it owed
+      {3 * step, 1, 3, 0},      // a slow one catches up
+      {1.0, 1, DesktopSession::kMostStepsPerPicture, 0},  // a stall is not caught up
+      {step, 0, 0, 0},          // held
+      {step, 0.25, 0, 0.25f},   // a quarter speed
+      {step, 8, 8 > DesktopSession::kMostStepsPerPicture ? DesktopSession::kMostStepsPerPicture : 8, 0},
+  };
+  for (const auto& c : cases) {
+    session_->setSpeed(c.speed);
+    const std::int64_t before = world_.time().frameCount();
+    session_->frame(c.realSeconds);
+    EXPECT_EQ(world_.time().frameCount() - before, c.steps) << c.realSeconds << " s at " << c.speed;
+    EXPECT_NEAR(PoseBlend::of(world_).blend(), c.blend, 1e-4f) << c.realSeconds << " s at " << c.speed;
+  }
+}
+
+TEST_F(DesktopWindowTest, TheWindowFollowsTheDisplaySettings) {
+  DisplaySettings& display = DisplaySettings::of(world_);
+  EXPECT_FALSE(display.fullscreen);
+  display.windowWidth = 800;
+  display.windowHeight = 450;
+  session_->frame(1.0 / 60.0);
+  session_->frame(1.0 / 60.0);
+  EXPECT_EQ(session_->window().width(), 800);
+  EXPECT_EQ(session_->window().height(), 450);
+  SDL_Rect screen{};
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
+  display.fullscreen = true;
+  session_->frame(1.0 / 60.0);
+  session_->frame(1.0 / 60.0);
+  EXPECT_TRUE(session_->window().fullscreen());
+  EXPECT_EQ(session_->window().width(), screen.w);
+  display.fullscreen = false;
+  session_->frame(1.0 / 60.0);
+  session_->frame(1.0 / 60.0);
+  EXPECT_FALSE(session_->window().fullscreen());
+  EXPECT_EQ(session_->window().width(), 800);
+}
+
+// Watching a replay: the keys drive the playback, never the game.
+TEST(DesktopReplayControls, SpacePausesPlusAndMinusSetTheSpeedAndFFliesAFreeCamera) {
+  World world;
+  SceneObject& eyes = world.createObject("MainCamera");
+  eyes.setTag("MainCamera");
+  eyes.transform().setPosition({1, 2, 3});
+  eyes.addComponent<Camera>();
+  DesktopOptions options;
+  options.sound = false;
+  options.vsync = false;
+  options.replayControls = true;
+  std::string error;
+  std::unique_ptr<DesktopSession> session = DesktopSession::open(world, options, error);
+  if (!session) session = DesktopSession::open(world, options, error, {.allowOffscreen = true});
+  if (!session) GTEST_SKIP() << "no display to open a window on: " << error;
+  ASSERT_TRUE(session->replayViewer());
+  const auto press = [&](SDL_Keycode key, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = code;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+    session->frame(1.0 / 60.0);
+  };
+  const struct {
+    SDL_Keycode key;
+    SDL_Scancode code;
+    double speed;
+  } steps[] = {
+      {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 2},  {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 4},
+      {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 8},  {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 8},  // 8x at most
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 0},    {SDLK_SPACE, SDL_SCANCODE_SPACE, 8},
+      {SDLK_MINUS, SDL_SCANCODE_MINUS, 4},    {SDLK_MINUS, SDL_SCANCODE_MINUS, 2},
+      {SDLK_MINUS, SDL_SCANCODE_MINUS, 1},    {SDLK_MINUS, SDL_SCANCODE_MINUS, 0.5},
+      {SDLK_MINUS, SDL_SCANCODE_MINUS, 0.25}, {SDLK_MINUS, SDL_SCANCODE_MINUS, 0.25},  // a quarter at least
+  };
+  for (const auto& s : steps) {
+    press(s.key, s.code);
+    EXPECT_EQ(session->speed(), s.speed);
+  }
+  EXPECT_NE(session->hint().find("Replay 0.25x"), std::string::npos) << session->hint();
+  const std::int64_t frames = world.time().frameCount();
+  press(SDLK_SPACE, SDL_SCANCODE_SPACE);
+  for (int i = 0; i < 5; ++i) session->frame(1.0 / 60.0);
+  EXPECT_EQ(world.time().frameCount(), frames) << "paused, the run holds still";
+  EXPECT_FALSE(TouchInput::of(world).getKey("Space")) << "the watcher's keys are not the game's";
+
+  const std::size_t objects = world.objectCount();
+  press(SDLK_f, SDL_SCANCODE_F);
+  ASSERT_TRUE(PoseBlend::of(world).freeCamera());
+  EXPECT_EQ(PoseBlend::of(world).freeCamera()->position, Vec3(1, 2, 3)) << "it sets off from the game's camera";
+  EXPECT_EQ(world.objectCount(), objects);
+  press(SDLK_f, SDL_SCANCODE_F);
+  EXPECT_FALSE(PoseBlend::of(world).freeCamera());
 }
 
 // Sets an environment variable for one scope.

@@ -165,5 +165,28 @@ TEST(NavMeshBuilderTest, ReportsWhatItBuilt) {
   EXPECT_GT(single->stats().buildMilliseconds, 0.0);
 }
 
+// Tiles built side by side on several threads make the very mesh one
+// thread makes: the same polygons, the same paths, the same random points.
+TEST(NavMeshBuilderTest, ATiledBuildOnManyThreadsMakesTheMeshOneThreadMakes) {
+  NavMeshSettings oneThread;
+  oneThread.tileSize = 16;
+  oneThread.buildThreads = 1;
+  NavMeshSettings manyThreads = oneThread;
+  manyThreads.buildThreads = 4;
+  const auto alone = build(navtest::twoRooms(true), oneThread);
+  const auto together = build(navtest::twoRooms(true), manyThreads);
+  ASSERT_TRUE(alone && together);
+  ASSERT_GT(alone->stats().tiles, 4);
+  EXPECT_EQ(alone->stats().tiles, together->stats().tiles);
+  EXPECT_EQ(alone->stats().polygons, together->stats().polygons);
+  EXPECT_EQ(alone->stats().vertices, together->stats().vertices);
+  const NavPath a = alone->findPath({2, 0, 2}, {18, 0, 8});
+  const NavPath b = together->findPath({2, 0, 2}, {18, 0, 8});
+  ASSERT_TRUE(a.complete);
+  EXPECT_EQ(a.corners, b.corners);
+  SeededSource first{5}, second{5};
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(alone->randomPoint(std::ref(first)), together->randomPoint(std::ref(second)));
+}
+
 }  // namespace
 }  // namespace rw

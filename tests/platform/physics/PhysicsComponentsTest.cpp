@@ -157,6 +157,33 @@ TEST(PhysicsComponents, ChildCollidersFollowTheirBodyAndLeaveItWhenTakenOut) {
   EXPECT_EQ(handCollider.attachedRigidbody(), &crate);
 }
 
+// A collider is pushed again only when something above it moved: a parent
+// that carries it, or the scale of the body it sits on.
+TEST(PhysicsComponents, MovesOfParentsAndBodyScalesReachColliders) {
+  World world;
+  SceneObject& cart = world.createObject("Cart");
+  SceneObject& crate = box(world, "Crate", {0, 0, 5}, Vec3(1));
+  crate.transform().setParent(&cart.transform());
+  SceneObject& zombie = world.createObject("Zombie");
+  zombie.transform().setPosition({20, 0, 0});
+  zombie.addComponent<Rigidbody>().setKinematic(true);
+  SceneObject& head = world.createObject("Head", &zombie.transform());
+  head.transform().setLocalPosition({0, 1, 0});
+  head.addComponent<SphereCollider>().setRadius(0.1f);
+  frames(world, 2);
+
+  cart.transform().setPosition({10, 0, 0});
+  zombie.transform().setLocalScale(Vec3(2));  // the head now at 2 up, 0.2 round
+  Physics::syncTransforms(world);
+  EXPECT_FALSE(Physics::raycast(world, {0, 5, 5}, {0, -1, 0}));
+  const auto onCrate = Physics::raycast(world, {10, 5, 5}, {0, -1, 0});
+  ASSERT_TRUE(onCrate);
+  EXPECT_NEAR(onCrate->distance, 4.5f, 1e-4f);
+  const auto onHead = Physics::raycast(world, {20, 5, 0}, {0, -1, 0});
+  ASSERT_TRUE(onHead);
+  EXPECT_NEAR(onHead->distance, 2.8f, 1e-4f);
+}
+
 TEST(PhysicsComponents, LayerOfTheObjectAndScaleOfTheTransformCount) {
   World world;
   SceneObject& wall = box(world, "Wall", {0, 0, 10}, Vec3(1));
@@ -218,6 +245,26 @@ TEST(PhysicsComponents, KinematicTransformMovesPushAndTrigger) {
   EXPECT_NE(std::find(seen.begin(), seen.end(), "Zombie enter Zone"), seen.end());
   EXPECT_NE(std::find(seen.begin(), seen.end(), "Zone enter Zombie"), seen.end());
   EXPECT_NE(std::find(seen.begin(), seen.end(), "Zone exit Crate"), seen.end());
+}
+
+// A crate that has come to rest (and sleeps) is still met and shoved by a
+// kinematic body walking into it.
+TEST(PhysicsComponents, AKinematicBodyShovesACrateThatFellAsleep) {
+  World world;
+  box(world, "Ground", {0, -0.5f, 0}, Vec3(20, 1, 20));
+  SceneObject& crate = box(world, "Crate", {1.5f, 0.3f, 0}, Vec3(0.6f));
+  auto& body = crate.addComponent<Rigidbody>();
+  SceneObject& zombie = world.createObject("Zombie");
+  zombie.transform().setPosition({-2, 0.9f, 0});
+  zombie.addComponent<CapsuleCollider>().setRadius(0.4f);
+  zombie.addComponent<Rigidbody>().setKinematic(true);
+  frames(world, 250);  // five seconds at rest
+  ASSERT_TRUE(body.isSleeping());
+  for (int i = 1; i <= 60; ++i) {
+    zombie.transform().setPosition({-2 + 0.1f * static_cast<float>(i), 0.9f, 0});
+    frames(world, 1);
+  }
+  EXPECT_GT(crate.transform().position().x, 3.0f);
 }
 
 TEST(PhysicsComponents, CollisionSeenFromEachSide) {

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SightCase{"FacingAway", {0, 0, 10}, 0, false, false, false},
                       SightCase{"BeyondItsRange", {0, 0, 31}, 180, false, false, false},
                       SightCase{"BehindAWall", {0, 0, 10}, 180, true, false, false},
-                      SightCase{"ThroughAFellowZombie", {0, 0, 10}, 180, false, true, true}),
+                      SightCase{"ThroughAFellowZombie", {0, 0, 10}, 180, false, true, true},
+                      SightCase{"ThroughAFellowZombieAndAWall", {0, 0, 10}, 180, true, true, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SightTest, OwnBodyNeverBlocksItsView) {

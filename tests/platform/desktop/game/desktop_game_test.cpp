@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/GameSession.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/GlRenderer.h"
@@ -14,6 +15,7 @@
 #include "platform/desktop/SdlInput.h"
 #include "platform/input/TouchInput.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/ProgressStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 
@@ -70,6 +72,20 @@ class DesktopGameTest : public ::testing::Test {
     }
   }
 
+  void windowEvent(SDL_WindowEventID what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.windowID = SDL_GetWindowID(session_->window().sdl());
+    SDL_PushEvent(&e);
+  }
+  void playLevelOne() {
+    game_->store().setString("Mode", "MissionMode");
+    game_->store().setInt("level", 1);
+    game_->world().scenes().loadNow("GameScene");
+    frames(30);
+  }
+
   std::string storePath_;
   std::unique_ptr<GameSession> game_;
   std::unique_ptr<DesktopSession> session_;
@@ -105,6 +121,35 @@ TEST_F(DesktopGameTest, TheLevelsPauseButtonAnswersTheMouse) {
   frames(2);
   EXPECT_EQ(clicks, 1);
   shot("/tmp/rotwave-paused.png");
+}
+
+// Alt-tab or minimise in the middle of a fight: the game must not play on
+// unseen and unheard, and must not hold the mouse the player wants back.
+TEST_F(DesktopGameTest, GoingToTheBackgroundPausesTheLevelMutesAndFreesTheMouseUntilThePlayerResumes) {
+  for (const SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    SCOPED_TRACE(away == SDL_WINDOWEVENT_FOCUS_LOST ? "focus lost" : "minimised");
+    playLevelOne();
+    World& world = game_->world();
+    ASSERT_GT(world.time().timeScale(), 0);
+    SceneObject* pausePanel = world.find("PausePanel", true);
+    ASSERT_TRUE(pausePanel);
+    ASSERT_FALSE(pausePanel->activeInHierarchy());
+
+    windowEvent(away);
+    frames(1);
+    EXPECT_EQ(world.time().timeScale(), 0);
+    EXPECT_TRUE(pausePanel->activeInHierarchy());
+    EXPECT_TRUE(session_->away());
+    EXPECT_TRUE(AudioSystem::of(world).muted());
+    EXPECT_FALSE(session_->input().relativeMode());
+
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    frames(10);
+    EXPECT_FALSE(session_->away());
+    EXPECT_FALSE(AudioSystem::of(world).muted());
+    EXPECT_EQ(world.time().timeScale(), 0) << "coming back leaves the game paused";
+    EXPECT_TRUE(pausePanel->activeInHierarchy());
+  }
 }
 
 TEST_F(DesktopGameTest, HoldingWWalksThePlayerAndTheLockedMouseTurnsTheView) {

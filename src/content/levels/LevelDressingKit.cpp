@@ -119,12 +119,19 @@ SceneObject& DressingKit::place(art::Prop prop, Vec3 at, float yaw, Color tint, 
   return o;
 }
 
+SceneObject& DressingKit::placeFlat(art::Prop prop, Vec3 at, float yaw, Color tint) {
+  SceneObject& o = place(prop, at, yaw, tint);
+  o.getComponent<MeshRenderer>()->castShadows = false;
+  return o;
+}
+
 SceneObject& DressingKit::slab(const std::string& name, Vec3 centre, Vec3 size, const Material& m) {
   SceneObject& o = world.createObject(name, decor);
   o.transform().setPosition(centre);
   auto& r = o.addComponent<MeshRenderer>();
   r.size = size;
   r.setMaterial(m);
+  r.castShadows = false;
   return o;
 }
 

@@ -78,7 +78,11 @@ class DressingKit {
 
   // A prop at `at` turned by `yaw` degrees, only seen or solid.
   SceneObject& place(art::Prop prop, Vec3 at, float yaw, Color tint = Color::white(), bool isSolid = false);
-  // A plain box (pavements, kerbs): only seen.
+  // The same for what lies flat on the ground or a wall (pipes, shutters,
+  // rubble, rails): its shadow would not be missed, and each kind of caster
+  // costs every shadow map a draw.
+  SceneObject& placeFlat(art::Prop prop, Vec3 at, float yaw, Color tint = Color::white());
+  // A plain box (pavements, kerbs): only seen, casting no shadow.
   SceneObject& slab(const std::string& name, Vec3 centre, Vec3 size, const Material& material);
 
   // Whether a prop of `footprint` (its x and z extent) at `at` turned by

@@ -98,7 +98,7 @@ void buildTrusses(DressingKit& kit) {
 void buildWallRails(DressingKit& kit) {
   for (const WallSide& side : wallSides())
     for (int i = 0; i < 10; ++i)
-      kit.place(Prop::Railing, side.middle - side.inward * 0.5f + side.along * (-27.0f + 6.0f * float(i)) + Vec3(0, kWallHeight, 0),
+      kit.placeFlat(Prop::Railing, side.middle - side.inward * 0.5f + side.along * (-27.0f + 6.0f * float(i)) + Vec3(0, kWallHeight, 0),
                 side.yaw);
 }
 

@@ -65,9 +65,9 @@ void faceWall(DressingKit& kit, const WallSide& side) {
     const Vec3 foot = side.middle + side.along * middle;
     const float height = prop == Prop::Shutter ? 0.0f : (prop == Prop::PipeRun ? 2.2f : 2.3f);
     if (!nearSignSpot(side, middle) && kit.clearOfPlay(foot + side.inward * 0.5f, {length, 0.4f}, side.yaw)) {
-      SceneObject& o = kit.place(prop, foot + Vec3(0, height, 0), side.yaw, prop == Prop::Shutter ? kit.look.paint : Color::white());
+      SceneObject& o = kit.placeFlat(prop, foot + Vec3(0, height, 0), side.yaw, prop == Prop::Shutter ? kit.look.paint : Color::white());
       if (prop == Prop::FanHousing) {
-        SceneObject& blades = kit.place(Prop::FanBlades, o.transform().position() + side.inward * 0.05f, side.yaw);
+        SceneObject& blades = kit.placeFlat(Prop::FanBlades, o.transform().position() + side.inward * 0.05f, side.yaw);
         blades.addComponent<Twist>().twist = kit.dice.range(90, 240);
       }
     }
@@ -93,7 +93,7 @@ void scatterRubble(DressingKit& kit) {
   for (int i = 0; i < 5; ++i) {
     const WallSide& side = wallSides()[std::size_t(kit.dice.below(4))];
     const Vec3 at = side.middle + side.along * kit.dice.range(-26, 26) + side.inward * kit.dice.range(0.6f, 2.0f);
-    if (kit.clearOfPlay(at, {1.6f, 1.6f}, 0)) kit.place(Prop::Debris, at, kit.dice.range(0, 360));
+    if (kit.clearOfPlay(at, {1.6f, 1.6f}, 0)) kit.placeFlat(Prop::Debris, at, kit.dice.range(0, 360));
   }
 }
 

@@ -1,7 +1,9 @@
 // The game's start, as a player meets it: the session opens (the art and
 // the sounds begin on threads of their own), the splash's first frame runs,
 // and the splash keeps running frames until both libraries are ready.
-// Counters: first_frame_ms from the session's opening to the end of the
+// Counters: open_ms the session's opening (store, settings, threads
+// started), scene_ms until the splash is loaded, first_frame_ms from the
+// session's opening to the end of the
 // splash's first frame (what must not wait for the art or the sounds);
 // ready_ms until the art and the sounds are both made; frames_meanwhile, the
 // splash's frames run while they were being made.
@@ -36,7 +38,9 @@ void StartTheGame(benchmark::State& state) {
     options.storePath = store;
     options.offline = true;
     rw::GameSession game(options);
+    state.counters["open_ms"] = since(t0);
     game.loadStartScene("");
+    state.counters["scene_ms"] = since(t0);
     game.world().step(1.0 / 60.0);
     state.counters["first_frame_ms"] = since(t0);
     // The splash runs on while the art and the sounds are made.

@@ -10,7 +10,9 @@
 // count, a software driver's vertex work on this thread does); prepare_ms
 // the part of it before any GL call (gathering, culling, batching, instance
 // data); submit_ms the renderer's CPU time less the time inside the mesh
-// draw calls, which with a software driver is the driver shading vertices
+// draw calls and the switches of render target with their clears, which
+// with a software driver is the driver shading vertices and finishing the
+// shadow maps
 // (a GPU's work, next to nothing on a GPU): the renderer's own submission,
 // what the speed goals count; renderer_wall_ms the wall time present took (with a software
 // driver, mostly the driver shading pixels on its own threads); draws the

@@ -2,6 +2,7 @@
 // skip, a pillar, a broken wall or a rack of shelves, each filling its
 // piece's box exactly, so the collider and the navmesh stay as they were.
 #include <string>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -48,6 +49,15 @@ void dressCover(DressingKit& kit, SceneObject& level) {
     r->setMaterial(kit.material(art::propSurface(prop)));
     if (art::propSurface(prop) == art::Surface::PaintedMetal) r->tint = kit.look.paint;
   }
+  // The roofs in the near corners and the loading docks by the near wall
+  // stay the blocks they are (their ladders and climbs are fitted to them),
+  // poured in the place's concrete, weathered by its palette.
+  const Material roofs = kit.projected(art::Surface::Concrete, {0.62f, 0.6f, 0.57f, 1}, 3);
+  const Material docks = kit.projected(art::Surface::Concrete, {0.72f, 0.7f, 0.64f, 1}, 2.5f);
+  for (int i = 1; i <= 2; ++i)
+    for (const auto& [name, material] : {std::pair{"Roof", &roofs}, std::pair{"Dock", &docks}})
+      if (Transform* block = cover->find(name + std::to_string(i)))
+        if (auto* r = block->sceneObject().getComponent<MeshRenderer>()) r->setMaterial(*material);
 }
 
 }  // namespace rw::content

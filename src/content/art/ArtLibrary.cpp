@@ -1,5 +1,7 @@
 #include "content/art/ArtLibrary.h"
 
+#include <string>
+
 #include "platform/core/Parallel.h"
 
 namespace rw::content::art {
@@ -45,5 +47,25 @@ void ArtLibrary::prepareInBackground() { processLibrary().begin(); }
 
 MeshHandle barrelMesh() { return ArtLibrary::get().mesh(Prop::Barrel); }
 MeshHandle crateMesh() { return ArtLibrary::get().mesh(Prop::Crate); }
+
+Material surfaceMaterial(const ArtLibrary& library, Surface s, Color color) {
+  const SurfaceTexture& t = library.surface(s);
+  Material m = makeMaterial(std::string(surfaceName(s)), color);
+  m->mainTexture = t.albedo;
+  m->normalMap = t.normal;
+  m->textureScale = t.metres;
+  const bool metal = s == Surface::PaintedMetal || s == Surface::Corrugated || s == Surface::RustedMetal;
+  m->roughness = s == Surface::PaintedMetal ? 0.55f : (metal ? 0.7f : 0.9f);
+  m->metallic = metal ? 0.35f : 0.0f;
+  return m;
+}
+
+Material barrelMaterial(Color paint) {
+  Material m = surfaceMaterial(ArtLibrary::get(), Surface::PaintedMetal, paint);
+  m->name = "FuelBarrel";
+  return m;
+}
+
+Material crateMaterial() { return surfaceMaterial(ArtLibrary::get(), Surface::Wood); }
 
 }  // namespace rw::content::art

@@ -11,6 +11,7 @@
 
 #include "content/art/PropMeshes.h"
 #include "content/art/SurfaceTextures.h"
+#include "platform/render/Material.h"
 
 namespace rw::content::art {
 
@@ -43,5 +44,14 @@ class ArtLibrary {
 // drum 0.6 across and 1 high, the crate a 1 m cube.
 MeshHandle barrelMesh();
 MeshHandle crateMesh();
+
+// A material of one of the library's surfaces, for its prop meshes (mapped
+// by their own coordinates, in metres), coloured `color`: its texture, normal
+// detail, roughness and metal.
+Material surfaceMaterial(const ArtLibrary& library, Surface surface, Color color = Color::white());
+// The same from the process's library: the drum's painted metal and the
+// crate's wood.
+Material barrelMaterial(Color paint);
+Material crateMaterial();
 
 }  // namespace rw::content::art

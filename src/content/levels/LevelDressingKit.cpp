@@ -60,16 +60,7 @@ void DressingKit::finish() {
 
 const Material& DressingKit::material(art::Surface s) {
   Material& m = materials_[std::size_t(s)];
-  if (!m) {
-    const art::SurfaceTexture& t = art.surface(s);
-    m = makeMaterial(std::string(art::surfaceName(s)), look.tint);
-    m->mainTexture = t.albedo;
-    m->normalMap = t.normal;
-    m->textureScale = t.metres;
-    const bool metal = s == art::Surface::PaintedMetal || s == art::Surface::Corrugated || s == art::Surface::RustedMetal;
-    m->roughness = s == art::Surface::PaintedMetal ? 0.55f : (metal ? 0.7f : 0.9f);
-    m->metallic = metal ? 0.35f : 0.0f;
-  }
+  if (!m) m = art::surfaceMaterial(art, s, look.tint);
   return m;
 }
 

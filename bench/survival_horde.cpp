@@ -2,7 +2,7 @@
 //
 // The game side: 50 to 2,000 template zombies (hit zones, hit points,
 // attack, senses and the hunt) after a player who walks a loop through the
-// arena, in a headless World stepped at a fixed 60 Hz with the game's fixed
+// arena looking ahead through his camera, in a headless World stepped at a fixed 60 Hz with the game's fixed
 // physics step; each frame's whole simulation (physics, crowd, brains,
 // attacks, everything World::step runs) is timed.
 //
@@ -29,6 +29,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/combat/ZombieTemplate.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/navigation/DetourNavigation.h"
@@ -37,6 +38,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/shooter/HordeRoster.h"
 #include "platform/shooter/NavAgent.h"
 #include "platform/shooter/PlayerBody.h"
@@ -147,6 +149,12 @@ struct GameArena {
     auto& body = player->addComponent<PlayerBody>();
     body.hitPoints = body.maxHitPoints = 1e12f;  // the horde never ends the run
     player->addComponent<PlayerMover>().capsule = Ref<CapsuleCollider>(capsule);
+    // The player's eyes, as a level gives him: the camera the picture (and
+    // so the animation's detail) is taken from.
+    SceneObject& eyes = world.createObject("PlayerCamera", &player->transform());
+    eyes.setTag("MainCamera");
+    eyes.transform().setLocalPosition({0, 1.6f, 0});
+    eyes.addComponent<Camera>();
     world.createObject("Roster").addComponent<HordeRoster>();
 
     // Zombies all over the arena, after the player from the start.
@@ -159,8 +167,13 @@ struct GameArena {
     }
   }
 
+  // The player walks his loop looking where he goes.
   void frame() {
-    player->transform().setPosition(playerAt(world.time().time()));
+    const double now = world.time().time();
+    const Vec3 at = playerAt(now);
+    player->transform().setPosition(at);
+    const Vec3 ahead = playerAt(now + kFrame) - at;
+    if (glm::length(ahead) > 1e-6f) player->transform().setRotation(math::lookRotation(ahead, math::kUp));
     world.step(kFrame);
   }
 };
@@ -262,10 +275,14 @@ void BM_SurvivalHorde(benchmark::State& state) {
   FrameTimes gameMs, rawMs;
   gameMs.ms.reserve(kMeasuredFrames);
   rawMs.ms.reserve(kMeasuredFrames);
+  double played = 0;
   for (auto _ : state) {
     state.SetIterationTime(gameMs.time([&] { game.frame(); }));
     rawMs.time([&] { raw.frame(); });
+    played += static_cast<double>(AnimationSystem::of(game.world).playedLastFrame());
   }
+  // Zombies whose pose was worked out afresh, per frame.
+  state.counters["animated"] = played / static_cast<double>(gameMs.ms.size());
   state.counters["mean_ms"] = gameMs.mean();
   state.counters["p95_ms"] = gameMs.percentile(95);
   state.counters["max_ms"] = gameMs.ms.back();

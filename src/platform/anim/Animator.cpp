@@ -11,11 +11,6 @@
 
 namespace rw {
 
-void Animator::setTrigger(std::string_view name) {
-  const std::string key(name);
-  ++triggerCounts_[key];
-  triggerTimes_[key] = world().time().time();
-}
 
 double Animator::triggerTime(std::string_view name) const {
   auto it = triggerTimes_.find(name);
@@ -32,10 +27,29 @@ bool Animator::getBool(std::string_view name) const {
   return it != bools_.end() && it->second;
 }
 
+namespace {
+// The entry for `name`, made on first use: a parameter set every frame
+// builds no key string after its first time.
+template <class V>
+V& entry(std::map<std::string, V, std::less<>>& values, std::string_view name) {
+  auto it = values.find(name);
+  if (it == values.end()) it = values.emplace(std::string(name), V{}).first;
+  return it->second;
+}
+}  // namespace
+
+void Animator::setTrigger(std::string_view name) {
+  ++entry(triggerCounts_, name);
+  entry(triggerTimes_, name) = world().time().time();
+}
+
+void Animator::setBool(std::string_view name, bool value) { entry(bools_, name) = value; }
+
+void Animator::setFloat(std::string_view name, float value) { entry(floats_, name) = value; }
+
 void Animator::setFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-  const std::string key(name);
-  float& v = floats_[key];
-  float& vel = velocities_[key];
+  float& v = entry(floats_, name);
+  float& vel = entry(velocities_, name);
   v = dampTime <= 0 ? value : math::smoothDamp(v, value, vel, dampTime, deltaTime);
 }
 
@@ -112,8 +126,7 @@ void Animator::play(float dt, SkeletonPose& scratch) {
     Transform* part = l.part.get();
     if (!part || static_cast<std::size_t>(l.bone) >= model_.size()) continue;
     const BoneTransform& bone = model_[static_cast<std::size_t>(l.bone)];
-    part->setLocalPosition(bone.position + bone.rotation * l.offset.position);
-    part->setLocalRotation(bone.rotation * l.offset.rotation);
+    part->setLocalPose(bone.position + bone.rotation * l.offset.position, bone.rotation * l.offset.rotation);
   }
 }
 

@@ -8,6 +8,7 @@
 // SkinnedMeshRenderer's bonePose and puts each linked object (the hit zones
 // on the limbs) where its bone now is. Linked objects are children of the
 // animator's object, whose frame is the skeleton's model frame.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,10 +41,10 @@ class Animator final : public Component {
   // Game time the trigger was last set (0 when never).
   double triggerTime(std::string_view name) const;
 
-  void setBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+  void setBool(std::string_view name, bool value);
   bool getBool(std::string_view name) const;
 
-  void setFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+  void setFloat(std::string_view name, float value);
   // Moves the float towards `value` with a critically damped spring.
   void setFloat(std::string_view name, float value, float dampTime, float deltaTime);
   float getFloat(std::string_view name) const;
@@ -94,6 +95,9 @@ class Animator final : public Component {
   SkeletonPose pose_;
   std::vector<BoneTransform> model_;
   int systemSlot_ = -1;  // place in the animation system's list while playing
+  std::uint32_t turn_ = 0;  // which frames it plays on when played every few
+  float owed_ = 0;          // seconds not yet played
+  bool seen_ = false;       // in the camera's view at the last look
 };
 
 }  // namespace rw

@@ -43,8 +43,8 @@ bool AnimationView::sees(const Vec3& at) const {
 }
 
 int AnimationView::framesPerPlay(const Vec3& at, bool seen) const {
-  if (!seen) return kFarFrames;
   const float distance = glm::distance(at, eye);
+  if (!seen) return distance < kShadowNear ? kFarFrames : kUnseenFrames;
   if (distance < kNear) return 1;
   return distance < kFar ? 2 : kFarFrames;
 }

@@ -3,8 +3,10 @@
 // often an animator at a place is played. Near the camera and in its view
 // every frame; far away, where a step between two poses covers a pixel or
 // two, every second or fourth frame; out of the view (only its shadow
-// shows) every fourth. A body played less often keeps its pose in between,
-// so what is drawn and what its hit zones answer for stay the same pose.
+// shows) every fourth, or every eighth past arm's length of a shadow. A
+// body played less often keeps its pose in between, so what is drawn and
+// what its hit zones answer for stay the same pose; one coming into view
+// is played at once (AnimationSystem).
 #include <optional>
 
 #include "platform/core/Math.h"
@@ -19,6 +21,9 @@ struct AnimationView {
   // ... every second frame up to this one, every fourth beyond.
   static constexpr float kFar = 40.0f;
   static constexpr int kFarFrames = 4;
+  // Out of view: every fourth frame within this distance, every eighth beyond.
+  static constexpr float kShadowNear = 10.0f;
+  static constexpr int kUnseenFrames = 8;
   // A character's reach round its origin, arms swung out included.
   static constexpr float kBodyRadius = 1.5f;
 

@@ -256,7 +256,8 @@ TEST(AnimationSystems, ACharacterFarFromTheCameraOrOutOfItsViewIsPlayedEveryFewF
       {"ahead, far", {2, 0, 30}, 2},
       {"ahead, very far", {0, 0, 60}, AnimationView::kFarFrames},
       {"behind", {0, 0, -6}, AnimationView::kFarFrames},
-      {"off to the side", {10, 0, -2}, AnimationView::kFarFrames},
+      {"off to the side", {8, 0, -2}, AnimationView::kFarFrames},
+      {"far behind", {3, 0, -25}, AnimationView::kUnseenFrames},
   };
   for (const Case& c : cases) EXPECT_EQ(view.framesPerPlay(c.at, view.sees(c.at)), c.every) << c.where;
 }

@@ -72,6 +72,7 @@ bool Animator::link(Transform& part, std::string_view bone, const BoneTransform&
 }
 
 void Animator::setActionTiming(std::string_view trigger, float seconds) {
+  bound_.controller = nullptr;  // read again at the next play
   for (auto& [name, value] : timings_)
     if (name == trigger) {
       value = seconds;
@@ -95,24 +96,43 @@ void Animator::onDisable() {
   if (systemSlot_ >= 0) AnimationSystem::of(world()).remove(*this);
 }
 
-void Animator::gatherInputs() {
+void Animator::bindParameters() {
   const AnimatorController& c = *controller;
-  inputs_.speed = getFloat(c.speedParameter);
-  inputs_.actionTriggers.resize(c.actions.size());
-  inputs_.actionAges.resize(c.actions.size());
-  inputs_.actionTimings.resize(c.actions.size());
-  const double now = world().time().time();
-  for (std::size_t a = 0; a < c.actions.size(); ++a) {
-    inputs_.actionTriggers[a] = triggerCount(c.actions[a].trigger);
-    inputs_.actionAges[a] = static_cast<float>(std::max(0.0, now - triggerTime(c.actions[a].trigger)));
+  Bound& b = bound_;
+  b.owner = this;
+  b.controller = &c;
+  b.speed = &entry(floats_, c.speedParameter);
+  b.actionCounts.clear();
+  b.actionTimes.clear();
+  b.actionTimings.clear();
+  for (const AnimatorAction& action : c.actions) {
+    b.actionCounts.push_back(&entry(triggerCounts_, action.trigger));
+    b.actionTimes.push_back(&entry(triggerTimes_, action.trigger));
     float timing = 0;
     for (const auto& [name, value] : timings_)
-      if (name == c.actions[a].trigger) timing = value;
-    inputs_.actionTimings[a] = timing;
+      if (name == action.trigger) timing = value;
+    b.actionTimings.push_back(timing);
   }
-  inputs_.flinchTriggers = c.flinch.trigger.empty() ? 0 : triggerCount(c.flinch.trigger);
+  b.flinchCount = c.flinch.trigger.empty() ? nullptr : &entry(triggerCounts_, c.flinch.trigger);
+  b.final = c.final.boolParameter.empty() ? nullptr : &entry(bools_, c.final.boolParameter);
+}
+
+void Animator::gatherInputs() {
+  if (bound_.controller != controller.get() || bound_.owner != this) bindParameters();
+  const Bound& b = bound_;
+  const std::size_t actions = b.actionCounts.size();
+  inputs_.speed = *b.speed;
+  inputs_.actionTriggers.resize(actions);
+  inputs_.actionAges.resize(actions);
+  inputs_.actionTimings = b.actionTimings;
+  const double now = world().time().time();
+  for (std::size_t a = 0; a < actions; ++a) {
+    inputs_.actionTriggers[a] = *b.actionCounts[a];
+    inputs_.actionAges[a] = static_cast<float>(std::max(0.0, now - *b.actionTimes[a]));
+  }
+  inputs_.flinchTriggers = b.flinchCount ? *b.flinchCount : 0;
   inputs_.hitBone = hitBone_;
-  inputs_.final = !c.final.boolParameter.empty() && getBool(c.final.boolParameter);
+  inputs_.final = b.final && *b.final;
 }
 
 void Animator::play(float dt, SkeletonPose& scratch) {

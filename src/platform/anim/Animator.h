@@ -81,6 +81,7 @@ class Animator final : public Component {
  private:
   friend class AnimationSystem;
   void gatherInputs();
+  void bindParameters();
 
   std::map<std::string, int, std::less<>> triggerCounts_;
   std::map<std::string, double, std::less<>> triggerTimes_;
@@ -89,6 +90,19 @@ class Animator final : public Component {
   std::map<std::string, float, std::less<>> velocities_;
 
   std::vector<std::pair<std::string, float>> timings_;
+  // The parameters the controller reads, found once for it: map entries
+  // stay where they are, so a frame reads them without a lookup by name.
+  struct Bound {
+    const Animator* owner = nullptr;  // a copied animator binds its own maps
+    const AnimatorController* controller = nullptr;
+    const float* speed = nullptr;
+    std::vector<const int*> actionCounts;
+    std::vector<const double*> actionTimes;
+    std::vector<float> actionTimings;
+    const int* flinchCount = nullptr;
+    const bool* final = nullptr;
+  };
+  Bound bound_;
   int hitBone_ = -1;
   AnimatorInputs inputs_;
   AnimationState state_;

@@ -12,6 +12,9 @@
 // once the player has drifted a metre from the last ask, stepped on the same
 // fixed step. Nothing else runs in it: it is the floor the game is held to.
 //
+// `camera` 0 takes the player's camera away: with nothing to say how far
+// a zombie is from the picture, every one is animated every frame.
+//
 // The two run interleaved, a frame of one then a frame of the other, so a
 // busy machine slows both alike; `ratio` is the game's mean frame over the
 // baseline's.
@@ -124,7 +127,7 @@ struct GameArena {
   World world{7};
   SceneObject* player = nullptr;
 
-  GameArena(const std::vector<Start>& starts, bool avoidance) {
+  GameArena(const std::vector<Start>& starts, bool avoidance, bool camera) {
     Log::setEcho(false);
     SceneObject& floor = world.createObject("Floor");
     floor.transform().setPosition({0, -0.5f, 0});
@@ -151,10 +154,12 @@ struct GameArena {
     player->addComponent<PlayerMover>().capsule = Ref<CapsuleCollider>(capsule);
     // The player's eyes, as a level gives him: the camera the picture (and
     // so the animation's detail) is taken from.
-    SceneObject& eyes = world.createObject("PlayerCamera", &player->transform());
-    eyes.setTag("MainCamera");
-    eyes.transform().setLocalPosition({0, 1.6f, 0});
-    eyes.addComponent<Camera>();
+    if (camera) {
+      SceneObject& eyes = world.createObject("PlayerCamera", &player->transform());
+      eyes.setTag("MainCamera");
+      eyes.transform().setLocalPosition({0, 1.6f, 0});
+      eyes.addComponent<Camera>();
+    }
     world.createObject("Roster").addComponent<HordeRoster>();
 
     // Zombies all over the arena, after the player from the start.
@@ -264,8 +269,9 @@ struct FrameTimes {
 void BM_SurvivalHorde(benchmark::State& state) {
   const int zombies = static_cast<int>(state.range(0));
   const bool avoidance = state.range(1) != 0;
+  const bool camera = state.range(2) != 0;
   const std::vector<Start> starts = hordeStarts(zombies);
-  GameArena game(starts, avoidance);
+  GameArena game(starts, avoidance, camera);
   RawCrowd raw(starts, avoidance);
   for (int i = 0; i < kWarmUpFrames; ++i) {
     game.frame();
@@ -304,9 +310,12 @@ void BM_SurvivalHorde(benchmark::State& state) {
   state.counters["alive"] = alive;
 }
 BENCHMARK(BM_SurvivalHorde)
-    ->ArgNames({"zombies", "avoidance"})
-    ->ArgsProduct({{50, 200, 500, 1000, 2000}, {1}})
-    ->Args({500, 0})
+    ->ArgNames({"zombies", "avoidance", "camera"})
+    ->ArgsProduct({{50, 200, 500, 1000, 2000}, {1}, {1}})
+    ->Args({500, 0, 1})
+    // No camera: every zombie animated every frame, as when nobody watches.
+    ->Args({500, 1, 0})
+    ->Args({2000, 1, 0})
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -35,11 +35,15 @@ bool AnimationView::sees(const Vec3& at) const {
   const Vec3 to = at - eye;
   const float distance = glm::length(to);
   if (distance <= kBodyRadius) return true;
-  // In the cone widened by the body's own angular size.
+  // In the cone widened by the body's own angular size b: the cosine of
+  // the half angle h plus b, from their sines and cosines (h and b are
+  // each under a right angle, so the sum is under two).
   const float along = glm::dot(to, forward) / distance;
-  const float bodyAngle = std::asin(kBodyRadius / distance);
-  const float edge = std::acos(std::clamp(cosHalfAngle, -1.0f, 1.0f)) + bodyAngle;
-  return edge >= glm::pi<float>() || along >= std::cos(edge);
+  const float sinBody = kBodyRadius / distance;
+  const float cosBody = std::sqrt(1.0f - sinBody * sinBody);
+  const float cosHalf = std::clamp(cosHalfAngle, 0.0f, 1.0f);
+  const float sinHalf = std::sqrt(1.0f - cosHalf * cosHalf);
+  return along >= cosHalf * cosBody - sinHalf * sinBody;
 }
 
 int AnimationView::framesPerPlay(const Vec3& at, bool seen) const {

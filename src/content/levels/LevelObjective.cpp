@@ -17,7 +17,8 @@ void buildObjectiveMarker(World& world, Transform* level, const ClimbPlaces& cli
   location.displayTexts = {roof ? "HIGH GROUND" : "FUEL"};
   location.color = {1, 0.72f, 0.2f, 1};
   location.showDistance = true;  // "HIGH GROUND  24 m"
-  location.iconSize = 28;
+  location.iconSize = 34;
+  location.fontSize = 16;
   o.addComponent<ToggleLocationMarker>().LocationScript = location;
 }
 

@@ -74,9 +74,11 @@ std::string metresText(float metres) { return std::to_string(long(std::lround(me
 
 }  // namespace
 
-float ScreenMarkerLocation::lineWidth(const std::string& line) const {
-  return float(line.size()) * float(fontSize) * kLetterWidth;
+float ScreenMarkerLocation::lineWidth(const std::string& line, float scale) const {
+  return float(line.size()) * float(fontSize) * scale * kLetterWidth;
 }
+
+float ScreenMarkerLocation::scaleFor(float screenHeight) { return std::clamp(screenHeight / 720.0f, 0.6f, 2.0f); }
 
 std::optional<ScreenMarkerLocation::Look> ScreenMarkerLocation::look(float width, float height,
                                                                      const std::vector<Rect>& keepClear) const {
@@ -92,11 +94,12 @@ std::optional<ScreenMarkerLocation::Look> ScreenMarkerLocation::look(float width
     if (!line.empty()) out.lines.push_back(std::move(line));
   }
   float widest = 0;
-  for (const std::string& line : out.lines) widest = std::max(widest, lineWidth(line));
-  const float lineHeight = float(fontSize) + 6;
+  const float scale = scaleFor(height);
+  for (const std::string& line : out.lines) widest = std::max(widest, lineWidth(line, scale));
+  const float lineHeight = float(fontSize) * scale + 6;
   const float plateW = out.lines.empty() ? 0 : widest + 2 * kPad;
   const float plateH = out.lines.empty() ? 0 : float(out.lines.size()) * lineHeight + kPad;
-  const float half = iconSize / 2;
+  const float size = iconSize * scale, half = size / 2;
   const Vec2 centre(width / 2, height / 2);
   const Vec2 at = placed->position;
 
@@ -106,7 +109,7 @@ std::optional<ScreenMarkerLocation::Look> ScreenMarkerLocation::look(float width
                  at.y >= kInset + half && at.y <= height - kInset - half;
   if (out.onScreen) {
     out.point = at;
-    out.icon = around(at, iconSize, iconSize);
+    out.icon = around(at, size, size);
     const float gap = half + 4;
     const Rect below{at.x - plateW / 2, at.y + gap, plateW, plateH};
     const Rect above{at.x - plateW / 2, at.y - gap - plateH, plateW, plateH};
@@ -143,7 +146,7 @@ std::optional<ScreenMarkerLocation::Look> ScreenMarkerLocation::look(float width
     Vec2 p = onFrame + along * offset;
     p.x = std::clamp(p.x, centre.x - halfW, centre.x + halfW);
     p.y = std::clamp(p.y, centre.y - halfH, centre.y + halfH);
-    const Rect arrowRect = around(p, iconSize, iconSize);
+    const Rect arrowRect = around(p, size, size);
     const Rect plate = insideView(around(p - unit * (half + 6 + extent), plateW, plateH), width, height);
     const bool free = clearOf(arrowRect, keepClear) && (out.lines.empty() || clearOf(plate, keepClear));
     if (first || free) {
@@ -168,11 +171,12 @@ void ScreenMarkerLocation::onGui(OverlayCanvas& canvas) {
     canvas.drawTurned(look->icon, "marker_arrow", tint, look->arrowDegrees);
   if (look->lines.empty()) return;
   canvas.drawTexture(look->plate, "marker_plate", tint);
+  const float scale = scaleFor(canvas.screenHeight());
   LabelStyle style;
-  style.fontSize = fontSize;
+  style.fontSize = int(std::lround(float(fontSize) * scale));
   style.color = tint;
   style.align = LabelStyle::Align::MiddleCenter;
-  const float lineHeight = float(fontSize) + 6;
+  const float lineHeight = float(fontSize) * scale + 6;
   float y = look->plate.y + kPad / 2;
   for (const std::string& line : look->lines) {
     canvas.drawLabel({look->plate.x + kPad, y, look->plate.width - 2 * kPad, lineHeight}, line, style);

@@ -28,7 +28,7 @@ class ScreenMarkerLocation final : public Component {
   std::string icon = "marker_location";
   Color color = Color::white();
   bool showOffScreen = true;
-  float iconSize = 32;
+  float iconSize = 32;  // pixels at a view 720 high
   float edgeMargin = 24;  // pixels kept free at the screen edge
   int fontSize = 14;
   bool showDistance = false;  // the metres to go after the first line: "FUEL  24 m"
@@ -65,7 +65,10 @@ class ScreenMarkerLocation final : public Component {
   std::optional<Look> look(float screenWidth, float screenHeight, const std::vector<Rect>& keepClear = {}) const;
   // The width a line of the plate is given: generous, so the words never
   // leave their plate.
-  float lineWidth(const std::string& line) const;
+  float lineWidth(const std::string& line, float scale) const;
+  // Marker and words grow and shrink with the view's height (720 pixels:
+  // as set), within limits, so a small window is not filled by them.
+  static float scaleFor(float screenHeight);
 
   void onGui(OverlayCanvas& canvas) override;
 };

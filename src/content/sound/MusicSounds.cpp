@@ -78,7 +78,7 @@ Take menuMusic(Synth& s) {
   // sparse plucked figure.
   const float bar = 2.4f;
   const int bars = 8;
-  const std::size_t frames = s.frames(bar * bars);
+  const std::size_t frames = s.frames(kMenuMusicSeconds);
   Signal out(frames, 0.0f);
   const float chords[4][3] = {{50, 53, 57}, {46, 50, 53}, {48, 51, 55}, {45, 49, 52}};  // Dm Bb Cm A
   for (int c = 0; c < 4; ++c)
@@ -101,7 +101,7 @@ Take fightMusic(Synth& s) {
   // off-beats, a tense high pad, ticking hats.
   const float beat = 60.0f / 112.0f;
   const int beats = 32;
-  const std::size_t frames = s.frames(beat * beats);
+  const std::size_t frames = s.frames(kFightMusicSeconds);
   Signal out(frames, 0.0f);
   const float bass[8] = {40, 40, 43, 40, 38, 38, 35, 36};
   for (int b = 0; b < beats; ++b) {
@@ -131,7 +131,7 @@ Take fightMusic(Synth& s) {
 
 Take ambience(Synth& s, Bed bed) {
   const int rate = s.rate();
-  const float seconds = 9;
+  const float seconds = kAmbienceSeconds;
   const std::size_t frames = s.frames(seconds);
   Take take{Signal(frames, 0.0f), Signal(frames, 0.0f)};
   // Every bed stands on wind: noise, darkened, in slow gusts that differ per ear.

@@ -210,9 +210,10 @@ void mixInto(Signal& into, const Signal& other, int rate, float start, float gai
   for (std::size_t i = 0; i < other.size(); ++i) into[first + i] += gain * other[i];
 }
 
-std::vector<std::int16_t> toPcm(const Take& take) {
-  const bool stereo = !take.right.empty();
-  const std::size_t frames = stereo ? std::max(take.left.size(), take.right.size()) : take.left.size();
+std::vector<std::int16_t> toPcm(const Take& take, int channels) {
+  const bool stereo = channels == 2;
+  const Signal& right = take.right.empty() ? take.left : take.right;
+  const std::size_t frames = stereo ? std::max(take.left.size(), right.size()) : take.left.size();
   std::vector<std::int16_t> pcm(frames * (stereo ? 2 : 1));
   const auto sample = [](const Signal& s, std::size_t i) {
     const float v = i < s.size() ? std::clamp(s[i], -1.0f, 1.0f) : 0.0f;
@@ -221,7 +222,7 @@ std::vector<std::int16_t> toPcm(const Take& take) {
   for (std::size_t i = 0; i < frames; ++i) {
     if (stereo) {
       pcm[2 * i] = sample(take.left, i);
-      pcm[2 * i + 1] = sample(take.right, i);
+      pcm[2 * i + 1] = sample(right, i);
     } else {
       pcm[i] = sample(take.left, i);
     }

@@ -91,7 +91,8 @@ void normalise(Take& take, float peak);
 // Mixes `other` into `into` from `start` seconds at `gain`, growing it as needed.
 void mixInto(Signal& into, const Signal& other, int rate, float start, float gain = 1);
 
-// Interleaved 16-bit samples of a take.
-std::vector<std::int16_t> toPcm(const Take& take);
+// Interleaved 16-bit samples of a take in `channels` (a mono take on two
+// plays the same in both ears; a stereo take on one keeps its left).
+std::vector<std::int16_t> toPcm(const Take& take, int channels);
 
 }  // namespace rw::content::sound

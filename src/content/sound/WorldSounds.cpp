@@ -150,13 +150,13 @@ Take footstepLoop(Synth& s, Surface surface, float stepSeconds, float weight) {
 }
 
 Take climbLoop(Synth& s) {
-  Signal out(s.frames(1.2f), 0.0f);
+  Signal out(s.frames(kClimbLoopSeconds), 0.0f);
   // Hands and boots on metal rungs.
   for (int k = 0; k < 4; ++k) {
     Take rung = footstep(s, Surface::Metal);
     mixInto(out, rung.left, s.rate(), 0.3f * static_cast<float>(k), k % 2 ? 0.6f : 1.0f);
   }
-  out.resize(s.frames(1.2f));
+  out.resize(s.frames(kClimbLoopSeconds));
   return {std::move(out), {}};
 }
 

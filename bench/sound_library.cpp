@@ -10,10 +10,18 @@
 // - Clip: one clip's variations, for every clip: where the time goes.
 //
 // `bench_sound_library --dump DIR` writes every clip's variations as WAV
-// files, to listen to them.
+// files, to listen to them; `--compare DIR` holds today's sounds against
+// such a dump (of another build, say) and prints, for every take that
+// differs, how far its loudness envelope (10 ms windows where it sounds) and
+// its spectrum (third-octave bands that hold energy) moved, in dB, and how
+// far below the sound the difference lies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +34,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/RunDrivers.h"
+#include "content/sound/SoundDsp.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -149,9 +158,91 @@ void writeWav(const std::filesystem::path& path, const rw::AudioClipData& clip, 
   out.write(reinterpret_cast<const char*>(samples.data()), data);
 }
 
+// The mono mix of a WAV this program wrote, or nothing.
+std::vector<float> readWav(const std::filesystem::path& path, int channels) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> mono;
+  if (bytes.size() < 44) return mono;
+  const auto* pcm = reinterpret_cast<const std::int16_t*>(bytes.data() + 44);
+  const std::size_t frames = (bytes.size() - 44) / 2 / static_cast<std::size_t>(channels);
+  for (std::size_t i = 0; i < frames; ++i) {
+    float sum = 0;
+    for (int c = 0; c < channels; ++c) sum += pcm[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+    mono.push_back(sum / static_cast<float>(channels) / 32767.0f);
+  }
+  return mono;
+}
+
+std::vector<float> mix(const rw::AudioClipData& clip, int variation) {
+  const auto& pcm = clip.samples(variation);
+  std::vector<float> mono(pcm.size() / static_cast<std::size_t>(clip.channels), 0.0f);
+  for (std::size_t i = 0; i < pcm.size(); ++i) mono[i / static_cast<std::size_t>(clip.channels)] += pcm[i] / 32767.0f / static_cast<float>(clip.channels);
+  return mono;
+}
+
+double db(double ratio) { return 10 * std::log10(std::max(ratio, 1e-12)); }
+
+// Energy in third-octave bands from 50 Hz up, through band-pass filters.
+std::vector<double> bands(const std::vector<float>& x, int rate) {
+  std::vector<double> energy;
+  for (float hz = 63; hz < 0.4f * static_cast<float>(rate); hz *= 1.26f) {
+    auto band = rw::content::sound::Biquad::bandPass(rate, hz, 4.3f);
+    double e = 0;
+    for (float v : x) {
+      const double y = band(v);
+      e += y * y;
+    }
+    energy.push_back(e);
+  }
+  return energy;
+}
+
+int compare(const std::filesystem::path& dir) {
+  const SoundLibrary& library = SoundLibrary::get();
+  library.makeAll();
+  std::printf("%-26s %10s %10s %12s\n", "take", "envelope", "spectrum", "difference");
+  int same = 0;
+  for (const rw::AudioClip& clip : library.clips())
+    for (int v = 0; v < clip->variationCount(); ++v) {
+      const std::string take = clip->name + "-" + std::to_string(v + 1);
+      const std::vector<float> was = readWav(dir / (take + ".wav"), clip->channels), now = mix(*clip, v);
+      if (was == now) {
+        ++same;
+        continue;
+      }
+      if (was.size() != now.size()) {
+        std::printf("%-26s length %zu -> %zu frames\n", take.c_str(), was.size(), now.size());
+        continue;
+      }
+      const std::size_t window = static_cast<std::size_t>(clip->sampleRate / 100);
+      std::vector<double> a, b;
+      for (std::size_t at = 0; at + window <= was.size(); at += window) {
+        double ea = 0, eb = 0;
+        for (std::size_t i = at; i < at + window; ++i) ea += was[i] * was[i], eb += now[i] * now[i];
+        a.push_back(ea), b.push_back(eb);
+      }
+      const double loudest = *std::max_element(a.begin(), a.end());
+      double envelope = 0;
+      for (std::size_t w = 0; w < a.size(); ++w)
+        if (a[w] > loudest * 1e-3) envelope = std::max(envelope, std::abs(db(b[w] / a[w])));
+      const std::vector<double> ba = bands(was, clip->sampleRate), bb = bands(now, clip->sampleRate);
+      double total = 0, spectrum = 0;
+      for (double e : ba) total += e;
+      for (std::size_t k = 0; k < ba.size(); ++k)
+        if (ba[k] > total * 1e-3) spectrum = std::max(spectrum, std::abs(db(bb[k] / ba[k])));
+      double signal = 0, error = 0;
+      for (std::size_t i = 0; i < was.size(); ++i) signal += was[i] * was[i], error += (now[i] - was[i]) * (now[i] - was[i]);
+      std::printf("%-26s %7.2f dB %7.2f dB %7.1f dB\n", take.c_str(), envelope, spectrum, db(error / signal));
+    }
+  std::printf("%d takes the same to the bit\n", same);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--compare") == 0) return compare(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--dump") == 0) {
     const std::filesystem::path dir = argv[2];
     std::filesystem::create_directories(dir);

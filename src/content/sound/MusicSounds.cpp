@@ -158,10 +158,11 @@ Take ambience(Synth& s, Bed bed) {
       float phase = 0;
       for (std::size_t i = 0; i < frames; ++i) {
         const float t = s.seconds(i);
-        const float hz = 620 + 260 * std::sin(2 * kPi * t / 4.0f);
+        const float hz = 620 + 260 * fastSin(2 * kPi * t / 4.0f);
         phase += hz / static_cast<float>(rate);
-        const float env = 0.5f + 0.5f * std::sin(2 * kPi * t / seconds);
-        extra[i] = std::sin(2 * kPi * phase) * 0.12f * env * env;
+        if (phase >= 1) phase -= 1;  // whole turns lose the float's precision, not the pitch
+        const float env = 0.5f + 0.5f * fastSin(2 * kPi * t / seconds);
+        extra[i] = fastSin(2 * kPi * phase) * 0.12f * env * env;
       }
       addReverb(extra, rate, 1.2f, 1.6f, 0.7f, true);
       break;
@@ -176,7 +177,7 @@ Take ambience(Synth& s, Bed bed) {
       // Mains hum and a slow metal groan from the structure.
       for (std::size_t i = 0; i < frames; ++i) {
         const float t = s.seconds(i);
-        extra[i] = 0.05f * std::sin(2 * kPi * 50 * t) + 0.025f * std::sin(2 * kPi * 100 * t);
+        extra[i] = 0.05f * fastSin(2 * kPi * 50 * t) + 0.025f * fastSin(2 * kPi * 100 * t);
       }
       for (int k = 0; k < 3; ++k) {
         const float at = s.uniform(0, seconds - 2.5f), hz = s.uniform(180, 260);

@@ -72,13 +72,6 @@ Biquad Biquad::bandPass(int rate, float hz, float q) { RW_BIQUAD(2); }
 OnePole::OnePole(int rate, float hz)
     : k_(1 - std::exp(-2 * kPi * std::clamp(hz, 1.0f, 0.45f * static_cast<float>(rate)) / static_cast<float>(rate))) {}
 
-float decay(float t, float tau) { return t < 0 ? 0 : std::exp(-t / std::max(tau, 1e-5f)); }
-
-float strike(float t, float attack, float tau) {
-  if (t < 0) return 0;
-  if (t < attack) return t / attack;
-  return decay(t - attack, tau);
-}
 
 void addPartial(Signal& out, int rate, float start, float f0, float f1, float amplitude, float tau, float attack) {
   const std::size_t first = static_cast<std::size_t>(std::max(0.0f, start) * static_cast<float>(rate));
@@ -118,59 +111,80 @@ void addPartial(Signal& out, int rate, float start, float f0, float f1, float am
 
 namespace {
 
-// One feedback comb with a damped loop, run over a whole buffer at once (one
-// comb at a time keeps its delay line hot in the cache).
-void runComb(const Signal& in, Signal& sum, std::size_t delay, float feedback, float damping, std::size_t warmFrom) {
-  Signal line(delay, 0.0f);
-  std::size_t at = 0;
-  float low = 0;
-  const std::size_t n = in.size();
-  const auto step = [&](std::size_t i, bool keep) {
-    const float delayed = line[at];
-    low = delayed + damping * (low - delayed);
-    line[at] = in[i] * 0.25f + feedback * low;
-    if (++at == delay) at = 0;
-    if (keep) sum[i] += delayed;
-  };
-  for (std::size_t i = warmFrom; i < n; ++i) step(i, false);
-  for (std::size_t i = 0; i < n; ++i) step(i, true);
-}
+// The room: four feedback combs with damped loops, side by side, into two
+// allpasses in series. The four combs run in one pass with their state in
+// locals, so their loops (each waiting on its own last sample) overlap in
+// the processor instead of queueing one behind the other.
+class Room {
+ public:
+  Room(const std::array<std::size_t, 6>& delays, float feedback, float damping)
+      : store_(delays[0] + delays[1] + delays[2] + delays[3] + delays[4] + delays[5], 0.0f),
+        feedback_(feedback),
+        damping_(damping) {
+    float* at = store_.data();
+    for (std::size_t k = 0; k < 6; ++k) {
+      delay_[k] = {at, 0, delays[k], 0.0f};
+      at += delays[k];
+    }
+  }
 
-void runAllpass(Signal& signal, std::size_t delay, std::size_t warmFrom, const Signal& warmInput) {
-  Signal line(delay, 0.0f);
-  std::size_t at = 0;
-  const auto step = [&](float x) {
-    const float delayed = line[at];
-    line[at] = x + 0.5f * delayed;
-    if (++at == delay) at = 0;
-    return delayed - 0.5f * x;
+  // Runs `in` through the room; with `out`, adds `wet` times the room's answer there.
+  void run(const float* in, float* out, std::size_t n, float wet) {
+    Delay c0 = delay_[0], c1 = delay_[1], c2 = delay_[2], c3 = delay_[3], a0 = delay_[4], a1 = delay_[5];
+    const float feedback = feedback_, damping = damping_;
+    const auto comb = [feedback, damping](Delay& c, float x) {
+      const float delayed = c.line[c.at];
+      c.low = delayed + damping * (c.low - delayed);
+      c.line[c.at] = x + feedback * c.low;
+      c.at = c.at + 1 == c.length ? 0 : c.at + 1;
+      return delayed;
+    };
+    const auto allpass = [](Delay& a, float x) {
+      const float delayed = a.line[a.at];
+      a.line[a.at] = x + 0.5f * delayed;
+      a.at = a.at + 1 == a.length ? 0 : a.at + 1;
+      return delayed - 0.5f * x;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+      const float x = in[i] * 0.25f;
+      const float d0 = comb(c0, x), d1 = comb(c1, x), d2 = comb(c2, x), d3 = comb(c3, x);
+      const float answer = allpass(a1, allpass(a0, d0 + d1 + d2 + d3));
+      if (out) out[i] += wet * answer;
+    }
+    delay_ = {c0, c1, c2, c3, a0, a1};
+  }
+
+ private:
+  struct Delay {
+    float* line;
+    std::size_t at, length;
+    float low;  // the comb's damping filter
   };
-  for (std::size_t i = warmFrom; i < warmInput.size(); ++i) step(warmInput[i]);
-  for (float& v : signal) v = step(v);
-}
+  std::vector<float> store_;
+  std::array<Delay, 6> delay_{};
+  float feedback_, damping_;
+};
 
 }  // namespace
 
 void addReverb(Signal& signal, int rate, float wet, float size, float damping, bool circular) {
   if (signal.empty() || wet <= 0) return;
   const float scale = static_cast<float>(rate) / 44100.0f * size;
-  // Mutually prime delays (Freeverb's), scaled to the rate and the room.
-  constexpr std::array<int, 4> kCombs = {1116, 1188, 1277, 1356};
-  constexpr std::array<int, 2> kAllpasses = {556, 341};
-  const float feedback = std::clamp(0.70f + 0.12f * size, 0.5f, 0.9f);
+  // Mutually prime delays (four combs, two allpasses), scaled to the rate and the room.
+  constexpr std::array<int, 6> kDelays = {1116, 1188, 1277, 1356, 556, 341};
+  std::array<std::size_t, 6> delays{};
+  for (std::size_t k = 0; k < 6; ++k)
+    delays[k] = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<float>(kDelays[k]) * scale));
+  Room room(delays, std::clamp(0.70f + 0.12f * size, 0.5f, 0.9f), damping);
   const std::size_t n = signal.size();
   // A loop first warms the room on its last seconds: what rings on from
   // there wraps round to the start, so the loop has no seam.
-  const std::size_t warmFrom = circular ? n - std::min(n, static_cast<std::size_t>(3 * rate)) : n;
-  Signal wetSignal(n, 0.0f);
-  for (const int d : kCombs)
-    runComb(signal, wetSignal, std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<float>(d) * scale)), feedback,
-            damping, warmFrom);
-  const Signal warmInput = circular ? wetSignal : Signal{};
-  for (const int d : kAllpasses)
-    runAllpass(wetSignal, std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<float>(d) * scale)),
-               circular ? warmFrom : 0, warmInput);
-  for (std::size_t i = 0; i < n; ++i) signal[i] += wet * wetSignal[i];
+  if (circular) {
+    const std::size_t warm = std::min(n, static_cast<std::size_t>(3 * rate));
+    room.run(signal.data() + (n - warm), nullptr, warm, 0);
+  }
+  // The room reads each sample before the answer is added to it.
+  room.run(signal.data(), signal.data(), n, wet);
 }
 
 void fade(Signal& signal, int rate, float in, float out) {
@@ -216,8 +230,8 @@ std::vector<std::int16_t> toPcm(const Take& take, int channels) {
   const std::size_t frames = stereo ? std::max(take.left.size(), right.size()) : take.left.size();
   std::vector<std::int16_t> pcm(frames * (stereo ? 2 : 1));
   const auto sample = [](const Signal& s, std::size_t i) {
-    const float v = i < s.size() ? std::clamp(s[i], -1.0f, 1.0f) : 0.0f;
-    return static_cast<std::int16_t>(std::nearbyint(v * 32767.0f));
+    const float v = i < s.size() ? std::clamp(s[i], -1.0f, 1.0f) * 32767.0f : 0.0f;
+    return static_cast<std::int16_t>(v < 0 ? v - 0.5f : v + 0.5f);  // to the nearest step
   };
   for (std::size_t i = 0; i < frames; ++i) {
     if (stereo) {

@@ -35,7 +35,9 @@ void applyVolumes(World& world) {
 }  // namespace
 
 GameSession::GameSession(const Options& options) {
-  content::sound::SoundLibrary::prepareInBackground();  // ready long before the splash is over
+  // A window's sounds are made on a helper thread ahead of the player; a
+  // headless run makes only what it plays, when it first plays it.
+  if (!options.headless) content::sound::SoundLibrary::prepareInBackground();
   const SessionFiles files = SessionFiles::of(options);
   store_ = ProgressStore::openFile(files.store);
   world_ = std::make_unique<World>(options.seed);
@@ -51,7 +53,7 @@ GameSession::GameSession(const Options& options) {
 }
 
 GameSession::GameSession(const Options& options, const Replay& replay) {
-  content::sound::SoundLibrary::prepareInBackground();
+  if (!options.headless) content::sound::SoundLibrary::prepareInBackground();
   store_ = options.storePath.empty() ? ProgressStore::inMemory() : ProgressStore::openFile(options.storePath);
   if (store_->entries().empty()) {
     for (const ProgressStore::Entry& e : replay.store) {

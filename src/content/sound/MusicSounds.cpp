@@ -24,17 +24,18 @@ void addPad(Signal& out, Synth& s, float at, float seconds, std::initializer_lis
       phase.push_back(s.uniform(0, 1));
       step.push_back(hz * detune / static_cast<float>(rate));
     }
-  const float ramp = seconds * 0.3f;
+  const float perRamp = 1 / (seconds * 0.3f);
+  const std::size_t voices = phase.size();
   for (std::size_t i = 0; i < pad.size(); ++i) {
     const float t = s.seconds(i);
     float saw = 0;
-    for (std::size_t k = 0; k < phase.size(); ++k) {
-      phase[k] += step[k];
-      if (phase[k] >= 1) phase[k] -= 1;
+    for (std::size_t k = 0; k < voices; ++k) {
+      const float p = phase[k] + step[k];
+      phase[k] = p >= 1 ? p - 1 : p;
       saw += phase[k] * 2 - 1;
     }
     if (i % 128 == 0) lp.retune(Biquad::lowPass(rate, brightness * (0.7f + 0.3f * std::sin(2 * kPi * 0.2f * t)), 0.9f));
-    pad[i] = lp(saw) * std::min(1.0f, t / ramp) * std::min(1.0f, (seconds - t) / ramp);
+    pad[i] = lp(saw) * std::min(1.0f, t * perRamp) * std::min(1.0f, (seconds - t) * perRamp);
   }
   mixInto(out, pad, rate, at, gain);
 }

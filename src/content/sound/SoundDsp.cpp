@@ -17,15 +17,6 @@ std::size_t Synth::frames(float seconds) const {
   return static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(rate_));
 }
 
-float Synth::white() {
-  // xorshift64*: fast, and plenty for noise.
-  state_ ^= state_ >> 12;
-  state_ ^= state_ << 25;
-  state_ ^= state_ >> 27;
-  const std::uint64_t r = state_ * 0x2545F4914F6CDD1Dull;
-  return static_cast<float>(static_cast<std::int32_t>(r >> 32)) * (1.0f / 2147483648.0f);
-}
-
 float Synth::uniform(float lo, float hi) { return lo + (hi - lo) * (white() * 0.5f + 0.5f); }
 
 int Synth::pick(int n) { return n <= 1 ? 0 : std::min(n - 1, static_cast<int>(uniform(0, static_cast<float>(n)))); }
@@ -114,7 +105,8 @@ namespace {
 // The room: four feedback combs with damped loops, side by side, into two
 // allpasses in series. The four combs run in one pass with their state in
 // locals, so their loops (each waiting on its own last sample) overlap in
-// the processor instead of queueing one behind the other.
+// the processor instead of queueing one behind the other, and in stretches
+// between the lines' wraps, so a sample costs little beyond its arithmetic.
 class Room {
  public:
   Room(const std::array<std::size_t, 6>& delays, float feedback, float damping)
@@ -123,45 +115,57 @@ class Room {
         damping_(damping) {
     float* at = store_.data();
     for (std::size_t k = 0; k < 6; ++k) {
-      delay_[k] = {at, 0, delays[k], 0.0f};
+      delay_[k] = {at, 0, delays[k]};
       at += delays[k];
     }
   }
 
   // Runs `in` through the room; with `out`, adds `wet` times the room's answer there.
   void run(const float* in, float* out, std::size_t n, float wet) {
-    Delay c0 = delay_[0], c1 = delay_[1], c2 = delay_[2], c3 = delay_[3], a0 = delay_[4], a1 = delay_[5];
     const float feedback = feedback_, damping = damping_;
-    const auto comb = [feedback, damping](Delay& c, float x) {
-      const float delayed = c.line[c.at];
-      c.low = delayed + damping * (c.low - delayed);
-      c.line[c.at] = x + feedback * c.low;
-      c.at = c.at + 1 == c.length ? 0 : c.at + 1;
-      return delayed;
-    };
-    const auto allpass = [](Delay& a, float x) {
-      const float delayed = a.line[a.at];
-      a.line[a.at] = x + 0.5f * delayed;
-      a.at = a.at + 1 == a.length ? 0 : a.at + 1;
-      return delayed - 0.5f * x;
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-      const float x = in[i] * 0.25f;
-      const float d0 = comb(c0, x), d1 = comb(c1, x), d2 = comb(c2, x), d3 = comb(c3, x);
-      const float answer = allpass(a1, allpass(a0, d0 + d1 + d2 + d3));
-      if (out) out[i] += wet * answer;
+    float low0 = low_[0], low1 = low_[1], low2 = low_[2], low3 = low_[3];
+    // In stretches where no delay line wraps round, so the loop only walks.
+    for (std::size_t done = 0; done < n;) {
+      std::size_t span = n - done;
+      for (const Delay& d : delay_) span = std::min(span, d.length - d.at);
+      float *c0 = delay_[0].here(), *c1 = delay_[1].here(), *c2 = delay_[2].here(), *c3 = delay_[3].here();
+      float *a0 = delay_[4].here(), *a1 = delay_[5].here();
+      const float* x = in + done;
+      float* y = out ? out + done : nullptr;
+      const auto comb = [feedback, damping](float* line, float& low, float input) {
+        const float delayed = *line;
+        low = delayed + damping * (low - delayed);
+        *line = input + feedback * low;
+        return delayed;
+      };
+      const auto allpass = [](float* line, float input) {
+        const float delayed = *line;
+        *line = input + 0.5f * delayed;
+        return delayed - 0.5f * input;
+      };
+      for (std::size_t i = 0; i < span; ++i) {
+        const float input = x[i] * 0.25f;
+        const float d0 = comb(c0 + i, low0, input), d1 = comb(c1 + i, low1, input);
+        const float d2 = comb(c2 + i, low2, input), d3 = comb(c3 + i, low3, input);
+        const float answer = allpass(a1 + i, allpass(a0 + i, d0 + d1 + d2 + d3));
+        if (y) y[i] += wet * answer;
+      }
+      for (Delay& d : delay_)
+        if ((d.at += span) == d.length) d.at = 0;
+      done += span;
     }
-    delay_ = {c0, c1, c2, c3, a0, a1};
+    low_ = {low0, low1, low2, low3};
   }
 
  private:
   struct Delay {
     float* line;
     std::size_t at, length;
-    float low;  // the comb's damping filter
+    float* here() const { return line + at; }
   };
   std::vector<float> store_;
   std::array<Delay, 6> delay_{};
+  std::array<float, 4> low_{};  // the combs' damping filters
   float feedback_, damping_;
 };
 

@@ -24,7 +24,14 @@ class Synth {
   int rate() const { return rate_; }
   std::size_t frames(float seconds) const;
   float seconds(std::size_t frame) const { return static_cast<float>(frame) / static_cast<float>(rate_); }
-  float white();                    // uniform in [-1, 1)
+  // Uniform in [-1, 1): xorshift64*, fast, and plenty for noise.
+  float white() {
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    const std::uint64_t r = state_ * 0x2545F4914F6CDD1Dull;
+    return static_cast<float>(static_cast<std::int32_t>(r >> 32)) * (1.0f / 2147483648.0f);
+  }
   float uniform(float lo, float hi);  // uniform in [lo, hi)
   int pick(int n);                  // 0 .. n-1
 

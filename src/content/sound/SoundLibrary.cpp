@@ -230,11 +230,15 @@ class Helper {
     thread_ = std::thread([this] { run(); });
     started_.store(true, std::memory_order_release);
   }
-  void want(const AudioClip& clip) {
+  // `first` goes to the front of the queue, anything else to its back.
+  void want(const AudioClip& clip, bool first) {
     {
       const std::lock_guard lock(mutex_);
+      const auto where = first ? queue_.begin() : queue_.end();
+      std::vector<std::pair<AudioClip, int>> takes;
       for (int v = 0; v < clip->variationCount(); ++v)
-        if (!clip->lazy->made(v)) queue_.push_back({clip, v});
+        if (!clip->lazy->made(v)) takes.emplace_back(clip, v);
+      queue_.insert(where, takes.begin(), takes.end());
     }
     wake_.notify_one();
   }
@@ -273,7 +277,7 @@ void SoundLibrary::prepareInBackground() {
   if (h.running()) return;
   h.start();
   for (std::string_view name : firstHeard())
-    if (AudioClip c = library.find(name)) h.want(c);
+    if (AudioClip c = library.find(name)) h.want(c, false);
 }
 
 AudioClip clip(std::string_view name) {
@@ -284,7 +288,9 @@ AudioClip clip(std::string_view name) {
     const std::lock_guard lock(mutex);
     if (warned.insert(std::string(name)).second) Log::warning("There is no sound \"" + std::string(name) + "\"");
   } else if (helper().running()) {
-    helper().want(found);
+    // A bed (music, ambience) goes first: a scene starts it the moment it is
+    // switched on, while its one-shots wait for the fight.
+    helper().want(found, found->channels == 2);
   }
   return found;
 }

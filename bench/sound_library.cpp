@@ -72,11 +72,13 @@ void makeTakes(benchmark::State& state, const std::set<Take>& takes) {
 }
 
 void FirstHeard(benchmark::State& state) {
-  std::set<Take> takes;
-  const SoundLibrary library(SoundLibrary::kSeed);
-  for (std::string_view name : SoundLibrary::firstHeard())
-    for (int v = 0; v < library.find(name)->variationCount(); ++v) takes.insert({std::string(name), v});
-  makeTakes(state, takes);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const SoundLibrary library(SoundLibrary::kSeed);
+    library.make(SoundLibrary::firstHeard());
+    bytes = library.bytes();
+  }
+  state.counters["MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(FirstHeard)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -184,6 +184,12 @@ void SoundLibrary::makeAll(int threads) const {
   for (std::thread& t : helpers) t.join();
 }
 
+void SoundLibrary::make(const std::vector<std::string_view>& names) const {
+  for (std::string_view name : names)
+    if (const AudioClip c = find(name))
+      for (int v = 0; v < c->variationCount(); ++v) c->samples(v);
+}
+
 AudioClip SoundLibrary::find(std::string_view name) const {
   const auto it = std::lower_bound(clips_.begin(), clips_.end(), name,
                                    [](const AudioClip& c, std::string_view n) { return c->name < n; });

@@ -41,6 +41,9 @@ class SoundLibrary {
   const std::vector<AudioClip>& clips() const { return clips_; }
   // Makes every variation of every clip now, on `threads` (0: a few).
   void makeAll(int threads = 0) const;
+  // Makes every variation of the clips of those names now, on this thread
+  // (what the helper does at start-up, for whoever measures start-up).
+  void make(const std::vector<std::string_view>& names) const;
   // Sample memory made so far, in bytes.
   std::size_t bytes() const;
 

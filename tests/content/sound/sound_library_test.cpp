@@ -134,13 +134,17 @@ TEST(SoundLibrary, EveryScenePlaysOnlySoundsTheLibraryHas) {
   }
 }
 
+bool startMissionLevel(TestWorld& tw, int level) {
+  tw.store().setString("Mode", "MissionMode");
+  tw.store().setInt("level", level);
+  content::registerBuildTable(tw.world().scenes());
+  return tw.world().scenes().loadNow("GameScene");
+}
+
 // In a level, the fight music and the level's own bed play from its start.
 TEST(SoundLibrary, ALevelStartsWithItsMusicAndItsBed) {
   TestWorld tw;
-  tw.store().setString("Mode", "MissionMode");
-  tw.store().setInt("level", 3);
-  content::registerBuildTable(tw.world().scenes());
-  ASSERT_TRUE(tw.world().scenes().loadNow("GameScene"));
+  ASSERT_TRUE(startMissionLevel(tw, 3));
   tw.frames(2);
   const RecordingAudioBackend& heard = tw.audio().recorder();
   EXPECT_NE(heard.loudest("LevelMusic"), nullptr);
@@ -155,10 +159,7 @@ TEST(SoundLibrary, ALevelStartsWithItsMusicAndItsBed) {
 // the menu's music, never heard, is not made at all.
 TEST(SoundLibrary, ALevelMakesOnlyWhatItPlays) {
   TestWorld tw;
-  tw.store().setString("Mode", "MissionMode");
-  tw.store().setInt("level", 3);
-  content::registerBuildTable(tw.world().scenes());
-  ASSERT_TRUE(tw.world().scenes().loadNow("GameScene"));
+  ASSERT_TRUE(startMissionLevel(tw, 3));
   tw.run(3);
   const SoundLibrary& library = SoundLibrary::get();
   for (const char* name : {"MenuMusic", "LevelMusic", "RailShot"}) EXPECT_FALSE(library.find(name)->lazy->made(0)) << name;

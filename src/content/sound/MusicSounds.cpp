@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -12,30 +14,52 @@ constexpr float kPi = 3.14159265f;
 
 float midiHz(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
 
+// Adds a rising saw into `out`, starting `phase0` turns in and moving `step`
+// turns a sample (the phase moves on before each sample, as an oscillator's
+// does). Each sample's phase is worked out from the start of its block,
+// not summed up sample by sample: no drift, and no chain from one sample to
+// the next, so four go at once.
+void addSaw(Signal& out, double phase0, double step) {
+  constexpr std::size_t kBlock = 256;
+  const float stepF = static_cast<float>(step);
+  const Float4 lanes = {0, 1, 2, 3};
+  for (std::size_t block = 0; block < out.size(); block += kBlock) {
+    const double start = phase0 + static_cast<double>(block + 1) * step;
+    const float base = static_cast<float>(start - std::floor(start));
+    const std::size_t end = std::min(out.size(), block + kBlock);
+    std::size_t i = block;
+    for (; i + 4 <= end; i += 4) {
+      Float4 p = base + (static_cast<float>(i - block) + lanes) * stepF;
+      p -= __builtin_convertvector(__builtin_convertvector(p, Int4), Float4);  // the whole turns off
+      Float4 sum;
+      std::memcpy(&sum, &out[i], sizeof sum);
+      sum += p * 2 - 1;
+      std::memcpy(&out[i], &sum, sizeof sum);
+    }
+    for (; i < end; ++i) {
+      float p = base + static_cast<float>(i - block) * stepF;
+      p -= static_cast<float>(static_cast<int>(p));
+      out[i] += p * 2 - 1;
+    }
+  }
+}
+
 // A chord of detuned saw pairs through one low-pass whose corner breathes: a pad.
 void addPad(Signal& out, Synth& s, float at, float seconds, std::initializer_list<float> notesHz, float gain,
             float brightness) {
   const int rate = s.rate();
   Signal pad(s.frames(seconds), 0.0f);
-  Biquad lp = Biquad::lowPass(rate, brightness, 0.9f);
-  std::vector<float> phase, step;
   for (const float hz : notesHz)
     for (const float detune : {0.997f, 1.004f}) {
-      phase.push_back(s.uniform(0, 1));
-      step.push_back(hz * detune / static_cast<float>(rate));
+      const float phase = s.uniform(0, 1);
+      addSaw(pad, phase, static_cast<double>(hz * detune / static_cast<float>(rate)));
     }
+  Biquad lp = Biquad::lowPass(rate, brightness, 0.9f);
   const float perRamp = 1 / (seconds * 0.3f);
-  const std::size_t voices = phase.size();
   for (std::size_t i = 0; i < pad.size(); ++i) {
     const float t = s.seconds(i);
-    float saw = 0;
-    for (std::size_t k = 0; k < voices; ++k) {
-      const float p = phase[k] + step[k];
-      phase[k] = p >= 1 ? p - 1 : p;
-      saw += phase[k] * 2 - 1;
-    }
     if (i % 128 == 0) lp.retune(Biquad::lowPass(rate, brightness * (0.7f + 0.3f * std::sin(2 * kPi * 0.2f * t)), 0.9f));
-    pad[i] = lp(saw) * std::min(1.0f, t * perRamp) * std::min(1.0f, (seconds - t) * perRamp);
+    pad[i] = lp(pad[i]) * std::min(1.0f, t * perRamp) * std::min(1.0f, (seconds - t) * perRamp);
   }
   mixInto(out, pad, rate, at, gain);
 }

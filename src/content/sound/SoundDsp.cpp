@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace rw::content::sound {
 namespace {
@@ -232,19 +233,28 @@ std::vector<std::int16_t> toPcm(const Take& take, int channels) {
   const bool stereo = channels == 2;
   const Signal& right = take.right.empty() ? take.left : take.right;
   const std::size_t frames = stereo ? std::max(take.left.size(), right.size()) : take.left.size();
-  std::vector<std::int16_t> pcm(frames * (stereo ? 2 : 1));
-  const auto sample = [](const Signal& s, std::size_t i) {
-    const float v = i < s.size() ? std::clamp(s[i], -1.0f, 1.0f) * 32767.0f : 0.0f;
-    return static_cast<std::int16_t>(v < 0 ? v - 0.5f : v + 0.5f);  // to the nearest step
-  };
-  for (std::size_t i = 0; i < frames; ++i) {
-    if (stereo) {
-      pcm[2 * i] = sample(take.left, i);
-      pcm[2 * i + 1] = sample(right, i);
-    } else {
-      pcm[i] = sample(take.left, i);
+  // One channel to 16 bits, every `stride`-th sample from `first`: clamped,
+  // then to the nearest step, four at a time.
+  const auto convert = [frames](const Signal& s, std::int16_t* out, std::size_t stride) {
+    const std::size_t n = std::min(frames, s.size());
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      Float4 v;
+      std::memcpy(&v, &s[i], sizeof v);
+      v = v < -1.0f ? -1.0f : v;
+      v = v > 1.0f ? 1.0f : v;
+      v *= 32767.0f;
+      const Int4 q = __builtin_convertvector(v + (v < 0 ? -0.5f : 0.5f), Int4);
+      for (std::size_t k = 0; k < 4; ++k) out[(i + k) * stride] = static_cast<std::int16_t>(q[k]);
     }
-  }
+    for (; i < n; ++i) {
+      const float v = std::clamp(s[i], -1.0f, 1.0f) * 32767.0f;
+      out[i * stride] = static_cast<std::int16_t>(v < 0 ? v - 0.5f : v + 0.5f);
+    }
+  };
+  std::vector<std::int16_t> pcm(frames * (stereo ? 2 : 1), 0);  // a shorter channel ends in silence
+  convert(take.left, pcm.data(), stereo ? 2 : 1);
+  if (stereo) convert(right, pcm.data() + 1, 2);
   return pcm;
 }
 

@@ -11,6 +11,12 @@ namespace rw::content::sound {
 
 using Signal = std::vector<float>;
 
+// Four samples side by side (the compiler's vector types), for the loops
+// that run over every sample of a sound: four go in one instruction
+// whatever the optimisation level.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = std::int32_t __attribute__((vector_size(16)));
+
 // One take of a sound: mono, or stereo when `right` is filled.
 struct Take {
   Signal left;

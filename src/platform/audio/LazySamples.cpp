@@ -1,6 +1,5 @@
 #include "platform/audio/LazySamples.h"
 
-#include "platform/core/Log.h"
 
 namespace rw {
 
@@ -15,10 +14,11 @@ const std::vector<std::int16_t>& LazySamples::samples(int variation) const {
   std::call_once(slot.once, [&] {
     slot.pcm = make_(variation);
     // A declared length is what the game has timed the sound by: the samples
-    // keep to it, and a maker that disagrees is a mistake worth a line.
+    // keep to it. A maker that disagrees is a mistake in the content, counted
+    // for its tests (not logged: this may run on any thread, and the log is
+    // the main thread's).
     if (slot.declared != 0 && slot.pcm.size() != slot.declared) {
-      Log::warning("A sound came out " + std::to_string(slot.pcm.size()) + " samples long, not the " +
-                   std::to_string(slot.declared) + " declared");
+      mismatches_.fetch_add(1, std::memory_order_relaxed);
       slot.pcm.resize(slot.declared, 0);
     }
     slot.done.store(true, std::memory_order_release);

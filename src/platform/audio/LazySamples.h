@@ -33,6 +33,9 @@ class LazySamples {
   std::size_t sampleCount(int variation) const;
   // Samples made so far, in bytes.
   std::size_t bytesMade() const;
+  // Takes that came out longer or shorter than declared (and were cut or
+  // padded to it): a mistake in whatever makes them.
+  int mismatches() const { return mismatches_.load(std::memory_order_relaxed); }
 
  private:
   struct Slot {
@@ -44,6 +47,7 @@ class LazySamples {
   int count_;
   Make make_;
   std::unique_ptr<Slot[]> slots_;
+  mutable std::atomic<int> mismatches_{0};
 };
 
 }  // namespace rw

@@ -77,17 +77,36 @@ TEST(SoundLibrary, ThreadsAskingForTheSameTakeAtOnceGetItMadeOnce) {
   EXPECT_EQ(library.bytes(), seen[0]->size() * sizeof(std::int16_t));
 }
 
+// A take whose length is declared is timed by it before it is made, and
+// keeps to it once made; a maker that disagrees is counted as a mistake.
+TEST(SoundLibrary, ADeclaredLengthTimesATakeBeforeItIsMadeAndHolds) {
+  int made = 0;
+  auto clip = std::make_shared<AudioClipData>();
+  clip->sampleRate = 100;
+  auto lazy = std::make_shared<const LazySamples>(
+      2, [&made](int variation) { return (++made, std::vector<std::int16_t>(variation ? 80 : 50, 1)); },
+      std::vector<std::size_t>{50, 100});
+  clip->lazy = lazy;
+  EXPECT_FLOAT_EQ(clip->variationLength(1), 1.0f);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(clip->samples(1).size(), 100u) << "padded to what the game timed";
+  EXPECT_EQ(lazy->mismatches(), 1);
+  EXPECT_EQ(clip->samples(0).size(), 50u);
+  clip->samples(0);
+  EXPECT_EQ(made, 2) << "each take is made once";
+  EXPECT_EQ(lazy->mismatches(), 1);
+}
+
 TEST(SoundLibrary, EveryClipIsARealSoundAndItsVariationsDiffer) {
-  LogCapture log;
   const SoundLibrary library(SoundLibrary::kSeed);
   // The loops are timed before they are made: music and beds start at once.
   std::vector<float> declared;
   for (const AudioClip& clip : library.clips()) declared.push_back(clip->lazy->made(0) ? -1 : clip->variationLength(0));
   library.makeAll();
-  EXPECT_EQ(log.count("A sound came out"), 0) << "a declared loop length is wrong";
   for (std::size_t i = 0; i < library.clips().size(); ++i) {
     const AudioClip& clip = library.clips()[i];
     SCOPED_TRACE(clip->name);
+    EXPECT_EQ(clip->lazy->mismatches(), 0) << "its declared loop length is wrong";
     EXPECT_FLOAT_EQ(declared[i], clip->variationLength(0));
     ASSERT_TRUE(clip->hasSamples());
     EXPECT_GT(clip->longest(), 0.05f);

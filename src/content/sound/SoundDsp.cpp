@@ -74,30 +74,64 @@ void addPartial(Signal& out, int rate, float start, float f0, float f1, float am
   const std::size_t attackFrames = std::max<std::size_t>(1, static_cast<std::size_t>(attack * static_cast<float>(rate)));
   const float fall = std::exp(-dt / std::max(tau, 1e-5f));
   // A rotating phasor, its step worked out once a block: no sine per sample.
+  // Past the attack, a whole block runs four samples at a time: four
+  // phasors a sample apart, turned four steps at once, under four levels a
+  // sample's fall apart.
   constexpr std::size_t kBlock = 32;
-  float x = 1, y = 0, cw = 1, sw = 0, envelope = 1;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (i % kBlock == 0) {
-      const float t = static_cast<float>(i) * dt;
-      const float f = f0 * std::exp(glide * std::min(1.0f, t / std::max(4 * tau, 1e-4f)));
-      const float w = 2 * kPi * f * dt;
-      cw = std::cos(w);
-      sw = std::sin(w);
-      const float norm = 1.0f / std::sqrt(x * x + y * y);
-      x *= norm;
-      y *= norm;
+  float x = 1, y = 0, envelope = 1;
+  float* into = out.data() + first;
+  for (std::size_t block = 0; block < length; block += kBlock) {
+    const float t = static_cast<float>(block) * dt;
+    const float f = f0 * std::exp(glide * std::min(1.0f, t / std::max(4 * tau, 1e-4f)));
+    const float w = 2 * kPi * f * dt;
+    const float cw = std::cos(w), sw = std::sin(w);
+    const float norm = 1.0f / std::sqrt(x * x + y * y);
+    x *= norm;
+    y *= norm;
+    const std::size_t end = std::min(length, block + kBlock);
+    if (block >= attackFrames && end - block == kBlock) {
+      // The phasor one to four steps on, and the turn of four steps.
+      Float4 px, py;
+      float rx = x, ry = y;
+      for (int k = 0; k < 4; ++k) {
+        const float nx = rx * cw - ry * sw;
+        ry = rx * sw + ry * cw;
+        rx = nx;
+        px[k] = rx, py[k] = ry;
+      }
+      const float c2 = cw * cw - sw * sw, s2 = 2 * cw * sw;
+      const float c4 = c2 * c2 - s2 * s2, s4 = 2 * c2 * s2;
+      const float fall2 = fall * fall, fall4 = fall2 * fall2;
+      Float4 level = {envelope, envelope * fall, envelope * fall2, envelope * fall2 * fall};
+      for (std::size_t i = block; i < end; i += 4) {
+        Float4 sum;
+        std::memcpy(&sum, into + i, sizeof sum);
+        sum += amplitude * level * py;
+        std::memcpy(into + i, &sum, sizeof sum);
+        const Float4 nx = px * c4 - py * s4;
+        py = px * s4 + py * c4;
+        px = nx;
+        level *= fall4;
+      }
+      // The last sample's phasor: lane four, turned back the four steps it ran ahead.
+      x = px[3] * c4 + py[3] * s4;
+      y = py[3] * c4 - px[3] * s4;
+      envelope = level[0];
+      continue;
     }
-    const float nx = x * cw - y * sw;
-    y = x * sw + y * cw;
-    x = nx;
-    float level;
-    if (i < attackFrames) {
-      level = static_cast<float>(i) / static_cast<float>(attackFrames);
-    } else {
-      level = envelope;
-      envelope *= fall;
+    for (std::size_t i = block; i < end; ++i) {
+      const float nx = x * cw - y * sw;
+      y = x * sw + y * cw;
+      x = nx;
+      float level;
+      if (i < attackFrames) {
+        level = static_cast<float>(i) / static_cast<float>(attackFrames);
+      } else {
+        level = envelope;
+        envelope *= fall;
+      }
+      into[i] += amplitude * level * y;
     }
-    out[first + i] += amplitude * level * y;
   }
 }
 

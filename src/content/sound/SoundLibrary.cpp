@@ -164,6 +164,12 @@ SoundLibrary::SoundLibrary(std::uint64_t seed) {
   std::sort(clips_.begin(), clips_.end(), [](const AudioClip& a, const AudioClip& b) { return a->name < b->name; });
 }
 
+SoundLibrary SoundLibrary::generate(std::uint64_t seed, int threads) {
+  SoundLibrary library(seed);
+  library.makeAll(threads);
+  return library;
+}
+
 void SoundLibrary::makeAll(int threads) const {
   struct Job {
     const AudioClipData* clip;

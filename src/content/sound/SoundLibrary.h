@@ -35,6 +35,8 @@ class SoundLibrary {
 
   // A library of its own, for tests and the benchmark: nothing made yet.
   explicit SoundLibrary(std::uint64_t seed);
+  // A library of its own with every sound made now, on `threads` (0: a few).
+  static SoundLibrary generate(std::uint64_t seed, int threads = 0);
 
   // The clip of that name, or null.
   AudioClip find(std::string_view name) const;

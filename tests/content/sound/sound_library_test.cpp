@@ -47,8 +47,7 @@ float brightness(const AudioClipData& clip, float seconds) {
 // Variations are made on first use, from any thread: whatever the order
 // and the number of threads, the same seed gives the same samples.
 TEST(SoundLibrary, TheSameSeedGivesTheSameSamplesWhateverOrderTheyAreMadeIn) {
-  const SoundLibrary threaded(SoundLibrary::kSeed);
-  threaded.makeAll(3);
+  const SoundLibrary threaded = SoundLibrary::generate(SoundLibrary::kSeed, 3);
   const SoundLibrary backwards(SoundLibrary::kSeed);
   for (auto c = backwards.clips().rbegin(); c != backwards.clips().rend(); ++c)
     for (int v = (*c)->variationCount() - 1; v >= 0; --v) (*c)->samples(v);

@@ -7,6 +7,7 @@
 #include "app/Replay.h"
 #include "app/SessionFiles.h"
 #include "content/BuildTable.h"
+#include "content/art/ArtLibrary.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/NumberText.h"
@@ -35,8 +36,10 @@ void applyVolumes(World& world) {
 }  // namespace
 
 GameSession::GameSession(const Options& options) {
-  // A window's sounds are made on a helper thread ahead of the player; a
-  // headless run makes only what it plays, when it first plays it.
+  // The art is made on a thread of its own while the splash shows; a
+  // window's sounds on a helper thread ahead of the player (a headless run
+  // makes only the sounds it plays, when it first plays them).
+  content::art::ArtLibrary::prepareInBackground();
   if (!options.headless) content::sound::SoundLibrary::prepareInBackground();
   const SessionFiles files = SessionFiles::of(options);
   store_ = ProgressStore::openFile(files.store);

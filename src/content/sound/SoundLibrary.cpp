@@ -17,6 +17,7 @@
 #include "content/sound/MusicSounds.h"
 #include "content/sound/WorldSounds.h"
 #include "platform/core/Log.h"
+#include "platform/core/Parallel.h"
 
 namespace rw::content::sound {
 namespace {
@@ -178,16 +179,7 @@ void SoundLibrary::makeAll(int threads) const {
   std::vector<Job> jobs;
   for (const AudioClip& c : clips_)
     for (int v = 0; v < c->variationCount(); ++v) jobs.push_back({c.get(), v});
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t j = next++; j < jobs.size(); j = next++) jobs[j].clip->samples(jobs[j].variation);
-  };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const unsigned count = threads > 0 ? static_cast<unsigned>(threads) : std::min(4u, cores);
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < count; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
+  parallelFor(jobs.size(), threads, [&](std::size_t j) { jobs[j].clip->samples(jobs[j].variation); });
 }
 
 void SoundLibrary::make(const std::vector<std::string_view>& names) const {

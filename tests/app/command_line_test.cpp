@@ -115,6 +115,12 @@ TEST(Script, CountsPastTheIntegerRangeStrayBytesAndOpenQuotesAreErrors) {
   ASSERT_EQ(crlf.events.size(), 3u);
   EXPECT_EQ(crlf.events[0].name, "Next");
   EXPECT_EQ(crlf.events[1].count, 2147483647);
+
+  // An editor that saves CRLF may open the file with a byte-order mark too.
+  const ScriptParse marked = parseScript("\xEF\xBB\xBF" "1 click Next\r\n2 quit\r\n", "s.txt");
+  ASSERT_TRUE(marked.error.empty()) << marked.error;
+  ASSERT_EQ(marked.events.size(), 2u);
+  EXPECT_EQ(marked.events[0].at, 1.0);
 }
 
 TEST(Script, AFolderAnEndlessFileAndAScriptOverOneMebibyteAreRefused) {

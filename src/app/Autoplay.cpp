@@ -20,6 +20,7 @@
 #include "platform/shooter/DamageReceiver.h"
 #include "platform/shooter/FrameworkWeapon.h"
 #include "platform/shooter/HordeRoster.h"
+#include "platform/shooter/LandMine.h"
 #include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/ZombieBrain.h"
@@ -46,6 +47,8 @@ constexpr float kGrenadeMax = 18;
 constexpr int kGrenadeCrowd = 2;
 constexpr float kCloseInShare = 0.8f;      // it walks up to a zombie its gun does not reach, to this share of the reach
 constexpr float kArenaLimit = 27.5f;       // it keeps inside this square
+constexpr float kMineBerth = 3.0f;         // how wide a berth it gives a mine it sees
+constexpr float kGrenadeBurst = 3.0f;      // seconds after a throw until its grenade has burst
 // What the player's guns see: everything but the player's own layers.
 constexpr std::uint32_t kSightMask = kDefaultQueryMask & ~(1u << 11) & ~(1u << 20);
 constexpr std::uint32_t kArenaMask = 1u << 0;
@@ -210,6 +213,17 @@ bool Autoplay::clearWay(const Vec3& feet, const Vec3& direction, float distance)
   return true;
 }
 
+Vec3 Autoplay::aroundMines(const Vec3& feet, Vec3 walk) const {
+  for (LandMine* mine : world_.findAll<LandMine>()) {
+    if (mine->detonated()) continue;
+    const Vec3 off = flat(feet - mine->transform().position());
+    const float d = glm::length(off);
+    if (d >= kMineBerth || d < 1e-4f) continue;
+    walk += off / d * (2 * (kMineBerth - d) / kMineBerth);
+  }
+  return flatUnit(walk);
+}
+
 float Autoplay::aimError(const Transform& eye, const Vec3& point) const {
   return math::angle(eye.forward(), point - eye.position());
 }
@@ -258,7 +272,9 @@ std::optional<Vec3> Autoplay::moveDirection(const Vec3& feet, const Sight* targe
   }
   // One in sight that the gun does not reach: closer, to well inside its reach.
   if (target) {
-    if (target->distance > gunInHand().reach * kCloseInShare) return walkTowards(feet, target->feet);
+    // Not into its own grenade's blast, though.
+    if (target->distance > gunInHand().reach * kCloseInShare && sinceGrenade_ > kGrenadeBurst)
+      return walkTowards(feet, target->feet);
     return std::nullopt;
   }
   // Nobody in sight: go and find the nearest zombie along the navmesh.
@@ -379,7 +395,9 @@ void Autoplay::play(InputState& state, float dt) {
   if (target) targetHeldFor_ += dt;
 
   // Walking.
-  const std::optional<Vec3> walk = moveDirection(feet, target, nearest, closeThreats, away);
+  // Walking, round the mines it can see.
+  std::optional<Vec3> walk = moveDirection(feet, target, nearest, closeThreats, away);
+  if (walk) walk = aroundMines(feet, *walk);
   if (walk) {
     const Vec3 forward = flatUnit(body->transform().forward());
     const Vec3 right(forward.z, 0, -forward.x);
@@ -409,8 +427,10 @@ void Autoplay::play(InputState& state, float dt) {
     }
     // A crowd at throwing distance gets a grenade.
     FrameworkWeapon* grenades = gm->GrenadeBehaviour.get();
+    // Never into something close in front (a barricade, a zombie), where it would drop at its feet.
+    const bool clearThrow = !Physics::raycast(world_, eye, eyeT.forward(), kGrenadeMin * 0.75f, kSightMask);
     if (grenades && grenades->ammoCount() > 0 && sinceGrenade_ > 4 && target->distance >= kGrenadeMin &&
-        target->distance <= kGrenadeMax && aimError(eyeT, point) < 4) {
+        target->distance <= kGrenadeMax && aimError(eyeT, point) < 4 && clearThrow) {
       int crowd = 0;
       for (const Sight& s : sights_)
         if (glm::length(flat(s.feet - target->feet)) < 4) ++crowd;

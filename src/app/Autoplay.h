@@ -109,6 +109,8 @@ class Autoplay final : public InputSource {
                                     Vec3 away);
   std::optional<Vec3> walkTowards(const Vec3& feet, const Vec3& point) const;
   bool clearWay(const Vec3& feet, const Vec3& direction, float distance) const;
+  // The way it means to walk, bent away from any live mine it is close to.
+  Vec3 aroundMines(const Vec3& feet, Vec3 walk) const;
   void aim(InputState& state, const CameraRig& rig, const Vec3& eye, const Vec3& point, float dt);
   float aimError(const Transform& eye, const Vec3& point) const;
 

@@ -91,6 +91,15 @@ void missionLevel(GalleryStage& stage, int level) {
   stage.loadScene("2");
 }
 
+// A level seen from a fixed place rather than through the player's eyes,
+// by a player who has seen the tutorial.
+void missionLevelFrom(GalleryStage& stage, int level, const CameraShot& shot) {
+  stage.game().store().setString("NextLevel1", "Click");
+  stage.game().store().setString("NextLevel2", "Click");
+  missionLevel(stage, level);
+  stage.holdCamera(shot);
+}
+
 // Every gun in hand, at rest and on the frame it fires.
 void addGunMoments(std::vector<GalleryMoment>& moments) {
   for (const content::GunRow& gun : content::gunCatalogue()) {
@@ -115,6 +124,18 @@ const std::vector<GalleryMoment>& galleryMoments() {
        [](GalleryStage& s) { yard(s, YardOptions::Time::Night, {{3, 1.8f, -6}, {-1, 1.2f, 8}}, 9); }},
       {"main-menu", "the main menu", [](GalleryStage& s) { s.loadScene("MainMenu"); }, 20},
       {"level-1", "Mission level 1, its first second", [](GalleryStage& s) { missionLevel(s, 1); }, 60},
+      {"level-15-roofs", "Mission level 15: a roof with its ladder in a near corner, barrels and crates",
+       [](GalleryStage& s) { missionLevelFrom(s, 15, {{-8, 2.6f, -14}, {-19, 1.6f, -23.5f}, 65}); }, 60},
+      {"level-14-docks", "Mission level 14: the loading docks by the near wall and their edge climbs",
+       [](GalleryStage& s) { missionLevelFrom(s, 14, {{0, 2.2f, -17}, {-4, 0.8f, -26}, 70}); }, 60},
+      {"sandbox", "the sandbox: the tower's ladder, the ledge, the searchlight, the board and the range",
+       [](GalleryStage& s) {
+         s.loadScene("Sandbox");
+         s.holdCamera({{4, 3.5f, -12}, {-2, 2, 12}, 70});
+       },
+       60},
+      {"level-20-props", "Mission level 20 from its near wall: cover, barricades, fuel barrels, crates, mines",
+       [](GalleryStage& s) { missionLevelFrom(s, 20, {{0, 4.5f, -28}, {0, 0, 4}, 70}); }, 60},
       {"zombies-deck", "eight zombies of the deck, standing: heights, builds, skin tones, torn clothes, a missing jaw or arm",
        [](GalleryStage& s) {
          YardOptions options;

@@ -202,11 +202,13 @@ void GameManager::DeathSound() {
 
 void GameManager::totalCash() {
   // Each coin of this level goes into the balance once, however often the
-  // player pauses and leaves; the balance stops at the 32-bit maximum.
+  // player pauses and leaves; the balance stops at the 32-bit maximum. A
+  // balance never stored is stored even with nothing to add: the key's
+  // presence is what lets the career leaderboard hear of it.
   const int unbanked = LevelRun::of(world()).takeUnbanked();
-  if (unbanked <= 0) return;
   ProgressStore& store = world().get<ProgressStore>();
-  store.setInt("TotalCash", saturatingAdd(store.getInt("TotalCash", 0), unbanked));
+  if (unbanked <= 0 && store.hasKey("TotalCash")) return;
+  store.setInt("TotalCash", saturatingAdd(store.getInt("TotalCash", 0), std::max(unbanked, 0)));
 }
 
 void GameManager::buttons(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/shooter/PlayerMover.h"
 #include "player/playercontroller.h"
 
 namespace rw {
@@ -18,7 +19,10 @@ void Ladders::onTriggerStay(Collider& other) {
   SceneObject& intruder = other.sceneObject();
   if (!intruder.compareTag("Player")) return;
   playercontroller* player = intruder.getComponent<playercontroller>();
-  if (!player || !ladderTop || !ladderBottom) return;
+  // The framework's player climbs the same line while his mover walks him.
+  PlayerMover* mover = intruder.getComponent<PlayerMover>();
+  if (mover && !mover->enabled()) mover = nullptr;
+  if ((!player && !mover) || !ladderTop || !ladderBottom) return;
 
   const Vec3 foot = ladderBottom->position();
   const Vec3 top = ladderTop->position();
@@ -39,16 +43,20 @@ void Ladders::onTriggerStay(Collider& other) {
   }
   wantedLadderposition = Vec3(wantedX, ControllerY, wantedZ);
 
-  player->climbdirection = direction;
-  player->climbladder = true;
-  player->ladderposition = wantedLadderposition;
-  player->ladderforward = -transform().forward();
+  if (player) {
+    player->climbdirection = direction;
+    player->climbladder = true;
+    player->ladderposition = wantedLadderposition;
+    player->ladderforward = -transform().forward();
+  }
+  if (mover) mover->holdLadder(direction, wantedLadderposition);
 }
 
 void Ladders::onTriggerExit(Collider& other) {
   SceneObject& intruder = other.sceneObject();
   if (!intruder.compareTag("Player")) return;
   if (playercontroller* player = intruder.getComponent<playercontroller>()) player->climbladder = false;
+  if (PlayerMover* mover = intruder.getComponent<PlayerMover>()) mover->leaveLadder();
 }
 
 }  // namespace rw

@@ -2,7 +2,8 @@
 // A ladder: a trigger volume with a marker at its foot and one at its top.
 // While the player's collider stays inside, every physics step hands the
 // player controller the climbing direction, the point of the ladder line at
-// the player's height and the ladder's facing; leaving ends the climb.
+// the player's height and the ladder's facing; leaving ends the climb. The
+// framework's mover, while it walks the player, is handed the same line.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

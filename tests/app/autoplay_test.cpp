@@ -138,5 +138,30 @@ TEST_F(AutoplayRun, ALevelPlayedTwiceGivesTheSameLogAndStore) {
   }
 }
 
+// Levels with roofs, docks, mines and every prop, played with both weapon
+// families: neither the bot nor the zombies get stuck on the new pieces,
+// and no blast of them ends the run. (All 25 levels of both families are
+// played the same way by hand; these are a sample.)
+TEST_F(AutoplayRun, TheBotWinsLevelsWithLaddersDocksMinesAndPropsWithEitherFamily) {
+  struct Case {
+    int level;
+    const char* family;
+    const char* key;
+    int weapon;
+  };
+  const Case cases[] = {{3, "Exective", "AssaultWeapon", 0}, {14, "Assault", "Weapon", 4},
+                        {15, "Exective", "AssaultWeapon", 1}, {20, "Assault", "Weapon", 5},
+                        {24, "Exective", "AssaultWeapon", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + c.family);
+    const std::string store = freshStore("autoplay_pieces_" + std::to_string(c.level), "MissionMode", c.level);
+    ASSERT_EQ(run(std::string("store set Weapons string ") + c.family + " --store " + store).code, 0);
+    ASSERT_EQ(run(std::string("store set ") + c.key + " int " + std::to_string(c.weapon) + " --store " + store).code, 0);
+    const RunResult r = run("--headless --autoplay --seed " + std::to_string(c.level) + " --store " + store);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("result=win"), std::string::npos) << r.out;
+  }
+}
+
 }  // namespace
 }  // namespace rw

@@ -72,6 +72,27 @@ TEST(LevelTable, TwentyFiveLevelsThatGrowAndWavesThatHoldTheKillTarget) {
   EXPECT_GT(rows.back().waveCount, rows.front().waveCount);
 }
 
+// A wave starts at every threshold below the level's total; each of those
+// starts must find its wave in the level, and no wave may wait for a start
+// that never comes.
+TEST(LevelWaves, EveryLevelHoldsAWaveForEachThresholdBelowItsTotalAndNoMore) {
+  TestWorld tw;
+  GameManager& gm = loadLevelScene(tw, "MissionMode", 1);
+  ASSERT_EQ(gm.levels.size(), content::missionLevels().size());
+  for (std::size_t i = 0; i < gm.levels.size(); ++i) {
+    SCOPED_TRACE("level " + std::to_string(i + 1));
+    const LevelsManager& waves = *gm.levels[i]->getComponent<LevelsManager>();
+    ASSERT_GT(waves.ZombieWavesPlus, 0);
+    int starts = 0;
+    for (int threshold = waves.ZombieInWave; threshold < waves._TotalZombie; threshold += waves.ZombieWavesPlus)
+      ++starts;
+    EXPECT_EQ(static_cast<int>(waves.EnemyWaves.size()), starts + 1);
+    EXPECT_EQ(waves._TotalZombie, gm.ZombieInLevels[i]);
+    for (const Ref<SceneObject>& wave : waves.EnemyWaves)
+      EXPECT_FALSE(wave->getComponentsInChildren<WaveSpawnPoint>(true).empty()) << wave->name();
+  }
+}
+
 TEST_F(LevelContent, TheControllerPlayerAndControlSetsAreWired) {
   GameManager& gm = load("MissionMode", 7);
   ASSERT_TRUE(gm.Player);

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/shooter/FrameworkWeapon.h"
+#include "platform/shooter/LandMine.h"
 #include "platform/ui/Selectable.h"
 #include "level/Sound.h"
 
@@ -49,6 +50,9 @@ TEST_F(LevelTest, MissionKillsCountDownAndPastTheTargetGoNegativeWithOneWin) {
 TEST_F(LevelTest, SurvivalHealsEveryFifteenKillsAndKeepsCounting) {
   GameManager& g = load("SurvivalMode", 0);
   tw.frames(1);
+  // The horde would walk into the arena's mines while the test waits: only
+  // the kills it reports count here.
+  for (LandMine* mine : tw.world().findAll<LandMine>(true)) tw.world().destroy(mine->sceneObject());
   EXPECT_TRUE(g.Level->activeSelf());
   EXPECT_EQ(text(g._Grenade), "10");
   player().hitPoints = 20;
@@ -131,6 +135,26 @@ TEST_F(LevelTest, EachCoinIsBankedOnceHoweverOftenThePlayerPauses) {
   tw.world().scenes().loadNow("GameScene");
   tw.frames(1);
   EXPECT_EQ(tw.store().getInt("TotalCash"), 130);
+}
+
+// The start-up banking stores the balance even with nothing to add, in any
+// mode, and leaves a stored balance as it is.
+TEST(LevelCash, AStartWithNothingToBankStillStoresTheBalance) {
+  struct Case {
+    const char* mode;
+    int stored;  // -1: no balance yet
+  };
+  for (Case c : {Case{"MissionMode", -1}, Case{"SurvivalMode", -1}, Case{"Tutorial", -1}, Case{"MissionMode", 250}}) {
+    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.stored));
+    TestWorld tw;
+    if (c.stored >= 0) tw.store().setInt("TotalCash", c.stored);
+    GameManager& g = playLevelScene(tw, c.mode, 1);
+    ASSERT_TRUE(tw.store().hasKey("TotalCash"));
+    EXPECT_EQ(tw.store().getInt("TotalCash"), std::max(c.stored, 0));
+    g.CheckZombie();  // a kill reported without a zombie pays nothing
+    g.buttons("pause");
+    EXPECT_EQ(tw.store().getInt("TotalCash"), std::max(c.stored, 0));
+  }
 }
 
 TEST_F(LevelTest, CashStopsAtTheLargestBalance) {

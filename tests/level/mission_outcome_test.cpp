@@ -147,7 +147,7 @@ TEST_F(OutcomeTest, SkipLevelUnlocksWithoutMovingCash) {
   tw.click("SkipLevel");
   EXPECT_EQ(tw.store().getInt("UnlockLevels"), 2);
   EXPECT_EQ(tw.store().getString("LevelSelection"), "Shown");
-  EXPECT_FALSE(tw.store().hasKey("TotalCash"));
+  EXPECT_EQ(tw.store().getInt("TotalCash", -1), 0) << "stored by the level's start, never moved";
   EXPECT_EQ(tw.world().time().timeScale(), 1);
 }
 

@@ -51,9 +51,9 @@ TEST_F(TwoWorlds, EachCountsAndBanksOnlyItsOwnCoins) {
 
   firstLevel.buttons("pause");
   EXPECT_EQ(first.store().getInt("TotalCash"), 20);
-  EXPECT_FALSE(second.store().hasKey("TotalCash"));
+  EXPECT_EQ(second.store().getInt("TotalCash", -1), 0);
   second.world().findFirst<GameManager>()->buttons("pause");
-  EXPECT_FALSE(second.store().hasKey("TotalCash")) << "the first World's coins are not banked twice";
+  EXPECT_EQ(second.store().getInt("TotalCash", -1), 0) << "the first World's coins are not banked twice";
 }
 
 TEST_F(TwoWorlds, AWinInOneLeavesTheOtherPlaying) {

@@ -7,7 +7,7 @@ namespace {
 
 class WavesTest : public LevelTest {
  protected:
-  // Level 5 (five waves) with the given thresholds; the first frame has run.
+  // Level 5 (four waves) with the given thresholds; the first frame has run.
   LevelsManager& waves(int first, int step, int total, int target = 100) {
     GameManager& g = load("MissionMode", 5);
     g.ZombieInLevels[4] = target;
@@ -88,6 +88,36 @@ TEST_F(WavesTest, AThresholdAfterTheWinPlaysTheSoundButStartsNoWave) {
   EXPECT_EQ(waveSounds(), sounds + 1);
   tw.run(12);
   EXPECT_EQ(lm.CurrentWave, 0);
+}
+
+// Level 5 as its table row holds it, played to the end: each wave is
+// cleared as soon as it is on the field, then the last wave is finished off
+// past the kill target.
+TEST_F(LevelTest, LevelFivePlayedOutStartsOnlyItsOwnWavesAndCompletesThem) {
+  load("MissionMode", 5);
+  tw.frames(1, 0.01);
+  player().hitPoints = player().maxHitPoints = 1e9f;
+  const auto at = [&](double seconds) {
+    while (tw.world().time().realtimeSinceStartup() < seconds - 1e-9) tw.frames(1, 0.01);
+  };
+  at(0.5);
+  content::killZombies(tw.world(), 999);
+  at(11);
+  content::killZombies(tw.world(), 999);
+  at(21.5);
+  content::killZombies(tw.world(), 999);
+  at(32);
+  kill(4);
+  EXPECT_TRUE(GameManager::isLevel()) << "the kill target is reached";
+  const int sounds = tw.audio().timesPlayed("WaveSound");
+  at(38);
+  kill(1);
+  at(50);
+  EXPECT_FALSE(tw.log().contains("has no content in this level"));
+  EXPECT_EQ(tw.audio().timesPlayed("WaveSound"), sounds) << "no wave is announced after the win";
+  EXPECT_TRUE(tw.log().contains("WaveComplete"));
+  EXPECT_FALSE(gm().WaveImg->activeSelf());
+  EXPECT_FALSE(gm()._AlertSign->sceneObject().activeSelf());
 }
 
 TEST(Spawner, CreatesOnItsIntervalAndMovesPerFrame) {

@@ -80,6 +80,8 @@ TEST_F(LaddersTest, OnlyThePlayersColliderCounts) {
 TEST_F(LaddersTest, APlayerWhoLeavesTheGroundInsideClimbsUntilHeLeavesTheVolume) {
   ladder({0, 0, 3}, {0, 4, 3}, {0, 2, 3}, {1.5f, 4, 1.5f});
   rig.object->transform().setPosition({0, 0, 3});
+  SceneObject& guns = tw.world().createObject("Guns", rig.camera);
+  rig.carrier->weapons = guns;
   tw.run(1.6);  // standing at the foot walks normally
   EXPECT_TRUE(pc().climbladder);
   EXPECT_FALSE(rig.look->climbing);
@@ -90,6 +92,8 @@ TEST_F(LaddersTest, APlayerWhoLeavesTheGroundInsideClimbsUntilHeLeavesTheVolume)
   tw.run(0.8);
   EXPECT_TRUE(rig.look->climbing);
   EXPECT_TRUE(rig.carrier->hideWeapons);
+  EXPECT_FALSE(guns.activeSelf()) << "the guns are put away on the ladder";
+  EXPECT_NEAR(glm::distance(rig.object->transform().forward(), Vec3(0, 0, -1)), 0, 0.01f) << "facing the rungs";
   EXPECT_EQ(rig.steps->clip, pc().climbloop);
   EXPECT_GT(rig.feet().y, 1.2f);
   EXPECT_NEAR(rig.feet().x, 0, 0.05f);
@@ -106,6 +110,7 @@ TEST_F(LaddersTest, APlayerWhoLeavesTheGroundInsideClimbsUntilHeLeavesTheVolume)
   tw.frames(1);
   EXPECT_FALSE(rig.look->climbing);
   EXPECT_FALSE(rig.carrier->hideWeapons);
+  EXPECT_TRUE(guns.activeSelf());
   EXPECT_LT(pc().moveDirection.y, 2);
 }
 

@@ -254,6 +254,10 @@ TEST_F(PlayerControllerTest, DamageKicksTheCameraAndNeverRepeatsAPainSound) {
   EXPECT_FLOAT_EQ(pc().hitpoints, 1000 - 36);
   EXPECT_FLOAT_EQ(rig.recoil->lastKick, 1);
   EXPECT_EQ(rig.recoil->kicks, 12);
+  // The kicks throw the view up, and it settles back.
+  EXPECT_NEAR(rig.recoil->pitchOffset(), 12 * rig.recoil->degreesPerPoint, 1e-4f);
+  tw.run(1);
+  EXPECT_LT(rig.recoil->pitchOffset(), 0.01f);
   // With a single pain sound there is nothing to pick, but the hurt counts.
   pc().hurtsounds.resize(1);
   pc().Damage(10);

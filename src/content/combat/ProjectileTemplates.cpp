@@ -86,6 +86,36 @@ SpawnTemplate clusterRocketTemplate(int bomblets) {
   });
 }
 
+SpawnTemplate seekingBombletTemplate(float damage, float seekRate) {
+  return SpawnTemplate("SeekingBomblet", [damage, seekRate](World& world) -> SceneObject& {
+    Projectile& p = projectileBase(world, "SeekingBomblet", 0.07f);
+    p.projectileType = ProjectileType::Seeker;
+    p.damage = damage;
+    // No launch force: it flies at its speed wherever it turns.
+    p.initialForce = 0;
+    p.speed = 16;
+    p.seekRate = seekRate;
+    p.targetListUpdateRate = 0.25f;
+    p.lifetime = 2.5f;
+    p.explosion = explosionTemplate({.damage = 15, .radius = 3, .force = 5, .stayTime = 1});
+    return p.sceneObject();
+  });
+}
+
+SpawnTemplate splittingRocketTemplate(float damage, int bomblets, SpawnTemplate bomblet) {
+  return SpawnTemplate("SplittingRocket", [damage, bomblets, bomblet](World& world) -> SceneObject& {
+    Projectile& p = projectileBase(world, "SplittingRocket", 0.12f);
+    p.projectileType = ProjectileType::ClusterBomb;
+    p.damage = damage;
+    p.initialForce = 1000;
+    p.lifetime = 6;
+    p.explosion = explosionTemplate();
+    p.clusterBomb = bomblet;
+    p.clusterBombNum = bomblets;
+    return p.sceneObject();
+  });
+}
+
 Weapon& buildProjectileLauncher(World& world, Transform* parent, bool cluster) {
   World::BuildScope scope(world);
   SceneObject& gun = world.createObject(cluster ? "ClusterLauncher" : "RocketLauncher", parent);

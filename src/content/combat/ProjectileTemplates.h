@@ -28,6 +28,12 @@ SpawnTemplate explosionTemplate(const BlastOptions& options = {});
 SpawnTemplate rocketTemplate();
 SpawnTemplate bombletTemplate();
 SpawnTemplate clusterRocketTemplate(int bomblets = 6);
+// A bomblet that flies at a steady speed, turning towards the zombie most
+// nearly ahead of it, and bursts on what it strikes.
+SpawnTemplate seekingBombletTemplate(float damage, float seekRate);
+// A rocket that strikes for `damage` and splits where it bursts into
+// `bomblets` + 1 of `bomblet`.
+SpawnTemplate splittingRocketTemplate(float damage, int bomblets, SpawnTemplate bomblet);
 // A player's launcher under `parent`, its muzzle clear of the player's body.
 Weapon& buildProjectileLauncher(World& world, Transform* parent, bool cluster = false);
 

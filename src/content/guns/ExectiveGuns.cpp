@@ -9,7 +9,9 @@
 #include "content/combat/CombatEffects.h"
 #include "combat/HeldGunLook.h"
 #include "content/combat/CombatMaterials.h"
+#include "content/combat/ProjectileTemplates.h"
 #include "content/guns/GunCatalogue.h"
+#include "content/guns/HeldGuns.h"
 #include "content/sound/SceneSounds.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -144,15 +146,64 @@ SceneObject& buildFlameThrower(const GunMount& mount, const GunRow& gun) {
   return w.sceneObject();
 }
 
+SceneObject& buildLauncher(const GunMount& mount, const GunRow& gun) {
+  const ProjectileFiring& f = std::get<ProjectileFiring>(gun.firing);
+  Weapon& w = gunBase(mount, gun);
+  w.type = WeaponType::Projectile;
+  w.auto_ = Auto::Semi;
+  w.rateOfFire = f.rateOfFire;
+  w.ammoCapacity = f.ammoCapacity;
+  w.reloadTime = f.reloadTime;
+  w.projectile = splittingRocketTemplate(f.rocketDamage, f.bomblets, seekingBombletTemplate(f.bombletDamage, f.seekRate));
+  w.fireSound = sound::clip("RocketLaunch");
+  w.reloadSound = sound::clip("RocketReload");
+  w.dryFireSound = sound::clip("DryFire");
+  // The rocket leaves from a muzzle clear of the player's body.
+  if (Transform* muzzle = w.projectileSpawnSpot.get()) muzzle->setLocalPosition({0, 0, 0.9f});
+  return w.sceneObject();
+}
+
 WeaponSystem& buildExectiveWeapons(World& world, Transform* parent) {
   World::BuildScope scope(world);
   SceneObject& holder = world.createObject("WeaponSystem", parent);
   holder.transform().setLocalPosition({0.25f, -0.2f, 0.4f});
   WeaponSystem& switcher = holder.addComponent<WeaponSystem>();
   const GunMount mount{world, &holder.transform()};
-  for (const GunRow* gun : familySet(GunFamily::Exective))
+  for (const GunRow* gun : familySet(GunFamily::Exective)) {
+    if (gun && !gun->shop) continue;  // carried beside the switcher; such guns take the last places
     switcher.weapons.emplace_back(gun ? &gun->build(mount, *gun) : nullptr);
+  }
   return switcher;
+}
+
+std::vector<HeldGunEntry> buildCarriedGuns(World& world, Transform* parent) {
+  World::BuildScope scope(world);
+  SceneObject& holder = world.createObject("CarriedGuns", parent);
+  holder.transform().setLocalPosition({0.25f, -0.2f, 0.4f});  // where the switcher holds its guns
+  const GunMount mount{world, &holder.transform()};
+  std::vector<HeldGunEntry> carried;
+  for (const GunRow* gun : familySet(GunFamily::Exective)) {
+    if (!gun || gun->shop) continue;
+    SceneObject& built = gun->build(mount, *gun);
+    built.setActive(false);
+    carried.push_back({&built, gun});
+  }
+  return carried;
+}
+
+ExectiveHands buildExectiveHands(World& world, Transform& camera, CameraRig& rig, Transform& body,
+                                 FrameworkWeapon* grenades) {
+  WeaponSystem& switcher = buildExectiveWeapons(world, &camera);
+  const auto guns = familySet(GunFamily::Exective);
+  std::vector<HeldGunEntry> held;
+  for (std::size_t place = 0; place < guns.size() && place < switcher.weapons.size(); ++place)
+    held.push_back({switcher.weapons[place].get(), guns[place]});
+  const std::vector<HeldGunEntry> carried = buildCarriedGuns(world, &camera);
+  held.insert(held.end(), carried.begin(), carried.end());
+  buildViewModel({world, camera, &rig, &body, nullptr, grenades}, held);
+  ExectiveHands hands{switcher, {}};
+  for (const HeldGunEntry& entry : carried) hands.carried.push_back(entry.gun);
+  return hands;
 }
 
 }  // namespace rw::content

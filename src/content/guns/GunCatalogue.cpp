@@ -74,6 +74,14 @@ std::vector<GunRow> makeCatalogue() {
        .shop = std::nullopt,
        .firing = FrameworkFiring{55, 2, false, 2.2f, 1, 0, 0, 0, 1, 0.01f, 0.3f, 0},
        .build = buildFrameworkGun, .model = knifeArt},
+      // The game's own launcher, not sold either: it waits on the levels'
+      // roofs for the game's own player to take up (WeaponPickup). Rockets
+      // that split where they burst into bomblets that seek the zombies beyond.
+      {.name = "Launcher", .ownershipKey = "", .objectName = "Launcher", .label = "Launcher",
+       .family = Exective, .slot = 3, .shop = std::nullopt,
+       .firing = ProjectileFiring{.rateOfFire = 1.2f, .ammoCapacity = 5, .reloadTime = 2.8f, .rocketDamage = 160,
+                                  .bomblets = 5, .bombletDamage = 45, .seekRate = 3},
+       .build = buildLauncher, .model = launcherArt},
   };
 }
 

@@ -91,7 +91,19 @@ struct BeamFiring {
   int reflections;  // bounces off mirrors; 0: the beam does not bounce
 };
 
-using GunFiring = std::variant<FrameworkFiring, RayFiring, BeamFiring>;
+// How one of the game's own projectile guns launches (Weapon's figures and
+// its rounds): a rocket that splits on impact into seeking bomblets.
+struct ProjectileFiring {
+  float rateOfFire;
+  int ammoCapacity;
+  float reloadTime;
+  float rocketDamage;   // a direct hit
+  int bomblets;         // released on impact: one more than this
+  float bombletDamage;  // each bomblet's direct hit
+  float seekRate;       // how fast a bomblet turns to its target
+};
+
+using GunFiring = std::variant<FrameworkFiring, RayFiring, BeamFiring, ProjectileFiring>;
 
 // Where a gun is built: under its control set's camera (a framework gun) or
 // its switcher (one of the game's own guns).

@@ -5,6 +5,7 @@
 
 #include "content/combat/ZombieTemplate.h"
 #include "content/levels/LevelLayout.h"
+#include "content/levels/LevelPlacement.h"
 #include "content/levels/LevelTable.h"
 #include "content/sound/SceneSounds.h"
 #include "level/LevelsManager.h"
@@ -112,6 +113,7 @@ SceneObject& buildArenaShell(World& world) {
 SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow& row) {
   const ArenaLayout layout = missionLayout(row);
   SceneObject& root = levelRoot(world, "Level" + std::to_string(row.number), shell, layout);
+  placeLevelPieces(world, &root.transform(), root.transform().find("Cover"), row.pieces, layout, row.number);
   auto& waves = root.addComponent<LevelsManager>();
   waves.ZombieInWave = row.firstWave;
   waves.ZombieWavesPlus = row.waveStep;
@@ -143,6 +145,7 @@ SceneObject& buildSurvivalArena(World& world, SceneObject& shell) {
   const SurvivalRow& row = survivalArena();
   const ArenaLayout layout = survivalLayout(row);
   SceneObject& root = levelRoot(world, "Survival", shell, layout);
+  placeLevelPieces(world, &root.transform(), root.transform().find("Cover"), row.pieces, layout, 100);
   auto& horde = root.addComponent<SurvivalHorde>();
   horde.startZombies = row.startZombies;
   horde.respawnSeconds = row.respawnSeconds;

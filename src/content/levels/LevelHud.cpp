@@ -8,12 +8,15 @@
 #include "combat/IndicatorDamage.h"
 #include "content/MenuBuilder.h"
 #include "content/levels/LevelPlayer.h"
+#include "effects/MarkerFPS.h"
 #include "level/BackKeyPause.h"
 #include "level/GameManager.h"
 #include "level/ScoreScript.h"
 #include "level/Sound.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/GameSettings.h"
+#include "platform/sdk/ScreenMarkerLocation.h"
 #include "platform/shooter/FrameworkWeapon.h"
 #include "platform/shooter/PlayerArsenal.h"
 #include "platform/shooter/PlayerBody.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/Selectable.h"
 #include "player/HurtScreen.h"
 #include "player/PlayerControl.h"
+#include "player/playercontroller.h"
 
 namespace rw::content {
 
@@ -52,17 +56,21 @@ void buildCounters(MenuBuilder& ui, Transform* hud, GameManager& gm, FrameworkWe
             {120, 60});
 }
 
-// The two sets' on-screen controls, and the switch between the sets.
+// The two sets' on-screen controls, each with its own health (the body's
+// hundred, or the game's own controller's thousand shown in tenths, with its
+// pain overlay), and the switch between the sets.
 void buildControlSets(MenuBuilder& ui, Transform* hud, const PlayerParts& player) {
   SceneObject& assault = ui.panel("AssaultControls", hud, true, kFullScreen, Color::clear());
   ui.image("FireButton", &assault.transform(), "fire", {520, -300}, {110, 110});
   ui.image("ReloadButton", &assault.transform(), "reload", {400, -320}, {70, 70});
   ui.image("MoveStick", &assault.transform(), "stick", {-500, -250}, {160, 160});
+  player.body->hitPointTexts.push_back(ui.text("Health", &assault.transform(), "100", {-520, 200}));
   // The framework guns' rounds (the game's own guns draw theirs in the overlay).
   auto& ammo = ui.world().createObject("AmmoCounter", &assault.transform()).addComponent<AmmoCounter>();
   ammo.arsenal = Ref<PlayerArsenal>(player.harrowCamera->sceneObject().getComponent<PlayerArsenal>());
   ammo.text = ui.text("Ammo", &assault.transform(), "", {390, -245});
   SceneObject& exective = ui.panel("ExectiveControls", hud, false, kFullScreen, Color::clear());
+  buildControllerHealth(ui, &exective.transform(), *player.walker);
   ui.image("ExectiveFireButton", &exective.transform(), "fire", {520, -300}, {110, 110});
   ui.image("ExectiveMoveStick", &exective.transform(), "stick", {-500, -250}, {160, 160});
   auto& controls = ui.world().createObject("PlayerControl").addComponent<PlayerControl>();
@@ -111,7 +119,7 @@ void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body) {
   body.crosshair = ui.image("Crosshair", canvas, "crosshair", {0, 0}, {24, 24}).sceneObject();
   body.painFade = ui.image("PainFade", canvas, "", {0, 0}, kFullScreen, {0.6f, 0, 0, 0.3f}).sceneObject();
   body.painFade->setActive(false);
-  body.hitPointTexts.push_back(ui.text("Health", canvas, "100", {-520, 200}));
+  // The number above the caption is each control set's own (buildControlSets).
   ui.caption("HealthCaption", canvas, "Health", {-520, 176});
   // A round that lands marks the crosshair; hurt reddens the screen's edges.
   auto& marker = ui.world().createObject("HitMarker", canvas).addComponent<HitMarker>();
@@ -128,6 +136,28 @@ void buildLevelHud(MenuBuilder& ui, Transform* canvas, GameManager& gm, const Pl
   buildBanners(ui, canvas, gm);
   buildCombatFeedback(ui, canvas, player);
   buildSoundSwitch(ui, &hud.transform(), gm);
+  // The frame rate, when the settings ask for it.
+  const bool showRate = GameSettings::of(ui.world()).getBool("video.show_fps");
+  buildFrameRateLabel(ui, &hud.transform()).sceneObject().setActive(showRate);
+}
+
+void buildControllerHealth(MenuBuilder& ui, Transform* parent, playercontroller& walker) {
+  SceneObject& pain = ui.widget("PainFlash", parent, {0, 0}, kFullScreen);
+  auto& flash = pain.addComponent<RawImage>();
+  flash.texture = "blood";
+  flash.color = {0.7f, 0.05f, 0.05f, 0.85f};  // the controller fades it in with the hurt
+  walker.painflashtexture = flash;
+  walker.healthtext = ui.text("ExectiveHealth", parent, "100", {-520, 200});
+}
+
+Text& buildFrameRateLabel(MenuBuilder& ui, Transform* parent) {
+  Text& label = ui.text("FrameRate", parent, "", {-520, 130}, 18, Color::green());
+  SceneObject& o = label.sceneObject();
+  auto& location = o.addComponent<ScreenMarkerLocation>();
+  location.label = label;
+  location.setEnabled(false);  // a label on the HUD, not a marker in the world
+  o.addComponent<MarkerFPS>().LocationScript = location;
+  return label;
 }
 
 }  // namespace rw::content

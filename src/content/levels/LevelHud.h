@@ -7,7 +7,9 @@
 namespace rw {
 class GameManager;
 class PlayerBody;
+class Text;
 class Transform;
+class playercontroller;
 }  // namespace rw
 
 namespace rw::content {
@@ -20,5 +22,10 @@ void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body);
 // The rest, wired to the level controller. The sound switch goes on the
 // controller's object.
 void buildLevelHud(MenuBuilder& ui, Transform* canvas, GameManager& gm, const PlayerParts& player);
+// The game's own player controller's health in tenths and its pain overlay.
+void buildControllerHealth(MenuBuilder& ui, Transform* parent, playercontroller& walker);
+// The frame-rate meter's label under the health (MarkerFPS writes into a
+// screen-marker location whose first line the label shows).
+Text& buildFrameRateLabel(MenuBuilder& ui, Transform* parent);
 
 }  // namespace rw::content

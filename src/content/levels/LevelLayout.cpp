@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/SceneBlocks.h"
 #include "content/levels/LevelTable.h"
 
 namespace rw::content {
@@ -14,17 +15,6 @@ namespace {
 const Vec3 kSpawnPlaces[] = {{0, 0, 26},   {-20, 0, 26}, {20, 0, 26}, {-26, 0, 12}, {26, 0, 12},
                              {-11, 0, 26}, {11, 0, 26},  {-26, 0, 0}, {26, 0, 0}};
 constexpr int kSpawnPlaceCount = sizeof(kSpawnPlaces) / sizeof(kSpawnPlaces[0]);
-
-// A small generator of its own: layouts must not depend on the game's seed.
-struct LayoutDice {
-  std::uint32_t state;
-  std::uint32_t next() {
-    state = state * 1664525u + 1013904223u;
-    return state >> 8;
-  }
-  float unit() { return float(next() % 10000) / 10000.0f; }
-  int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
-};
 
 ArenaLayout layout(int seed, int spawnPoints, int coverPieces) {
   ArenaLayout a;
@@ -63,6 +53,7 @@ ArenaLayout layout(int seed, int spawnPoints, int coverPieces) {
     }
   }
 
+  a.openCells = cells;
   a.lamps = {{-24, 3.5f, -24}, {24, 3.5f, -24}, {-24, 3.5f, 24}, {24, 3.5f, 24}, {0, 4, 4}};
   a.sunPitch = 35 + float((seed * 7) % 30);
   a.sunYaw = float((seed * 47) % 360);

@@ -25,6 +25,7 @@ struct CoverPiece {
 
 struct ArenaLayout {
   std::vector<CoverPiece> cover;
+  std::vector<Vec3> openCells;  // cells of the cover's grid that it left free, in the order drawn
   std::vector<Vec3> spawnPoints;
   std::vector<Vec3> lamps;
   Color lampColor{1, 0.9f, 0.75f, 1};

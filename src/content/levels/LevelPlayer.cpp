@@ -7,6 +7,7 @@
 #include "content/guns/ExectiveGuns.h"
 #include "content/guns/GunCatalogue.h"
 #include "content/guns/HeldGuns.h"
+#include "content/levels/ExectiveWalk.h"
 #include "content/levels/HandGrenade.h"
 #include "content/levels/LevelLayout.h"
 #include "content/sound/SceneSounds.h"
@@ -24,6 +25,12 @@
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/PlayerMover.h"
 #include "platform/shooter/Vibration.h"
+#include "player/ControlSetMovers.h"
+#include "player/FootstepSounds.h"
+#include "player/LookRotator.h"
+#include "player/PlayerHealthLink.h"
+#include "player/WeaponCarrier.h"
+#include "player/playercontroller.h"
 
 namespace rw::content {
 
@@ -36,27 +43,12 @@ constexpr std::uint32_t kPlayerShotMask =
 constexpr std::uint32_t kPlayerMoveMask = kPlayerShotMask & ~layerBit(kZombieLayer);
 
 SceneObject& buildBody(World& world, PlayerParts& parts) {
-  SceneObject& player = world.createObject("Player");
-  player.setTag("Player");
-  player.setLayer(kPlayerLayer);
-  player.transform().setPosition(kPlayerStart);
+  SceneObject& player = buildPlayerCapsule(world, kPlayerStart, kPlayerMoveMask);
   parts.object = &player;
   parts.body = &player.addComponent<PlayerBody>();
-  auto& cc = player.addComponent<CharacterController>();
-  cc.setRadius(0.4f);
-  cc.setHeight(2);
-  cc.setCenter({0, 1, 0});
-  cc.collisionMask = kPlayerMoveMask;
-  auto& body = player.addComponent<Rigidbody>();
-  body.setKinematic(true);
-  body.setUseGravity(false);
-  auto& capsule = player.addComponent<CapsuleCollider>();
-  capsule.setRadius(0.4f);
-  capsule.setHeight(2);
-  capsule.setCenter({0, 1, 0});
   auto& mover = player.addComponent<PlayerMover>();
-  mover.capsule = Ref<CapsuleCollider>(capsule);
-  mover.controller = Ref<CharacterController>(cc);
+  mover.capsule = Ref<CapsuleCollider>(*player.getComponent<CapsuleCollider>());
+  mover.controller = Ref<CharacterController>(*player.getComponent<CharacterController>());
   // What a blast near the player shakes (Explosion finds it on him); both
   // control sets' cameras follow it.
   parts.shake = &world.createObject("CameraShake", &player.transform()).addComponent<Vibration>();
@@ -125,7 +117,30 @@ void buildAssaultSet(World& world, SceneObject& player, PlayerParts& parts) {
   buildViewModel({world, harrow.transform(), parts.rig, &player.transform(), &arsenal, parts.grenades}, held);
 }
 
-// "Exective": the game's own guns with their switcher.
+// The "Exective" set's walk, with the link that makes its health the
+// body's. It starts held off; the set's root hands it the body while the
+// set is active, and rests the framework's mover and the body's own steps
+// and grunts meanwhile.
+void buildExectiveSetWalk(World& world, SceneObject& player, SceneObject& kestrel, SceneObject& weapons,
+                         const std::vector<SceneObject*>& carried, PlayerParts& parts) {
+  auto& link = player.addComponent<PlayerHealthLink>();  // before the controller: it runs first
+  playercontroller& pc = buildExectiveWalk(world, {player, kestrel, weapons, carried, kPlayerShotMask});
+  // No dead body: the link hands a death to the level's failure path first.
+  pc.setEnabled(false);
+  parts.walker = &pc;
+  link.body = *parts.body;
+  link.controller = pc;
+
+  auto& movers = kestrel.addComponent<ControlSetMovers>();
+  movers.own = {Ref<Component>(pc), Ref<Component>(*player.getComponent<LookRotator>()),
+                Ref<Component>(*player.getComponent<WeaponCarrier>())};
+  movers.others = {Ref<Component>(*player.getComponent<PlayerMover>())};
+  if (auto* steps = player.getComponent<FootstepSounds>()) movers.others.emplace_back(*steps);
+  if (auto* grunts = player.getComponent<AudioSource>()) movers.others.emplace_back(*grunts);
+}
+
+// "Exective": the game's own guns with their switcher, walked by the game's
+// own player controller.
 void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   SceneObject& kestrel = world.createObject("KestrelCamera", &player.transform());
   parts.kestrel = &kestrel;
@@ -136,12 +151,8 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
   auto& rig = kestrel.addComponent<CameraRig>();
   rig.body = Ref<Transform>(player.transform());
   followShake(rig, *parts.shake);
-  WeaponSystem& switcher = buildExectiveWeapons(world, &kestrel.transform());
-  const auto guns = familySet(GunFamily::Exective);
-  std::vector<HeldGunEntry> held;
-  for (std::size_t place = 0; place < guns.size() && place < switcher.weapons.size(); ++place)
-    held.push_back({switcher.weapons[place].get(), guns[place]});
-  buildViewModel({world, kestrel.transform(), &rig, &player.transform(), nullptr, parts.grenades}, held);
+  const ExectiveHands hands = buildExectiveHands(world, kestrel.transform(), rig, player.transform(), parts.grenades);
+  buildExectiveSetWalk(world, player, kestrel, hands.switcher.sceneObject(), hands.carried, parts);
   kestrel.setActive(false);
 }
 
@@ -150,6 +161,7 @@ void buildExectiveSet(World& world, SceneObject& player, PlayerParts& parts) {
 PlayerParts buildPlayer(World& world) {
   PlayerParts parts;
   SceneObject& player = buildBody(world, parts);
+  sound::addPlayerSounds(world, player, *parts.body);
   buildAssaultSet(world, player, parts);
   buildExectiveSet(world, player, parts);
   return parts;

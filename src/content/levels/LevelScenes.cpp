@@ -83,7 +83,6 @@ void buildGameScene(World& world) {
 
   const PlayerParts player = buildPlayer(world);
   buildPlayerHud(ui, canvas, *player.body);
-  sound::addPlayerSounds(world, *player.object, *player.body);
   GameManager& gm = buildLevelController(world, player);
   buildLevelHud(ui, canvas, gm, player);
   const auto tutorialHints = buildTutorial(ui, canvas, gm);

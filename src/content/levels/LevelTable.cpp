@@ -15,17 +15,24 @@ namespace {
 std::vector<LevelRow> makeTable() {
   // Kill targets, waves, grenades and the zombies themselves grow with the
   // level. Every wave but the last brings exactly the zombies that lead to
-  // the next threshold, and every threshold lies below the kill target, so
-  // every wave comes and together they hold at least the kill target.
+  // the next threshold, and the thresholds below the kill target are exactly
+  // the starts of waves 2 to the last, so every wave comes, no start finds
+  // a wave missing, and together they hold at least the kill target.
   std::vector<LevelRow> rows;
   for (int n = 1; n <= 25; ++n) {
     LevelRow r{};
     r.number = n;
     r.killTarget = 8 + 2 * n;             // 10 ... 58
     r.grenades = 3 + (n - 1) / 5;         // 3 ... 7
-    r.firstWave = 4 + (n - 1) / 4;        // 4 ... 10
     r.waveCount = 3 + (n - 1) / 3;        // 3 ... 11
-    r.waveStep = std::max(4, (r.killTarget - r.firstWave) / (r.waveCount - 1));  // 4 ... 6
+    r.firstWave = 4 + (n - 1) / 4;        // 4 ... 10, or a little less (below)
+    // The kills after the first wave, spread over the waves that follow.
+    const int rest = r.killTarget - r.firstWave;
+    r.waveStep = std::max(4, (rest + r.waveCount - 2) / (r.waveCount - 1));  // 4 ... 6
+    // A wave starts at every threshold below the kill target, so the last
+    // wave's threshold must be the last one below it: a smaller first wave
+    // where the step would leave room for one more.
+    r.firstWave = std::min(r.firstWave, r.killTarget - (r.waveCount - 2) * r.waveStep - 1);
     r.zombieCoins = 10 + 5 * ((n - 1) / 5);
     r.zombieHitPoints = 100 + 6.0f * float(n - 1);   // 100 ... 244
     r.zombieAttack = 6 + 0.25f * float(n - 1);       // 6 ... 12
@@ -33,6 +40,13 @@ std::vector<LevelRow> makeTable() {
     r.spawnPoints = 2 + (n - 1) / 6;                 // 2 ... 6
     static constexpr const char* kBeds[] = {"AmbienceWind", "AmbienceDrips", "AmbienceSirens", "AmbienceIndustrial"};
     r.ambience = kBeds[(n - 1) % 4];
+    r.pieces.ladders = n % 3 == 0 ? (n >= 15 ? 2 : 1) : 0;  // 8 levels, the later with two roofs
+    r.pieces.edgeClimbs = n % 4 == 2 ? 1 + n / 14 : 0;      // 6 levels
+    r.pieces.barrels = 2 + n / 5;                           // 2 ... 7
+    r.pieces.crates = 2 + n % 3;
+    r.pieces.mines = n >= 8 ? 1 + (n - 8) / 6 : 0;          // none before level 8, then 1 ... 3
+    r.pieces.hangingSigns = 1 + n / 10;
+    r.pieces.barricades = 1 + n % 2;
     rows.push_back(r);
   }
   return rows;
@@ -52,7 +66,9 @@ const LevelRow& missionLevel(int number) {
 }
 
 const SurvivalRow& survivalArena() {
-  static const SurvivalRow row{8, 10, 2.0f, 25.0f, 60, 120, 8, 2.8f, 6, "AmbienceSirens"};
+  static const SurvivalRow row{8, 10, 2.0f, 25.0f, 60, 120, 8, 2.8f, 6, "AmbienceSirens",
+                               LevelPieces{.ladders = 2, .edgeClimbs = 2, .barrels = 6, .crates = 4, .mines = 2,
+                                           .hangingSigns = 2, .barricades = 2}};
   return row;
 }
 

@@ -6,6 +6,19 @@
 
 namespace rw::content {
 
+// What a level places for play beside its cover, each kind by its own
+// builder (LevelClimbs, LevelProps): roofs reached by a ladder, ledges with
+// an edge climb, and the props a fight uses.
+struct LevelPieces {
+  int ladders = 0;       // roofs in the arena's near corners, each with a ladder up
+  int edgeClimbs = 0;    // loading docks by the near wall, each with an edge climb
+  int barrels = 0;       // explosive fuel barrels
+  int crates = 0;        // crates with hit points that break into planks
+  int mines = 0;         // land mines on the zombies' way in
+  int hangingSigns = 0;  // signs on the walls that fall when shot
+  int barricades = 0;    // plank barricades that break under fire
+};
+
 struct LevelRow {
   int number;         // from 1
   int killTarget;     // kills that win the level
@@ -19,6 +32,7 @@ struct LevelRow {
   float zombieSpeed;   // walking speed when hunting
   int spawnPoints;     // places the waves come from
   const char* ambience;  // the bed of sound the level stands in (a sound's name)
+  LevelPieces pieces;
   int zombiesInWave(int wave) const;  // wave from 1 to waveCount
 };
 
@@ -38,6 +52,7 @@ struct SurvivalRow {
   float zombieSpeed;
   int spawnPoints;
   const char* ambience;
+  LevelPieces pieces;
 };
 const SurvivalRow& survivalArena();
 

@@ -13,6 +13,7 @@
 #include "content/MenuBuilder.h"
 #include "content/menus/MenuScenes.h"
 #include "content/menus/ShopScreen.h"
+#include "content/menus/SurvivorChoice.h"
 #include "content/sound/SceneSounds.h"
 #include "content/sound/SoundLibrary.h"
 #include "menus/CloseButton.h"
@@ -254,6 +255,7 @@ void buildMainMenu(World& world) {
   buildGameServices(ui, &panels[kGameServices]->transform(), manager, services);
   buildExit(ui, &panels[kExit]->transform(), manager, menu);
   buildArmory(ui, &panels[kArmory]->transform(), manager, armory);
+  buildSurvivorChoice(ui, root, &panels[kHome]->transform());
 
   // One analytics event per press of any of the menu's buttons.
   controller.addComponent<AnalyticsManager>().Buttons = ui.buttons();

@@ -43,6 +43,8 @@ void collect(NavGeometry& g, const SceneObject& o) {
       g.addFloor(p.x - s.x, p.z - s.z, p.x + s.x, p.z + s.z, p.y);
     }
   }
+  if (auto* link = o.getComponent<NavMeshLink>(); link && link->enabled() && link->end)
+    g.links.push_back({o.transform().position(), link->end->position(), link->radius, link->bothWays});
   for (const Transform* child : o.transform().children()) collect(g, child->sceneObject());
 }
 }  // namespace

@@ -21,7 +21,7 @@ class LevelNavigation final : public FrameSystem {
   static LevelNavigation& of(World& world);
 
   // Builds the navmesh from every box and plane MeshRenderer under the
-  // roots (rotated boxes included). Returns false, with the reason logged
+  // roots (rotated boxes included), with every NavMeshLink under them. Returns false, with the reason logged
   // under `levelName`, when nothing walkable comes of it.
   bool build(const std::vector<const SceneObject*>& roots, const std::string& levelName,
              const NavMeshSettings& settings = {});
@@ -40,6 +40,17 @@ class LevelNavigation final : public FrameSystem {
  private:
   std::unique_ptr<Navigation> navigation_;
   double buildMs_ = 0;
+};
+
+// A way up or down that the ground does not give (a ladder, a ledge to
+// climb), from this object's position to `end`'s: a navmesh built from
+// geometry that holds it lets agents take it. Both ends stand on the ground
+// they join.
+class NavMeshLink final : public Component {
+ public:
+  Ref<Transform> end;
+  float radius = 0.6f;  // how far from each end the ground may be
+  bool bothWays = true;
 };
 
 // Put on a level's static geometry root: builds the level's navmesh when the

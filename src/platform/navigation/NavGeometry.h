@@ -9,9 +9,21 @@
 
 namespace rw {
 
+// A way between two places the ground does not join (a ladder up to a
+// roof, a ledge to climb): agents take it as one step of their path. Each
+// end must lie on walkable ground, within `radius` of it across and a
+// step's height up or down.
+struct NavLink {
+  glm::vec3 from{0.0f};
+  glm::vec3 to{0.0f};
+  float radius = 0.6f;
+  bool bothWays = true;
+};
+
 struct NavGeometry {
   std::vector<glm::vec3> vertices;
   std::vector<std::uint32_t> indices;  // three per triangle
+  std::vector<NavLink> links;
 
   std::size_t triangleCount() const { return indices.size() / 3; }
 

@@ -80,6 +80,11 @@ std::string validate(const NavGeometry& geometry, const NavMeshSettings& s) {
   for (const glm::vec3& v : geometry.vertices) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return "vertex is not finite";
   }
+  for (const NavLink& l : geometry.links) {
+    const bool finite = std::isfinite(l.from.x) && std::isfinite(l.from.y) && std::isfinite(l.from.z) &&
+                        std::isfinite(l.to.x) && std::isfinite(l.to.y) && std::isfinite(l.to.z);
+    if (!finite || !(l.radius > 0.0f)) return "a link's ends are not finite or its radius is not positive";
+  }
   if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) return "cell size and height must be positive";
   if (!(s.agentRadius >= 0.0f) || !(s.agentHeight > 0.0f) || !(s.maxClimb >= 0.0f)) return "agent size out of range";
   if (s.tileSize < 0) return "tile size is negative";
@@ -114,9 +119,38 @@ Soup makeSoup(const NavGeometry& geometry, const NavMeshSettings& settings, rcCo
   return soup;
 }
 
+// The links that start in a tile, in Detour's layout; a tile owns the
+// links whose start lies inside it (without its border).
+struct TileLinks {
+  std::vector<float> verts;  // start and end, three floats each
+  std::vector<float> radii;
+  std::vector<unsigned short> flags;
+  std::vector<unsigned char> areas;
+  std::vector<unsigned char> directions;
+  std::vector<unsigned int> ids;
+
+  TileLinks(const std::vector<NavLink>& links, const rcConfig& cfg) {
+    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+      const NavLink& l = links[i];
+      if (l.from.x < cfg.bmin[0] + border || l.from.x >= cfg.bmax[0] - border || l.from.z < cfg.bmin[2] + border ||
+          l.from.z >= cfg.bmax[2] - border)
+        continue;
+      verts.insert(verts.end(), {l.from.x, l.from.y, l.from.z, l.to.x, l.to.y, l.to.z});
+      radii.push_back(l.radius);
+      flags.push_back(NavMesh::kWalkableFlag);
+      areas.push_back(0);
+      directions.push_back(l.bothWays ? DT_OFFMESH_CON_BIDIR : 0);
+      ids.push_back(static_cast<unsigned int>(i));
+    }
+  }
+  int count() const { return static_cast<int>(radii.size()); }
+};
+
 // Voxelises, filters and polygonises one tile; an empty TileData with no
 // error means the tile holds nothing walkable.
-TileData buildTile(rcContext& ctx, const Soup& soup, const rcConfig& cfg, int tileX, int tileY, std::string& error) {
+TileData buildTile(rcContext& ctx, const Soup& soup, const std::vector<NavLink>& links, const rcConfig& cfg, int tileX,
+                   int tileY, std::string& error) {
   TileData out;
   auto fail = [&](const char* step) {
     error = std::string("navmesh build failed at ") + step + " (tile " + std::to_string(tileX) + "," +
@@ -207,6 +241,16 @@ TileData buildTile(rcContext& ctx, const Soup& soup, const rcConfig& cfg, int ti
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;
+  const TileLinks tileLinks(links, cfg);
+  if (tileLinks.count() > 0) {
+    params.offMeshConVerts = tileLinks.verts.data();
+    params.offMeshConRad = tileLinks.radii.data();
+    params.offMeshConFlags = tileLinks.flags.data();
+    params.offMeshConAreas = tileLinks.areas.data();
+    params.offMeshConDir = tileLinks.directions.data();
+    params.offMeshConUserID = tileLinks.ids.data();
+    params.offMeshConCount = tileLinks.count();
+  }
   if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
     return fail("tile data (too many vertices for one tile? use tiles)");
   }
@@ -295,7 +339,8 @@ NavMeshBuildResult NavMeshBuilder::build(const NavGeometry& geometry, const NavM
     cfg.bmin[2] = soup.bmin[2] + static_cast<float>(ty) * tileWorld - static_cast<float>(cfg.borderSize) * cfg.cs;
     cfg.bmax[0] = soup.bmin[0] + static_cast<float>(tx + 1) * tileWorld + static_cast<float>(cfg.borderSize) * cfg.cs;
     cfg.bmax[2] = soup.bmin[2] + static_cast<float>(ty + 1) * tileWorld + static_cast<float>(cfg.borderSize) * cfg.cs;
-    tiles[static_cast<std::size_t>(index)] = buildTile(context, soup, cfg, tx, ty, errors[static_cast<std::size_t>(index)]);
+    tiles[static_cast<std::size_t>(index)] =
+        buildTile(context, soup, geometry.links, cfg, tx, ty, errors[static_cast<std::size_t>(index)]);
   };
   const int threads = std::clamp(settings.buildThreads > 0 ? settings.buildThreads : defaultBuildThreads(), 1,
                                  std::max(tileCount, 1));

@@ -48,6 +48,7 @@ constexpr SettingSpec kSettings[] = {
     {"audio", "effects_volume", T::Number, "1.0", 0, 1},  // every sound but the music
     {"video", "fullscreen", T::YesNo, "no"},
     {"video", "shadows", T::YesNo, "yes"},  // off for a slow machine
+    {"video", "show_fps", T::YesNo, "no"},  // the level's frame-rate label, coloured by speed
 };
 
 // Whole-number ranges must fit an int, so getInt never narrows.

@@ -6,6 +6,7 @@
 #include "platform/core/OverlayCanvas.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderers.h"
+#include "platform/ui/Graphic.h"
 
 namespace rw {
 const std::string& ScreenMarkerLocation::firstText() const {
@@ -14,6 +15,7 @@ const std::string& ScreenMarkerLocation::firstText() const {
 }
 
 void ScreenMarkerLocation::setFirstText(std::string text) {
+  if (Text* shown = label.get()) shown->setText(text);
   if (displayTexts.empty())
     displayTexts.push_back(std::move(text));
   else

@@ -9,13 +9,19 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 namespace rw {
+
+class Text;
 
 class ScreenMarkerLocation final : public Component {
  public:
   // Lines drawn under the marker; the first one always exists.
   std::vector<std::string> displayTexts{""};
+  // An on-screen text that shows the first line wherever the marker is (a
+  // label kept on the HUD); none: the line is only drawn under the marker.
+  Ref<Text> label;
   std::string icon = "marker_location";
   Color color = Color::white();
   bool showOffScreen = true;

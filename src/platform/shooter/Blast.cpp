@@ -4,14 +4,18 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/routine/Message.h"
 #include "platform/scene/SpawnTemplate.h"
 #include "platform/shooter/PlayClipAt.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/shooter/DamageReceiver.h"
+#include "platform/shooter/BreakableProp.h"
 #include "platform/shooter/ExplosiveProp.h"
+#include "platform/shooter/FallingProp.h"
 #include "platform/shooter/HitZone.h"
+#include "platform/shooter/LandMine.h"
 #include "platform/shooter/PlayerBody.h"
 #include "platform/shooter/ZombieBrain.h"
 
@@ -60,6 +64,11 @@ void Blast::detonate(World& world, const Vec3& centre, const BlastSettings& blas
     if (PlayerBody* player = object.getComponentInParent<PlayerBody>(); once(hurt, player))
       player->applyDamage(amount, attackerRef.get(), false);
     if (ExplosiveProp* prop = object.getComponent<ExplosiveProp>(); once(hurt, prop)) prop->applyDamage(amount);
+    if (BreakableProp* prop = object.getComponent<BreakableProp>(); once(hurt, prop)) prop->applyDamage(amount);
+    if (FallingProp* prop = object.getComponent<FallingProp>(); once(hurt, prop)) prop->applyDamage(amount);
+    if (LandMine* mine = object.getComponent<LandMine>(); once(hurt, mine)) mine->applyDamage(amount);
+    // Whatever keeps hit points of its own hears of it by name, as from a gun.
+    if (collider && once(hurt, &object)) sendMessageUpwards(object, "ChangeHealth", -amount);
   }
   for (const Ref<Collider>& ref : reached) {
     Collider* collider = ref.get();

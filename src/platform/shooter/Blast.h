@@ -1,7 +1,9 @@
 #pragma once
 // The blast of a framework explosive (a barrel, a mine): everything within
 // the radius takes damage falling off linearly to nothing at the edge, each
-// zombie, player and prop once; every body is thrown by an explosion force.
+// zombie, player and prop once (mines and barrels go off in turn), and
+// whatever keeps hit points of its own is told by the "ChangeHealth"
+// message; every body is thrown by an explosion force.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Math.h"
 

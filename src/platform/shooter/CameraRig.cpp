@@ -10,7 +10,6 @@ namespace rw {
 
 void CameraRig::start() {
   if (!body && transform().parent()) body = Ref<Transform>(transform().parent());
-  restPosition_ = transform().localPosition();
   if (!body) ownYaw_ = transform().localEulerAngles().y;
   if (const Camera* camera = sceneObject().getComponent<Camera>()) restFieldOfView_ = camera->fieldOfView;
 }
@@ -58,7 +57,11 @@ void CameraRig::update() {
   }
   // A positive pitch looks up: the engine's pitch turns forward downwards.
   transform().setLocalRotation(math::euler(-pitch + offsetAngles.x, yaw + offsetAngles.y, offsetAngles.z));
-  transform().setLocalPosition(restPosition_ + Vec3(offsetPosition.x, offsetPosition.y, 0));
+  // The offset rides on wherever the camera stands now: something else may
+  // move it (the game's own player lowers it for a crouch).
+  const Vec3 offset(offsetPosition.x, offsetPosition.y, 0);
+  transform().setLocalPosition(transform().localPosition() - appliedOffset_ + offset);
+  appliedOffset_ = offset;
 }
 
 }  // namespace rw

@@ -2,9 +2,10 @@
 // The framework player's camera: "Mouse X" turns the body about the vertical
 // axis, "Mouse Y" tilts the camera up and down within its look limits. The
 // camera animation's offsets (position x and y, all three angles) are added
-// on top each frame. Holding "Fire2" aims: the camera on the rig's object
-// narrows to `aimFieldOfView`, and the look slows in step so the aim stays
-// as steady on screen.
+// on top each frame; the camera's own position stays free for others to
+// move. Holding "Fire2" aims: the camera on the rig's object narrows to
+// `aimFieldOfView`, and the look slows in step so the aim stays as steady
+// on screen.
 #include <functional>
 
 #include "platform/core/Component.h"
@@ -45,7 +46,7 @@ class CameraRig final : public Component {
   float followAim(bool aiming);
   bool clockRan_ = false;
   bool aiming_ = false;
-  Vec3 restPosition_{0, 0, 0};
+  Vec3 appliedOffset_{0, 0, 0};  // this frame's animated position offset, taken off again next frame
   float ownYaw_ = 0;  // when the rig has no body to turn
   float restFieldOfView_ = 0;  // the camera's own, taken at start
 };

@@ -131,6 +131,10 @@ void FrameworkWeapon::shootAt(SceneObject& struck, const Ref<Collider>& collider
   if (FallingProp* prop = struck.getComponent<FallingProp>()) prop->applyDamage(damage);
   if (LandMine* mine = struck.getComponent<LandMine>()) mine->applyDamage(damage);
   if (!collider) return;
+  // Whatever keeps hit points of its own (a crate) hears of the hit by name,
+  // as from the game's own guns.
+  sendMessageUpwards(struck, "ChangeHealth", -damage);
+  if (!collider) return;
   if (ImpactEffects* effects = struck.getComponentInParent<ImpactEffects>())
     effects->emit(collider.get(), hit.point, false, false, hit.normal);
   if (Rigidbody* body = collider->attachedRigidbody(); body && !body->isKinematic())

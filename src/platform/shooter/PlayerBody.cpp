@@ -46,6 +46,13 @@ void PlayerBody::applyDamage(float damage, Transform* attacker, bool) {
   if (hitPoints <= 0) die();
 }
 
+void PlayerBody::setHitPoints(float value) {
+  if (dead_) return;
+  hitPoints = std::min(value, maxHitPoints);
+  refreshTexts();
+  if (hitPoints <= 0) die();
+}
+
 void PlayerBody::die() {
   if (dead_) return;
   dead_ = true;

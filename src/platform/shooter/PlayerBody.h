@@ -38,6 +38,11 @@ class PlayerBody : public Component {
   // Back to 100 hit points and alive, with the texts refreshed.
   void revive();
   void applyDamage(float damage, Transform* attacker = nullptr, bool isMeleeAttack = false);
+  // Follows a health kept elsewhere (the game's own player controller):
+  // the hit points become `value`, at most the maximum, with the texts
+  // refreshed; at 0 or below the body dies as from a hit. No arrow, no
+  // damage report: the hits were reported where they landed.
+  void setHitPoints(float value);
   // Slows the game clock for `seconds` of real time, then restores it.
   void bulletTime(float seconds, float timeScale = 0.3f);
   bool inBulletTime() const { return bulletTimeLeft_ > 0; }

@@ -1,5 +1,7 @@
 #include "platform/shooter/PlayerMover.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "platform/core/SceneObject.h"
@@ -48,6 +50,15 @@ void PlayerMover::update() {
   if (glm::length(wish) > 1) wish = glm::normalize(wish);  // diagonals are no faster
   wish *= crouched ? crouchSpeed : input.getButton("Run") ? runSpeed : walkSpeed;
 
+  if (onLadder_ && !cc->isGrounded()) {
+    const Vec3 toLine = ladderPoint_ - transform().position();
+    const Vec3 pull = glm::length(toLine) > 0.05f ? glm::normalize(toLine) : Vec3(0);
+    const float v = input.getAxis("Vertical");
+    const Vec3 along = std::abs(v) > 1e-5f ? ladderDirection_ * (v > 0 ? 1.0f : -1.0f) : Vec3(0);
+    verticalSpeed_ = 0;
+    cc->move((along + pull) * climbSpeed * dt);
+    return;
+  }
   if (cc->isGrounded()) {
     verticalSpeed_ = kGroundHold;
     if (input.getButtonDown("Jump")) {
@@ -59,6 +70,12 @@ void PlayerMover::update() {
   }
   const unsigned flags = cc->move(Vec3(wish.x, verticalSpeed_, wish.z) * dt);
   if ((flags & kCollidedAbove) && verticalSpeed_ > 0) verticalSpeed_ = 0;  // head against a ceiling
+}
+
+void PlayerMover::holdLadder(const Vec3& direction, const Vec3& pointAtHeight) {
+  onLadder_ = true;
+  ladderDirection_ = glm::length(direction) > 1e-5f ? glm::normalize(direction) : math::kUp;
+  ladderPoint_ = pointAtHeight;
 }
 
 void PlayerMover::setStance(bool crouch) {

@@ -43,6 +43,16 @@ class PlayerMover final : public Component {
 
   bool grounded() const;
 
+  // --- ladders: a ladder's volume hands the mover its climbing direction
+  // and the point of its line at the player's height while he is inside,
+  // and lets go when he leaves. On a ladder and off the ground (a jump gets
+  // him on), "Vertical" climbs along the line, pulled onto it, with no
+  // gravity; on the ground he walks as ever.
+  float climbSpeed = 2;
+  void holdLadder(const Vec3& direction, const Vec3& pointAtHeight);
+  void leaveLadder() { onLadder_ = false; }
+  bool climbing() const { return onLadder_ && !grounded(); }
+
   void start() override;
   void update() override;
 
@@ -50,6 +60,9 @@ class PlayerMover final : public Component {
   void setStance(bool crouch);
   bool roomToStand() const;
   float verticalSpeed_ = 0;
+  bool onLadder_ = false;
+  Vec3 ladderDirection_{0, 1, 0};
+  Vec3 ladderPoint_{0, 0, 0};
 };
 
 }  // namespace rw

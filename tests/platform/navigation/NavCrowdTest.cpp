@@ -56,6 +56,19 @@ TEST(NavCrowdTest, AgentWalksThroughTheDoorAndStopsOnItsTarget) {
   EXPECT_EQ(crowd.moveState(id), NavMoveState::Moving);
 }
 
+TEST(NavCrowdTest, AnAgentTakesALinkUpToWhereItsTargetStands) {
+  NavGeometry g = navtest::floorWithBox(2.5f);
+  g.links.push_back({{6.5f, 0.0f, 10.0f}, {9.0f, 2.5f, 10.0f}});
+  NavCrowd crowd(meshOf(g));
+  const NavAgentId id = crowd.addAgent(agentAt({2.0f, 0.0f, 10.0f}));
+  ASSERT_TRUE(id.valid());
+  const glm::vec3 goal{10.5f, 2.5f, 10.5f};
+  ASSERT_TRUE(crowd.setTarget(id, goal));
+  run(crowd, 8);
+  EXPECT_NEAR(crowd.position(id).y, 2.5f, 0.2f);
+  EXPECT_LT(flat(crowd.position(id), goal), 0.3f);
+}
+
 TEST(NavCrowdTest, SeveralAgentsReachTheirOwnTargets) {
   NavCrowd crowd(meshOf(navtest::openFloor(20.0f)));
   std::vector<std::pair<NavAgentId, glm::vec3>> agents;

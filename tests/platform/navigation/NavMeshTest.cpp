@@ -83,6 +83,33 @@ TEST(NavMeshTest, BoxTopIsReachableOnlyWhenTheStepIsClimbable) {
   }
 }
 
+// A 2.5 m box that no step climbs, with a link from the floor to its top:
+// paths take the link, in one tile or over many, and only while it is there.
+TEST(NavMeshTest, ALinkLeadsUpWhereNoStepDoes) {
+  for (int tileSize : {0, 32}) {
+    SCOPED_TRACE(tileSize);
+    NavMeshSettings settings;
+    settings.tileSize = tileSize;
+    NavGeometry g = navtest::floorWithBox(2.5f);
+    const auto without = NavMeshBuilder::build(g, settings);
+    ASSERT_TRUE(without) << without.error;
+    EXPECT_FALSE(without.mesh->reachable({2.0f, 0.0f, 10.0f}, {10.0f, 2.5f, 10.0f}));
+    g.links.push_back({{6.5f, 0.0f, 10.0f}, {9.0f, 2.5f, 10.0f}});
+    const auto with = NavMeshBuilder::build(g, settings);
+    ASSERT_TRUE(with) << with.error;
+    const NavPath up = with.mesh->findPath({2.0f, 0.0f, 10.0f}, {10.0f, 2.5f, 10.0f});
+    EXPECT_TRUE(up.complete);
+    EXPECT_TRUE(with.mesh->reachable({10.0f, 2.5f, 10.0f}, {2.0f, 0.0f, 2.0f})) << "and down again";
+    bool climbed = false;
+    for (std::size_t i = 1; i < up.corners.size(); ++i)
+      climbed = climbed || std::fabs(up.corners[i].y - up.corners[i - 1].y) > 2.0f;
+    EXPECT_TRUE(climbed) << "the path goes up the link in one step";
+  }
+  NavGeometry broken = navtest::floorWithBox(2.5f);
+  broken.links.push_back({{6.5f, 0.0f, 10.0f}, {9.0f, 2.5f, 10.0f}, 0.0f});
+  EXPECT_FALSE(NavMeshBuilder::build(broken)) << "a link needs a radius";
+}
+
 TEST(NavMeshTest, NearestPointSnapsToTheFloorAndStaysClearOfWalls) {
   const auto mesh = build(navtest::twoRooms(true));
   ASSERT_TRUE(mesh);

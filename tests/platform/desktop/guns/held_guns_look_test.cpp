@@ -12,11 +12,14 @@ namespace {
 
 using HeldGunsLookTest = GunStage;
 
-// Every gun's art: the catalogue's rows, and the launcher and the grenade
-// held on their own.
+// Every gun's art: the catalogue's rows, and the launcher (while no row
+// names it) and the grenade held on their own.
 std::vector<content::GunRow> everyArt() {
   std::vector<content::GunRow> rows = content::gunCatalogue();
   for (auto [name, art] : {std::pair{"Launcher", &content::launcherArt}, std::pair{"Grenade", &content::grenadeArt}}) {
+    bool inCatalogue = false;
+    for (const content::GunRow& row : content::gunCatalogue()) inCatalogue = inCatalogue || row.model == art;
+    if (inCatalogue) continue;
     content::GunRow extra = rows.front();
     extra.name = name;
     extra.model = art;

@@ -10,7 +10,9 @@
 // count, a software driver's vertex work on this thread does); prepare_ms
 // the part of it before any GL call (gathering, culling, batching, instance
 // data); submit_ms the renderer's CPU time less the time inside the mesh
-// draw calls, which with a software driver is the driver shading vertices
+// draw calls and the switches of render target with their clears, which
+// with a software driver is the driver shading vertices and finishing the
+// shadow maps
 // (a GPU's work, next to nothing on a GPU): the renderer's own submission,
 // what the speed goals count; renderer_wall_ms the wall time present took (with a software
 // driver, mostly the driver shading pixels on its own threads); draws the
@@ -21,12 +23,16 @@
 #include <cmath>
 
 #include "app/GalleryStages.h"
+#include "content/BuildTable.h"
 #include "content/combat/ZombieTemplate.h"
+#include "content/levels/LevelTable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/desktop/FrameProbe.h"
 #include "platform/desktop/GlRenderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/ProgressStore.h"
 
 namespace {
 
@@ -53,13 +59,14 @@ struct Figures {
   }
 };
 
-void runFrames(benchmark::State& state, rw::World& world) {
+void runFrames(benchmark::State& state, rw::World& world, bool shadows = true) {
   std::string error;
   auto probe = rw::FrameProbe::open(world, error);
   if (!probe) {
     state.SkipWithError(("no display: " + error).c_str());
     return;
   }
+  probe->session().renderer().setShadows(shadows);
   probe->advance(5);  // uploads and first-use work out of the way
   Figures figures;
   for (auto _ : state) {
@@ -107,9 +114,38 @@ void BM_FullLookYard(benchmark::State& state) {
   runFrames(state, world);
 }
 
+// A Mission level with its full look (its sky, materials, facades, props,
+// lamps and fires; shadows from the sun and two lamps), seen from the
+// player's start, and 200 of the game's zombies in front of him.
+void BM_LevelWithFullLook(benchmark::State& state) {
+  rw::Log::setEcho(false);
+  auto store = rw::ProgressStore::inMemory();
+  store->setString("Mode", "MissionMode");
+  store->setInt("level", int(state.range(0)));
+  rw::World world;
+  world.provide<rw::ProgressStore>(*store);
+  rw::content::registerBuildTable(world.scenes());
+  world.scenes().loadNow("GameScene");
+  world.step(1.0 / 60.0);  // the level wakes and dresses
+  const rw::SpawnTemplate zombie = rw::content::zombieTemplate();
+  for (int i = 0; i < 200; ++i) {
+    const rw::Vec3 at(-14.0f + 1.4f * float(i % 20), 0, -12.0f + 2.2f * float(i / 20));
+    rw::SceneObject& z = zombie.instantiate(world, at, rw::math::euler(0, 180, 0));
+    z.getComponent<rw::Animator>()->setFloat("Speed", 0.6f + 0.3f * float(i % 8));
+  }
+  const bool shadows = state.range(1) != 0;
+  state.SetLabel(std::string(rw::content::placeName(rw::content::missionLevel(int(state.range(0))).look.place)) +
+                 (shadows ? "" : ", shadows off"));
+  runFrames(state, world, shadows);
+}
+
 }  // namespace
 
 BENCHMARK(BM_AnimatedCrowd)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ZombieCrowd)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FullLookYard)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2);
+// A street by day, a warehouse under its trusses, a street at night.
+BENCHMARK(BM_LevelWithFullLook)
+    ->Args({1, 1})->Args({3, 1})->Args({18, 1})->Args({18, 0})
+    ->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_MAIN();

@@ -2,7 +2,7 @@
 //
 // The game side: 50 to 2,000 template zombies (hit zones, hit points,
 // attack, senses and the hunt) after a player who walks a loop through the
-// arena, in a headless World stepped at a fixed 60 Hz with the game's fixed
+// arena looking ahead through his camera, in a headless World stepped at a fixed 60 Hz with the game's fixed
 // physics step; each frame's whole simulation (physics, crowd, brains,
 // attacks, everything World::step runs) is timed.
 //
@@ -11,6 +11,9 @@
 // the player as the zombies do, its target asked again (requestMoveTarget)
 // once the player has drifted a metre from the last ask, stepped on the same
 // fixed step. Nothing else runs in it: it is the floor the game is held to.
+//
+// `camera` 0 takes the player's camera away: with nothing to say how far
+// a zombie is from the picture, every one is animated every frame.
 //
 // The two run interleaved, a frame of one then a frame of the other, so a
 // busy machine slows both alike; `ratio` is the game's mean frame over the
@@ -29,6 +32,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/combat/ZombieTemplate.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/navigation/DetourNavigation.h"
@@ -37,6 +41,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/shooter/HordeRoster.h"
 #include "platform/shooter/NavAgent.h"
 #include "platform/shooter/PlayerBody.h"
@@ -122,7 +127,7 @@ struct GameArena {
   World world{7};
   SceneObject* player = nullptr;
 
-  GameArena(const std::vector<Start>& starts, bool avoidance) {
+  GameArena(const std::vector<Start>& starts, bool avoidance, bool camera) {
     Log::setEcho(false);
     SceneObject& floor = world.createObject("Floor");
     floor.transform().setPosition({0, -0.5f, 0});
@@ -147,6 +152,14 @@ struct GameArena {
     auto& body = player->addComponent<PlayerBody>();
     body.hitPoints = body.maxHitPoints = 1e12f;  // the horde never ends the run
     player->addComponent<PlayerMover>().capsule = Ref<CapsuleCollider>(capsule);
+    // The player's eyes, as a level gives him: the camera the picture (and
+    // so the animation's detail) is taken from.
+    if (camera) {
+      SceneObject& eyes = world.createObject("PlayerCamera", &player->transform());
+      eyes.setTag("MainCamera");
+      eyes.transform().setLocalPosition({0, 1.6f, 0});
+      eyes.addComponent<Camera>();
+    }
     world.createObject("Roster").addComponent<HordeRoster>();
 
     // Zombies all over the arena, after the player from the start.
@@ -159,8 +172,13 @@ struct GameArena {
     }
   }
 
+  // The player walks his loop looking where he goes.
   void frame() {
-    player->transform().setPosition(playerAt(world.time().time()));
+    const double now = world.time().time();
+    const Vec3 at = playerAt(now);
+    player->transform().setPosition(at);
+    const Vec3 ahead = playerAt(now + kFrame) - at;
+    if (glm::length(ahead) > 1e-6f) player->transform().setRotation(math::lookRotation(ahead, math::kUp));
     world.step(kFrame);
   }
 };
@@ -251,8 +269,9 @@ struct FrameTimes {
 void BM_SurvivalHorde(benchmark::State& state) {
   const int zombies = static_cast<int>(state.range(0));
   const bool avoidance = state.range(1) != 0;
+  const bool camera = state.range(2) != 0;
   const std::vector<Start> starts = hordeStarts(zombies);
-  GameArena game(starts, avoidance);
+  GameArena game(starts, avoidance, camera);
   RawCrowd raw(starts, avoidance);
   for (int i = 0; i < kWarmUpFrames; ++i) {
     game.frame();
@@ -262,10 +281,14 @@ void BM_SurvivalHorde(benchmark::State& state) {
   FrameTimes gameMs, rawMs;
   gameMs.ms.reserve(kMeasuredFrames);
   rawMs.ms.reserve(kMeasuredFrames);
+  double played = 0;
   for (auto _ : state) {
     state.SetIterationTime(gameMs.time([&] { game.frame(); }));
     rawMs.time([&] { raw.frame(); });
+    played += static_cast<double>(AnimationSystem::of(game.world).playedLastFrame());
   }
+  // Zombies whose pose was worked out afresh, per frame.
+  state.counters["animated"] = played / static_cast<double>(gameMs.ms.size());
   state.counters["mean_ms"] = gameMs.mean();
   state.counters["p95_ms"] = gameMs.percentile(95);
   state.counters["max_ms"] = gameMs.ms.back();
@@ -287,9 +310,12 @@ void BM_SurvivalHorde(benchmark::State& state) {
   state.counters["alive"] = alive;
 }
 BENCHMARK(BM_SurvivalHorde)
-    ->ArgNames({"zombies", "avoidance"})
-    ->ArgsProduct({{50, 200, 500, 1000, 2000}, {1}})
-    ->Args({500, 0})
+    ->ArgNames({"zombies", "avoidance", "camera"})
+    ->ArgsProduct({{50, 200, 500, 1000, 2000}, {1}, {1}})
+    ->Args({500, 0, 1})
+    // No camera: every zombie animated every frame, as when nobody watches.
+    ->Args({500, 1, 0})
+    ->Args({2000, 1, 0})
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

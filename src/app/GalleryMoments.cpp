@@ -9,6 +9,7 @@
 #include "content/art/ZombieBody.h"
 #include "content/combat/ZombieTemplate.h"
 #include "content/guns/GunCatalogue.h"
+#include "content/levels/LevelTable.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -85,18 +86,33 @@ SceneObject& closeZombie(GalleryStage& stage, bool dissolves = false) {
 // The shot that kills it comes from the camera.
 Vec3 fromCamera() { return glm::normalize(kCloseSpot + Vec3(0, 1.2f, 0) - kCloseEye); }
 
-void missionLevel(GalleryStage& stage, int level) {
-  stage.game().store().setString("Mode", "MissionMode");
-  stage.game().store().setInt("level", level);
+// A level as its player first sees it, the tutorial's hints already read.
+void playLevel(GalleryStage& stage, const char* mode, int level) {
+  ProgressStore& store = stage.game().store();
+  store.setString("Mode", mode);
+  store.setInt("level", level);
+  store.setString("NextLevel1", "Click");
+  store.setString("NextLevel2", "Click");
   stage.loadScene("2");
+}
+
+// The first frame of every Mission level, and of the Survival arena.
+void addLevels(std::vector<GalleryMoment>& moments) {
+  for (const content::LevelRow& row : content::missionLevels()) {
+    const int n = row.number;
+    moments.push_back({"level-" + std::to_string(n),
+                       "Mission level " + std::to_string(n) + ": " + content::placeName(row.look.place) + " at " +
+                           std::to_string(int(row.look.hour)) + " o'clock, its first frame",
+                       [n](GalleryStage& s) { playLevel(s, "MissionMode", n); }, 2});
+  }
+  moments.push_back({"survival", "the Survival arena, its first frame",
+                     [](GalleryStage& s) { playLevel(s, "SurvivalMode", 0); }, 2});
 }
 
 // A level seen from a fixed place rather than through the player's eyes,
 // by a player who has seen the tutorial.
 void missionLevelFrom(GalleryStage& stage, int level, const CameraShot& shot) {
-  stage.game().store().setString("NextLevel1", "Click");
-  stage.game().store().setString("NextLevel2", "Click");
-  missionLevel(stage, level);
+  playLevel(stage, "MissionMode", level);
   stage.holdCamera(shot);
 }
 
@@ -123,7 +139,6 @@ const std::vector<GalleryMoment>& galleryMoments() {
       {"yard-night", "the yard at night under the moon, lit by its lamps",
        [](GalleryStage& s) { yard(s, YardOptions::Time::Night, {{3, 1.8f, -6}, {-1, 1.2f, 8}}, 9); }},
       {"main-menu", "the main menu", [](GalleryStage& s) { s.loadScene("MainMenu"); }, 20},
-      {"level-1", "Mission level 1, its first second", [](GalleryStage& s) { missionLevel(s, 1); }, 60},
       {"level-15-roofs", "Mission level 15: a roof with its ladder in a near corner, barrels and crates",
        [](GalleryStage& s) { missionLevelFrom(s, 15, {{-8, 2.6f, -14}, {-19, 1.6f, -23.5f}, 65}); }, 60},
       {"level-14-docks", "Mission level 14: the loading docks by the near wall and their edge climbs",
@@ -167,6 +182,7 @@ const std::vector<GalleryMoment>& galleryMoments() {
        [](GalleryStage& s) { headShotMoment(s, 40); }, 40},
     };
     addGunMoments(table);
+    addLevels(table);
     return table;
   }();
   return moments;

@@ -5,12 +5,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/art/ArtLibrary.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/render/Environment.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderers.h"
-#include "platform/render/TextureTools.h"
 
 namespace rw {
 namespace {
@@ -136,73 +136,6 @@ void placeStandIns(World& world, int count, const Vec3& centre, float spacing, s
 
 namespace {
 
-struct YardTextures {
-  TextureHandle concrete, concreteNormal, brick, brickNormal, rust, rustNormal, wood;
-};
-
-const YardTextures& yardTextures() {
-  static const YardTextures t = [] {
-    YardTextures y;
-    const int n = 256;
-    auto concreteHeight = [](float u, float v) {
-      const float base = TextureTools::tileNoise(u, v, 8, 11, 5);
-      const float pits = TextureTools::tileNoise(u, v, 64, 12, 2) > 0.8f ? 0.18f : 0.0f;
-      const float crack = std::abs(TextureTools::tileNoise(u, v, 4, 13, 3) - 0.5f) < 0.008f ? 0.22f : 0.0f;
-      return std::clamp(base - pits - crack, 0.0f, 1.0f);
-    };
-    y.concrete = TextureTools::paint("Concrete", n, true, [&](float u, float v) {
-      const float h = concreteHeight(u, v), stain = TextureTools::tileNoise(u, v, 3, 14, 3);
-      const float g = 0.27f + 0.16f * h - 0.1f * std::max(0.0f, stain - 0.5f) * 3;
-      return Color{g, g * 0.97f, g * 0.93f, 1};
-    });
-    y.concreteNormal = TextureTools::normalMapFromHeight(
-        *TextureTools::paint("ConcreteHeight", n, false, [&](float u, float v) { const float h = concreteHeight(u, v); return Color{h, h, h, 1}; }),
-        3.0f, "ConcreteNormal");
-    auto brickAt = [](float u, float v, float& mortar) {
-      const float rows = 8, cols = 4;
-      const float row = std::floor(v * rows);
-      const float x = u * cols + (int(row) % 2 ? 0.5f : 0.0f);
-      const float fx = x - std::floor(x), fy = v * rows - row;
-      mortar = (fx < 0.04f || fy < 0.08f) ? 1.0f : 0.0f;
-      return std::floor(x) * 17 + row * 5;
-    };
-    y.brick = TextureTools::paint("Brick", n, true, [&](float u, float v) {
-      float mortar = 0;
-      const float id = brickAt(u, v, mortar);
-      const float grain = TextureTools::tileNoise(u, v, 32, 21, 3);
-      if (mortar > 0) return Color{0.24f + 0.08f * grain, 0.23f + 0.08f * grain, 0.21f + 0.08f * grain, 1};
-      const float tone = std::fmod(id * 0.618f, 1.0f), soot = TextureTools::tileNoise(u, v, 2, 23, 3);
-      const float dark = 1.0f - 0.45f * std::max(0.0f, soot - 0.45f) * 2;
-      return Color{(0.26f + 0.08f * tone + 0.07f * grain) * dark, (0.16f + 0.04f * tone + 0.05f * grain) * dark,
-                   (0.13f + 0.04f * grain) * dark, 1};
-    });
-    y.brickNormal = TextureTools::normalMapFromHeight(*TextureTools::paint("BrickHeight", n, false, [&](float u, float v) {
-      float mortar = 0;
-      brickAt(u, v, mortar);
-      const float h = mortar > 0 ? 0.1f : 0.8f + 0.2f * TextureTools::tileNoise(u, v, 32, 22, 2);
-      return Color{h, h, h, 1};
-    }), 4.0f, "BrickNormal");
-    auto rustHeight = [](float u, float v) { return TextureTools::tileNoise(u, v, 16, 31, 4); };
-    y.rust = TextureTools::paint("Rust", n, true, [&](float u, float v) {
-      const float r = rustHeight(u, v), paint = TextureTools::tileNoise(u, v, 6, 32, 3);
-      // Old grey-blue paint, rust breaking through in streaks down the panel.
-      const float streak = TextureTools::tileNoise(u * 0.25f, v * 3, 8, 33, 3);
-      if (paint + 0.35f * streak < 0.62f) return Color{0.2f + 0.05f * r, 0.23f + 0.05f * r, 0.25f + 0.04f * r, 1};
-      return Color{0.25f + 0.14f * r, 0.14f + 0.06f * r, 0.08f + 0.03f * r, 1};
-    });
-    y.rustNormal = TextureTools::normalMapFromHeight(
-        *TextureTools::paint("RustHeight", n, false, [&](float u, float v) { const float h = rustHeight(u, v); return Color{h, h, h, 1}; }),
-        2.5f, "RustNormal");
-    y.wood = TextureTools::paint("Planks", n, true, [](float u, float v) {
-      const float plank = std::floor(u * 5), grain = TextureTools::tileNoise(u * 0.3f, v * 4, 16, 41 + std::uint32_t(plank), 3);
-      const float gap = u * 5 - plank < 0.05f ? 0.5f : 1.0f;
-      return Color{(0.26f + 0.1f * grain) * gap, (0.19f + 0.07f * grain) * gap, (0.12f + 0.04f * grain) * gap, 1};
-    });
-    return y;
-  }();
-  return t;
-}
-
 Material textured(const char* name, const TextureHandle& albedo, const TextureHandle& normal, float scale) {
   Material m = makeMaterial(name);
   m->mainTexture = albedo;
@@ -239,13 +172,18 @@ void addBarrel(World& world, const Vec3& at, const Material& rust) {
 }  // namespace
 
 void buildYard(World& world, const YardOptions& options) {
-  const YardTextures& t = yardTextures();
-  const Material ground = textured("Concrete", t.concrete, t.concreteNormal, 4);
-  const Material brick = textured("Brick", t.brick, t.brickNormal, 3);
-  const Material rust = textured("Rust", t.rust, t.rustNormal, 1.5f);
+  // The surfaces the levels are made of.
+  using content::art::Surface;
+  const content::art::ArtLibrary& art = content::art::ArtLibrary::get();
+  auto surface = [&](const char* name, Surface s, float scale) {
+    return textured(name, art.surface(s).albedo, art.surface(s).normal, scale);
+  };
+  const Material ground = surface("Concrete", Surface::Concrete, 4);
+  const Material brick = surface("Brick", Surface::Brick, 1.4f);
+  const Material rust = surface("Rust", Surface::RustedMetal, 2);
   rust->roughness = 0.6f;
   rust->metallic = 0.4f;
-  const Material wood = textured("Planks", t.wood, nullptr, 1.2f);
+  const Material wood = surface("Planks", Surface::Wood, 1.2f);
   const float s = options.size;
   addBox(world, "Ground", {0, -0.5f, 0}, {s, 1, s}, ground);
   addBox(world, "WallNorth", {0, 2, s * 0.5f}, {s, 4, 0.5f}, brick);

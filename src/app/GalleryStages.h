@@ -1,7 +1,7 @@
 #pragma once
-// Small stages for looking at the renderer and measuring it, built from the
-// engine's pieces alone: a yard with a look of its own (textured ground and
-// walls, crates and barrels, a sky, lamps), and stand-in bodies of fifteen
+// Small stages for looking at the renderer and measuring it: a yard with a
+// look of its own (ground and walls in the levels' surfaces, crates and
+// barrels, a sky, lamps), and stand-in bodies of fifteen
 // rigid parts on fifteen bones that shamble in place. The game's own
 // zombies, guns and levels have their own builders; these stay small.
 #include <cstdint>

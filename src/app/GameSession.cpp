@@ -7,6 +7,7 @@
 #include "app/Replay.h"
 #include "app/SessionFiles.h"
 #include "content/BuildTable.h"
+#include "content/art/ArtLibrary.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/NumberText.h"
@@ -35,7 +36,10 @@ void applyVolumes(World& world) {
 }  // namespace
 
 GameSession::GameSession(const Options& options) {
-  content::sound::SoundLibrary::prepareInBackground();  // ready long before the splash is over
+  // The art and the sounds are made on threads of their own while the
+  // splash shows; both are ready long before it is over.
+  content::art::ArtLibrary::prepareInBackground();
+  content::sound::SoundLibrary::prepareInBackground();
   const SessionFiles files = SessionFiles::of(options);
   store_ = ProgressStore::openFile(files.store);
   world_ = std::make_unique<World>(options.seed);

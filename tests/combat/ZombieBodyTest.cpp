@@ -15,7 +15,11 @@
 #include "combat/NPCAttack.h"
 #include "content/art/ZombieClips.h"
 #include "content/art/ZombieRig.h"
+#include "platform/anim/AnimationView.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -161,6 +165,56 @@ TEST(ZombieBody, TheHitZonesRideTheBonesTheBodyIsDrawnWith) {
     }
   }
   EXPECT_GT(glm::distance(z.transform().position(), Vec3(0, 0, 20)), 0.5f) << "it ran";
+}
+
+// Near the camera and in its view a zombie is played every frame; far away
+// every few frames, its limbs holding the pose it is drawn in between. Either
+// way a shot from the camera at a limb where the player sees it goes through
+// that limb's hit zone, on every frame.
+TEST(ZombieBody, AShotAtALimbWhereItIsDrawnGoesThroughItsZoneNearOrFar) {
+  CombatScene s;
+  SceneObject& eye = s.world.createObject("Eye");
+  eye.setTag("MainCamera");
+  eye.transform().setPosition({0, 1.6f, 0});
+  eye.addComponent<Camera>();
+  content::ZombieOptions o;
+  o.hunts = true;
+  struct Watched {
+    SceneObject* zombie;
+    int posedFrames = 0;
+    glm::mat4 lastHand{0.0f};
+  };
+  std::vector<Watched> zombies = {{&s.spawnZombie({0, 0, 8}, o)}, {&s.spawnZombie({3, 0, 34}, o)}};
+  s.tw.frames(1);
+  for (Watched& w : zombies) w.zombie->getComponent<ZombieHunt>()->huntPlayer(Vec3(0));
+  const Vec3 from = eye.transform().position();
+  const int frames = 40;
+  for (int i = 0; i < frames; ++i) {
+    s.tw.frames(1);
+    for (Watched& w : zombies) {
+      SceneObject& z = *w.zombie;
+      const auto& drawn = z.getComponent<SkinnedMeshRenderer>()->bonePose;
+      const Animator& animator = animatorOf(z);
+      const glm::mat4& hand = drawn[static_cast<std::size_t>(animator.boneIndex(content::bones::kRightHand))];
+      if (hand != w.lastHand) ++w.posedFrames;
+      w.lastHand = hand;
+      const glm::mat4 toWorld = z.transform().localToWorldMatrix();
+      for (const BoneLink& link : animator.links) {
+        const Collider* zone = link.part->sceneObject().getComponent<Collider>();
+        if (!zone || !link.part->sceneObject().getComponent<HitZone>()) continue;
+        const Vec3 seen(toWorld * drawn[static_cast<std::size_t>(link.bone)] * Vec4(link.offset.position, 1));
+        const Vec3 aim = seen - from;
+        bool through = false;
+        for (const PhysicsHit& hit : Physics::raycastAll(s.world, from, glm::normalize(aim), glm::length(aim) + 1))
+          through = through || hit.collider == zone;
+        EXPECT_TRUE(through) << z.name() << " " << link.part->sceneObject().name() << " at frame " << i;
+      }
+    }
+  }
+  EXPECT_EQ(zombies[0].posedFrames, frames) << "the near zombie moves on every frame";
+  EXPECT_GT(zombies[1].posedFrames, frames / 5) << "the far one moves on";
+  EXPECT_LT(zombies[1].posedFrames, frames * 3 / 4) << "but is not played every frame";
+  EXPECT_GT(glm::distance(zombies[1].zombie->transform().position(), Vec3(0)), AnimationView::kNear);
 }
 
 // The part a joint hangs from, up the chain to the part that hangs from none.

@@ -1,6 +1,9 @@
 #include "content/combat/CombatProps.h"
 
+#include <utility>
+
 #include "combat/Health.h"
+#include "content/art/ArtLibrary.h"
 #include "content/combat/CombatMaterials.h"
 #include "content/combat/ProjectileTemplates.h"
 #include "content/sound/SoundLibrary.h"
@@ -8,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshRendererAccess.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/shooter/ExplosiveProp.h"
@@ -21,9 +25,25 @@ Material woodMaterial() {
   return m;
 }
 
+// The fuel drum and the crate wear the levels' own painted metal and wood.
 Material barrelMaterial() {
-  static const Material m = makeMaterial("FuelBarrel", {0.7f, 0.1f, 0.05f, 1});
+  static const Material m = art::barrelMaterial({0.7f, 0.1f, 0.05f, 1});
   return m;
+}
+
+Material crateMaterial() {
+  static const Material m = art::crateMaterial();
+  return m;
+}
+
+// A generated mesh on a child of `parent` at `at` (the mesh stands on its
+// origin), only seen.
+void addModel(World& world, SceneObject& parent, const char* name, Vec3 at, MeshHandle mesh, const Material& material) {
+  SceneObject& o = world.createObject(name, &parent.transform());
+  o.transform().setLocalPosition(at);
+  auto& r = o.addComponent<MeshRenderer>();
+  r.asset = std::move(mesh);
+  r.setMaterial(material);
 }
 
 }  // namespace
@@ -37,9 +57,7 @@ SpawnTemplate explosiveBarrelTemplate() {
     c.setHeight(1.0f);
     c.setCenter({0, 0.5f, 0});
     c.setSharedMaterial(metalSurface());
-    SceneObject& mesh = world.createObject("BarrelMesh", &o.transform());
-    mesh.transform().setLocalPosition({0, 0.5f, 0});
-    MeshRendererAccess::addCylinder(mesh, {0.6f, 1.0f, 0.6f}, barrelMaterial());
+    addModel(world, o, "BarrelMesh", {0, 0, 0}, art::barrelMesh(), barrelMaterial());
     ExplosiveProp& prop = o.addComponent<ExplosiveProp>();
     prop.hitPoints = 100;  // one gun hit, or a few zombie blows
     prop.blast = {6, 150, 12};
@@ -75,7 +93,7 @@ SpawnTemplate healthCrateTemplate(float hitPoints) {
     o.setTag("Wood");
     o.addComponent<BoxCollider>().setSize({1, 1, 1});
     o.addComponent<Rigidbody>().setMass(15);
-    MeshRendererAccess::addBox(o, {1, 1, 1}, woodMaterial());
+    addModel(world, o, "CrateMesh", {0, -0.5f, 0}, art::crateMesh(), crateMaterial());
     Health& h = o.addComponent<Health>();
     h.startingHealth = hitPoints;
     h.maxHealth = hitPoints;

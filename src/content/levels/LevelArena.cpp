@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/combat/ZombieTemplate.h"
+#include "content/levels/LevelDressing.h"
 #include "content/levels/LevelLayout.h"
 #include "content/levels/LevelPlacement.h"
 #include "content/levels/LevelTable.h"
@@ -14,7 +15,6 @@
 #include "platform/core/World.h"
 #include "platform/navigation/LevelNavigation.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshRendererAccess.h"
 #include "platform/shooter/HordeSpawner.h"
 
@@ -31,35 +31,20 @@ void addBox(World& world, Transform* parent, const std::string& name, Vec3 posit
   if (solid) o.addComponent<BoxCollider>().setSize(size);
 }
 
-// A level's own part of the arena: its cover and its lights. The navmesh of
-// shell and cover is built when the level is switched on, by the object
-// after the cover.
+// A level's own part of the arena: its cover. The navmesh of shell and
+// cover is built when the level is switched on, by the object after the
+// cover.
 void buildCover(World& world, Transform* level, SceneObject& shell, const ArenaLayout& layout) {
   SceneObject& cover = world.createObject("Cover", level);
   Transform* t = &cover.transform();
   int i = 0;
   for (const CoverPiece& c : layout.cover) addBox(world, t, "Cover" + std::to_string(++i), c.centre, c.size, c.color);
 
-  SceneObject& sun = world.createObject("Sun", t);
-  sun.transform().setEulerAngles({layout.sunPitch, layout.sunYaw, 0});
-  auto& light = sun.addComponent<Light>();
-  light.kind = Light::Kind::Directional;
-  light.intensity = layout.sunIntensity;
-  i = 0;
-  for (const Vec3& p : layout.lamps) {
-    SceneObject& lamp = world.createObject("Lamp" + std::to_string(++i), t);
-    lamp.transform().setPosition(p);
-    auto& l = lamp.addComponent<Light>();
-    l.kind = Light::Kind::Point;
-    l.range = 14;
-    l.intensity = 1.2f;
-    l.color = layout.lampColor;
-  }
   world.createObject("Navigation", level).addComponent<NavMeshSurface>().sources = {Ref<SceneObject>(shell),
                                                                                   Ref<SceneObject>(cover)};
 }
 
-// A level's root, holding its cover and lights.
+// A level's root, holding its cover.
 SceneObject& levelRoot(World& world, const std::string& name, SceneObject& shell, const ArenaLayout& layout) {
   SceneObject& root = world.createObject(name);
   buildCover(world, &root.transform(), shell, layout);
@@ -137,6 +122,7 @@ SceneObject& buildMissionLevel(World& world, SceneObject& shell, const LevelRow&
     waves.EnemyWaves.push_back(wave);
   }
   sound::addAmbience(world, &root.transform(), row.ambience);
+  dressLevel(world, root, shell, layout, row.look, row.number);
   root.setActive(false);
   return root;
 }
@@ -160,6 +146,7 @@ SceneObject& buildSurvivalArena(World& world, SceneObject& shell) {
         addSpawner(world, &root.transform(), "SpawnPoint" + std::to_string(++p), at, zombie, row.maxZombies, true)
             .getComponent<HordeSpawner>());
   sound::addAmbience(world, &root.transform(), row.ambience);
+  dressLevel(world, root, shell, layout, row.look, 100);
   root.setActive(false);
   return root;
 }

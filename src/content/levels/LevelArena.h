@@ -1,8 +1,8 @@
 #pragma once
 // The level scene's arenas: the shell every level shares (the ground, a
 // floor and its walls) and, on it, each Mission level's and the Survival
-// arena's own cover, lights, spawn points and horde, all switched off until
-// the level controller switches one on.
+// arena's own cover, spawn points, horde and look (LevelDressing), all
+// switched off until the level controller switches one on.
 namespace rw {
 class SceneObject;
 class World;

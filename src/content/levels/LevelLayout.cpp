@@ -42,22 +42,19 @@ ArenaLayout layout(int seed, int spawnPoints, int coverPieces) {
     const Vec3 jitter((dice.unit() - 0.5f) * 0.8f, 0, (dice.unit() - 0.5f) * 0.8f);
     switch (dice.below(3)) {
       case 0:  // a crate to crouch behind
-        a.cover.push_back({cell + jitter + Vec3(0, 0.7f, 0), {2.4f, 1.4f, 1.2f}, crate});
+        a.cover.push_back({cell + jitter + Vec3(0, 0.7f, 0), {2.4f, 1.4f, 1.2f}, crate, CoverKind::Crate});
         break;
       case 1:  // a pillar that blocks sight
-        a.cover.push_back({cell + jitter + Vec3(0, 1.6f, 0), {1.2f, 3.2f, 1.2f}, concrete});
+        a.cover.push_back({cell + jitter + Vec3(0, 1.6f, 0), {1.2f, 3.2f, 1.2f}, concrete, CoverKind::Pillar});
         break;
       default:  // a low wall, across or along the arena
-        a.cover.push_back({cell + jitter + Vec3(0, 1.1f, 0), dice.below(2) ? Vec3(4, 2.2f, 0.6f) : Vec3(0.6f, 2.2f, 4), rust});
+        a.cover.push_back({cell + jitter + Vec3(0, 1.1f, 0), dice.below(2) ? Vec3(4, 2.2f, 0.6f) : Vec3(0.6f, 2.2f, 4), rust,
+                           CoverKind::LowWall});
         break;
     }
   }
 
   a.openCells = cells;
-  a.lamps = {{-24, 3.5f, -24}, {24, 3.5f, -24}, {-24, 3.5f, 24}, {24, 3.5f, 24}, {0, 4, 4}};
-  a.sunPitch = 35 + float((seed * 7) % 30);
-  a.sunYaw = float((seed * 47) % 360);
-  a.sunIntensity = 0.6f + 0.4f * dice.unit();
   return a;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Where things stand in a level's arena: the cover, the lights and the
-// spawn points. Every level has its own layout, worked out from its number,
+// Where things stand in a level's arena: the cover and the spawn points. Every level has its own layout, worked out from its number,
 // so that the same level always looks the same.
 #include <vector>
 
@@ -17,21 +16,20 @@ inline constexpr float kEyeHeight = 1.6f;         // the camera above the feet
 // Cover stays this far from the player's start and from every spawn point.
 inline constexpr float kClearRadius = 6;
 
+// What a piece of cover is; the level's look says what it is made of.
+enum class CoverKind { Crate, Pillar, LowWall };
+
 struct CoverPiece {
   Vec3 centre;
   Vec3 size;
   Color color;
+  CoverKind kind = CoverKind::Crate;
 };
 
 struct ArenaLayout {
   std::vector<CoverPiece> cover;
   std::vector<Vec3> openCells;  // cells of the cover's grid that it left free, in the order drawn
   std::vector<Vec3> spawnPoints;
-  std::vector<Vec3> lamps;
-  Color lampColor{1, 0.9f, 0.75f, 1};
-  float sunPitch = 50;
-  float sunYaw = -30;
-  float sunIntensity = 0.9f;
 };
 
 ArenaLayout missionLayout(const LevelRow& row);

@@ -38,8 +38,8 @@ std::vector<LevelRow> makeTable() {
     r.zombieAttack = 6 + 0.25f * float(n - 1);       // 6 ... 12
     r.zombieSpeed = 2.2f + 0.1f * float(n - 1);      // 2.2 ... 4.6
     r.spawnPoints = 2 + (n - 1) / 6;                 // 2 ... 6
-    static constexpr const char* kBeds[] = {"AmbienceWind", "AmbienceDrips", "AmbienceSirens", "AmbienceIndustrial"};
-    r.ambience = kBeds[(n - 1) % 4];
+    r.look = missionLook(n);
+    r.ambience = ambienceOf(r.look.place);
     r.pieces.ladders = n % 3 == 0 ? (n >= 15 ? 2 : 1) : 0;  // 8 levels, the later with two roofs
     r.pieces.edgeClimbs = n % 4 == 2 ? 1 + n / 14 : 0;      // 6 levels
     r.pieces.barrels = 2 + n / 5;                           // 2 ... 7

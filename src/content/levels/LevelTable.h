@@ -4,6 +4,8 @@
 // level scene, the menus' grenade and cash texts and the tests all read it.
 #include <vector>
 
+#include "content/levels/LevelLook.h"
+
 namespace rw::content {
 
 // What a level places for play beside its cover, each kind by its own
@@ -33,6 +35,7 @@ struct LevelRow {
   int spawnPoints;     // places the waves come from
   const char* ambience;  // the bed of sound the level stands in (a sound's name)
   LevelPieces pieces;
+  LevelLook look;        // the place, the hour, the weather and the palette
   int zombiesInWave(int wave) const;  // wave from 1 to waveCount
 };
 
@@ -53,6 +56,7 @@ struct SurvivalRow {
   int spawnPoints;
   const char* ambience;
   LevelPieces pieces;
+  LevelLook look = survivalLook();
 };
 const SurvivalRow& survivalArena();
 

@@ -1,20 +1,18 @@
 #include "content/sound/SoundLibrary.h"
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "content/sound/CreatureSounds.h"
 #include "content/sound/GunSounds.h"
 #include "content/sound/MusicSounds.h"
 #include "content/sound/WorldSounds.h"
 #include "platform/core/Log.h"
+#include "platform/core/Parallel.h"
 
 namespace rw::content::sound {
 namespace {
@@ -151,22 +149,13 @@ SoundLibrary SoundLibrary::generate(std::uint64_t seed, int threads) {
     for (int v = 0; v < table[i].variations; ++v) jobs.push_back({i, v});
   }
   std::vector<int> channels(jobs.size(), 1);
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t j = next++; j < jobs.size(); j = next++) {
-      const Recipe& recipe = table[jobs[j].recipe];
-      Synth synth(recipe.rate, seedOf(seed, recipe.name, jobs[j].variation));
-      const Take take = recipe.make(synth);
-      channels[j] = take.right.empty() ? 1 : 2;
-      made[jobs[j].recipe]->variations[static_cast<std::size_t>(jobs[j].variation)] = toPcm(take);
-    }
-  };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const unsigned count = threads > 0 ? static_cast<unsigned>(threads) : std::min(4u, cores);
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < count; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
+  parallelFor(jobs.size(), threads, [&](std::size_t j) {
+    const Recipe& recipe = table[jobs[j].recipe];
+    Synth synth(recipe.rate, seedOf(seed, recipe.name, jobs[j].variation));
+    const Take take = recipe.make(synth);
+    channels[j] = take.right.empty() ? 1 : 2;
+    made[jobs[j].recipe]->variations[static_cast<std::size_t>(jobs[j].variation)] = toPcm(take);
+  });
 
   SoundLibrary library;
   for (std::size_t j = 0; j < jobs.size(); ++j) made[jobs[j].recipe]->channels = channels[j];
@@ -195,24 +184,16 @@ std::size_t SoundLibrary::bytes() const {
 
 namespace {
 
-std::once_flag started;
-std::shared_future<std::shared_ptr<const SoundLibrary>> shared;
-
-void start(std::launch how) {
-  std::call_once(started, [how] {
-    shared = std::async(how, [] { return std::make_shared<const SoundLibrary>(SoundLibrary::generate(SoundLibrary::kSeed)); })
-                 .share();
-  });
+MadeOnce<SoundLibrary>& processLibrary() {
+  static MadeOnce<SoundLibrary> library([] { return SoundLibrary::generate(SoundLibrary::kSeed); });
+  return library;
 }
 
 }  // namespace
 
-void SoundLibrary::prepareInBackground() { start(std::launch::async); }
+void SoundLibrary::prepareInBackground() { processLibrary().begin(); }
 
-const SoundLibrary& SoundLibrary::get() {
-  start(std::launch::deferred);
-  return *shared.get();
-}
+const SoundLibrary& SoundLibrary::get() { return processLibrary().get(); }
 
 AudioClip clip(std::string_view name) {
   AudioClip found = SoundLibrary::get().find(name);

@@ -11,11 +11,6 @@
 
 namespace rw {
 
-void Animator::setTrigger(std::string_view name) {
-  const std::string key(name);
-  ++triggerCounts_[key];
-  triggerTimes_[key] = world().time().time();
-}
 
 double Animator::triggerTime(std::string_view name) const {
   auto it = triggerTimes_.find(name);
@@ -32,10 +27,29 @@ bool Animator::getBool(std::string_view name) const {
   return it != bools_.end() && it->second;
 }
 
+namespace {
+// The entry for `name`, made on first use: a parameter set every frame
+// builds no key string after its first time.
+template <class V>
+V& entry(std::map<std::string, V, std::less<>>& values, std::string_view name) {
+  auto it = values.find(name);
+  if (it == values.end()) it = values.emplace(std::string(name), V{}).first;
+  return it->second;
+}
+}  // namespace
+
+void Animator::setTrigger(std::string_view name) {
+  ++entry(triggerCounts_, name);
+  entry(triggerTimes_, name) = world().time().time();
+}
+
+void Animator::setBool(std::string_view name, bool value) { entry(bools_, name) = value; }
+
+void Animator::setFloat(std::string_view name, float value) { entry(floats_, name) = value; }
+
 void Animator::setFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-  const std::string key(name);
-  float& v = floats_[key];
-  float& vel = velocities_[key];
+  float& v = entry(floats_, name);
+  float& vel = entry(velocities_, name);
   v = dampTime <= 0 ? value : math::smoothDamp(v, value, vel, dampTime, deltaTime);
 }
 
@@ -58,6 +72,7 @@ bool Animator::link(Transform& part, std::string_view bone, const BoneTransform&
 }
 
 void Animator::setActionTiming(std::string_view trigger, float seconds) {
+  bound_.controller = nullptr;  // read again at the next play
   for (auto& [name, value] : timings_)
     if (name == trigger) {
       value = seconds;
@@ -81,24 +96,43 @@ void Animator::onDisable() {
   if (systemSlot_ >= 0) AnimationSystem::of(world()).remove(*this);
 }
 
-void Animator::gatherInputs() {
+void Animator::bindParameters() {
   const AnimatorController& c = *controller;
-  inputs_.speed = getFloat(c.speedParameter);
-  inputs_.actionTriggers.resize(c.actions.size());
-  inputs_.actionAges.resize(c.actions.size());
-  inputs_.actionTimings.resize(c.actions.size());
-  const double now = world().time().time();
-  for (std::size_t a = 0; a < c.actions.size(); ++a) {
-    inputs_.actionTriggers[a] = triggerCount(c.actions[a].trigger);
-    inputs_.actionAges[a] = static_cast<float>(std::max(0.0, now - triggerTime(c.actions[a].trigger)));
+  Bound& b = bound_;
+  b.owner = this;
+  b.controller = &c;
+  b.speed = &entry(floats_, c.speedParameter);
+  b.actionCounts.clear();
+  b.actionTimes.clear();
+  b.actionTimings.clear();
+  for (const AnimatorAction& action : c.actions) {
+    b.actionCounts.push_back(&entry(triggerCounts_, action.trigger));
+    b.actionTimes.push_back(&entry(triggerTimes_, action.trigger));
     float timing = 0;
     for (const auto& [name, value] : timings_)
-      if (name == c.actions[a].trigger) timing = value;
-    inputs_.actionTimings[a] = timing;
+      if (name == action.trigger) timing = value;
+    b.actionTimings.push_back(timing);
   }
-  inputs_.flinchTriggers = c.flinch.trigger.empty() ? 0 : triggerCount(c.flinch.trigger);
+  b.flinchCount = c.flinch.trigger.empty() ? nullptr : &entry(triggerCounts_, c.flinch.trigger);
+  b.final = c.final.boolParameter.empty() ? nullptr : &entry(bools_, c.final.boolParameter);
+}
+
+void Animator::gatherInputs() {
+  if (bound_.controller != controller.get() || bound_.owner != this) bindParameters();
+  const Bound& b = bound_;
+  const std::size_t actions = b.actionCounts.size();
+  inputs_.speed = *b.speed;
+  inputs_.actionTriggers.resize(actions);
+  inputs_.actionAges.resize(actions);
+  inputs_.actionTimings = b.actionTimings;
+  const double now = world().time().time();
+  for (std::size_t a = 0; a < actions; ++a) {
+    inputs_.actionTriggers[a] = *b.actionCounts[a];
+    inputs_.actionAges[a] = static_cast<float>(std::max(0.0, now - *b.actionTimes[a]));
+  }
+  inputs_.flinchTriggers = b.flinchCount ? *b.flinchCount : 0;
   inputs_.hitBone = hitBone_;
-  inputs_.final = !c.final.boolParameter.empty() && getBool(c.final.boolParameter);
+  inputs_.final = b.final && *b.final;
 }
 
 void Animator::play(float dt, SkeletonPose& scratch) {
@@ -112,8 +146,7 @@ void Animator::play(float dt, SkeletonPose& scratch) {
     Transform* part = l.part.get();
     if (!part || static_cast<std::size_t>(l.bone) >= model_.size()) continue;
     const BoneTransform& bone = model_[static_cast<std::size_t>(l.bone)];
-    part->setLocalPosition(bone.position + bone.rotation * l.offset.position);
-    part->setLocalRotation(bone.rotation * l.offset.rotation);
+    part->setLocalPose(bone.position + bone.rotation * l.offset.position, bone.rotation * l.offset.rotation);
   }
 }
 

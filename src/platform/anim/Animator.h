@@ -8,6 +8,7 @@
 // SkinnedMeshRenderer's bonePose and puts each linked object (the hit zones
 // on the limbs) where its bone now is. Linked objects are children of the
 // animator's object, whose frame is the skeleton's model frame.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,10 +41,10 @@ class Animator final : public Component {
   // Game time the trigger was last set (0 when never).
   double triggerTime(std::string_view name) const;
 
-  void setBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+  void setBool(std::string_view name, bool value);
   bool getBool(std::string_view name) const;
 
-  void setFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+  void setFloat(std::string_view name, float value);
   // Moves the float towards `value` with a critically damped spring.
   void setFloat(std::string_view name, float value, float dampTime, float deltaTime);
   float getFloat(std::string_view name) const;
@@ -80,6 +81,7 @@ class Animator final : public Component {
  private:
   friend class AnimationSystem;
   void gatherInputs();
+  void bindParameters();
 
   std::map<std::string, int, std::less<>> triggerCounts_;
   std::map<std::string, double, std::less<>> triggerTimes_;
@@ -88,12 +90,28 @@ class Animator final : public Component {
   std::map<std::string, float, std::less<>> velocities_;
 
   std::vector<std::pair<std::string, float>> timings_;
+  // The parameters the controller reads, found once for it: map entries
+  // stay where they are, so a frame reads them without a lookup by name.
+  struct Bound {
+    const Animator* owner = nullptr;  // a copied animator binds its own maps
+    const AnimatorController* controller = nullptr;
+    const float* speed = nullptr;
+    std::vector<const int*> actionCounts;
+    std::vector<const double*> actionTimes;
+    std::vector<float> actionTimings;
+    const int* flinchCount = nullptr;
+    const bool* final = nullptr;
+  };
+  Bound bound_;
   int hitBone_ = -1;
   AnimatorInputs inputs_;
   AnimationState state_;
   SkeletonPose pose_;
   std::vector<BoneTransform> model_;
   int systemSlot_ = -1;  // place in the animation system's list while playing
+  std::uint32_t turn_ = 0;  // which frames it plays on when played every few
+  float owed_ = 0;          // seconds not yet played
+  bool seen_ = false;       // in the camera's view at the last look
 };
 
 }  // namespace rw

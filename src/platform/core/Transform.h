@@ -27,6 +27,12 @@ class Transform final : public Component {
     localRotation_ = glm::normalize(q);
     touch();
   }
+  // Both at once, as one change (a limb placed on its bone each frame).
+  void setLocalPose(const Vec3& p, const Quat& q) {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+    touch();
+  }
   const Vec3& localScale() const { return localScale_; }
   void setLocalScale(const Vec3& s) {
     localScale_ = s;

@@ -126,7 +126,7 @@ void GlRenderer::drawShadows(const FrameLook& look, const RenderView& view, floa
   bool anySpot = false;
   for (int slot = 0; slot < FrameLook::kMaxSpotShadows; ++slot) {
     if (!binding.spot[slot]) continue;
-    if (!anySpot) shadowPass_.beginSpots();
+    if (!anySpot) shadowPass_.beginSpots(stats_);
     anySpot = true;
     shadowPass_.drawSpot(slot, spotCasters_[slot], spots[slot], meshes_, stats_);
     ++stats_.shadowMaps;
@@ -171,10 +171,14 @@ void GlRenderer::drawView(World& world, Camera& camera, int width, int height) {
   u.shadows = &shadows;
 
   const bool offscreen = targets_.resize(width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? targets_.sceneFramebuffer() : 0);
-  glViewport(0, 0, width, height);
-  glClearColor(clear.x, clear.y, clear.z, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Turning from the shadow maps to the scene's target: a software driver
+  // finishes the maps' rasterising here, so it counts as the driver's work.
+  timedDraw(stats_.driverMilliseconds, [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? targets_.sceneFramebuffer() : 0);
+    glViewport(0, 0, width, height);
+    glClearColor(clear.x, clear.y, clear.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  });
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

@@ -119,17 +119,22 @@ void GlShadowPass::draw(const DrawList& casters, const ShadowView& view, GLuint 
 }
 
 void GlShadowPass::drawSun(const DrawList& casters, const ShadowView& view, GlMeshCache& meshes, RenderStats& stats) {
-  glBindFramebuffer(GL_FRAMEBUFFER, sunFbo_);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  // A switch of target and its clear are the driver's work, as a draw is.
+  timedDraw(stats.driverMilliseconds, [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, sunFbo_);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  });
   draw(casters, view, sunFbo_, 0, kSunMapSize, meshes, stats);
 }
 
-void GlShadowPass::beginSpots() {
-  glBindFramebuffer(GL_FRAMEBUFFER, spotFbo_);
-  glViewport(0, 0, kSpotTileSize * FrameLook::kMaxSpotShadows, kSpotTileSize);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+void GlShadowPass::beginSpots(RenderStats& stats) {
+  timedDraw(stats.driverMilliseconds, [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, spotFbo_);
+    glViewport(0, 0, kSpotTileSize * FrameLook::kMaxSpotShadows, kSpotTileSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  });
 }
 
 void GlShadowPass::drawSpot(int slot, const DrawList& casters, const ShadowView& view, GlMeshCache& meshes,

@@ -33,7 +33,7 @@ class GlShadowPass {
 
   void drawSun(const DrawList& casters, const ShadowView& view, GlMeshCache& meshes, RenderStats& stats);
   // Clears the atlas (once a frame, before the first tile).
-  void beginSpots();
+  void beginSpots(RenderStats& stats);
   void drawSpot(int slot, const DrawList& casters, const ShadowView& view, GlMeshCache& meshes, RenderStats& stats);
 
   GLuint sunMap() const { return sunMap_; }

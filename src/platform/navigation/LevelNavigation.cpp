@@ -16,12 +16,13 @@ LevelNavigation& LevelNavigation::of(World& world) {
 }
 
 namespace {
-void addOrientedBox(NavGeometry& g, const Transform& t, const Vec3& size) {
+// A box of `size` (in the object's local units) around `offset` from its origin.
+void addOrientedBox(NavGeometry& g, const Transform& t, const Vec3& size, const Vec3& offset = Vec3(0)) {
   const Vec3 h = size * 0.5f;
   Vec3 c[8];
   for (int i = 0; i < 8; ++i)
-    c[i] = t.transformPoint({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
-  const Vec3 centre = t.position();
+    c[i] = t.transformPoint(offset + Vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z));
+  const Vec3 centre = t.transformPoint(offset);
   // Faces as corner quads; each split in two triangles wound outwards.
   const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
   for (const auto& f : faces) {
@@ -35,7 +36,11 @@ void addOrientedBox(NavGeometry& g, const Transform& t, const Vec3& size) {
 void collect(NavGeometry& g, const SceneObject& o) {
   if (!o.activeInHierarchy()) return;
   if (auto* r = o.getComponent<MeshRenderer>()) {
-    if (r->shape == RenderShape::Box) {
+    if (r->asset) {
+      // A generated mesh stands in the box of its bounds.
+      const Mesh& m = *r->asset;
+      addOrientedBox(g, o.transform(), m.boundsMax - m.boundsMin, (m.boundsMax + m.boundsMin) * 0.5f);
+    } else if (r->shape == RenderShape::Box) {
       addOrientedBox(g, o.transform(), r->size * o.transform().lossyScale());
     } else if (r->shape == RenderShape::Plane) {
       const Vec3 s = r->size * o.transform().lossyScale() * 0.5f;

@@ -21,7 +21,9 @@ class LevelNavigation final : public FrameSystem {
   static LevelNavigation& of(World& world);
 
   // Builds the navmesh from every box and plane MeshRenderer under the
-  // roots (rotated boxes included), with every NavMeshLink under them. Returns false, with the reason logged
+  // roots (rotated boxes included), with every NavMeshLink under them; a
+  // renderer that draws a generated mesh counts as the box of that mesh's
+  // bounds. Returns false, with the reason logged
   // under `levelName`, when nothing walkable comes of it.
   bool build(const std::vector<const SceneObject*>& roots, const std::string& levelName,
              const NavMeshSettings& settings = {});

@@ -14,6 +14,27 @@ namespace rw {
 
 namespace {
 
+// Bullet bounds every awake object on each step, and a kinematic body (a
+// zombie) never sleeps: still or not, each paid for its compound's bounds
+// every step, and a moved one twice. Here a kinematic body is bounded only
+// when it moved or its shapes did (PhysicsScene::flushMovedAabbs); the rest
+// as Bullet does.
+class StepWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (object->isKinematicObject()) continue;
+      if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
+    }
+  }
+};
+
+}  // namespace
+
+namespace {
+
 constexpr float kMinExtent = 1e-4f;
 constexpr float kBoxMargin = 0.04f;
 const PhysicMaterial kDefaultMaterial{};
@@ -103,8 +124,7 @@ PhysicsScene::PhysicsScene(Broadphase broadphase)
     tree->m_prediction = 0.5f;
     broadphase_ = std::move(tree);
   }
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     configuration_.get());
+  world_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   // Only moving objects need their bounds refreshed each step; static ones
   // are refreshed when they are moved.
@@ -159,6 +179,9 @@ BodyId PhysicsScene::createBody(const BodyDesc& desc) {
   slot.useGravity = desc.useGravity;
   slot.solids.clear();
   slot.triggers.clear();
+  // A slot used before may still be listed as moved under its old id.
+  slot.reshaped = false;
+  slot.moved = false;
   slot.compound.reset();
   slot.empty = std::make_unique<btEmptyShape>();
   btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, slot.empty.get());
@@ -538,6 +561,12 @@ void PhysicsScene::moveKinematic(BodyId id, const Pose& pose) {
     ColliderSlot& trigger = colliders_[c.index];
     trigger.object->setWorldTransform(toBt(compose(current, trigger.local)));
   }
+  noteMoved(*slot, id);
+}
+
+void PhysicsScene::noteMoved(BodySlot& slot, BodyId id) const {
+  if (slot.moved) return;
+  slot.moved = true;
   movedKinematics_.push_back(id);
 }
 
@@ -547,7 +576,8 @@ void PhysicsScene::refreshReshaped() const {
     if (!slot || !slot->reshaped) continue;
     slot->reshaped = false;
     if (slot->compound) slot->compound->recalculateLocalAabb();
-    if (slot->rigid->getBroadphaseHandle()) world_->updateSingleAabb(slot->rigid.get());
+    // Its bounds follow with the moved bodies', once however it changed.
+    noteMoved(*slot, id);
   }
   reshaped_.clear();
 }
@@ -555,9 +585,10 @@ void PhysicsScene::refreshReshaped() const {
 void PhysicsScene::flushMovedAabbs() const {
   refreshReshaped();
   for (const BodyId id : movedKinematics_) {
-    const BodySlot* slot = body(id);
-    if (!slot) continue;
-    world_->updateSingleAabb(slot->rigid.get());
+    BodySlot* slot = const_cast<PhysicsScene*>(this)->body(id);
+    if (!slot || !slot->moved) continue;
+    slot->moved = false;
+    if (slot->rigid->getBroadphaseHandle()) world_->updateSingleAabb(slot->rigid.get());
     for (const ColliderId c : slot->triggers) world_->updateSingleAabb(colliders_[c.index].object.get());
   }
   movedKinematics_.clear();
@@ -704,10 +735,9 @@ void PhysicsScene::preTick(btDynamicsWorld* world, btScalar) {
 }
 
 void PhysicsScene::step(float dt) {
-  // The step refreshes the bounds of every awake object itself, from the
-  // bounds of their shapes.
-  refreshReshaped();
-  movedKinematics_.clear();
+  // What was moved or reshaped since the last look is bounded here, once;
+  // the step bounds the rest of what is awake (StepWorld).
+  flushMovedAabbs();
   triggerTouches_.clear();
   world_->stepSimulation(dt, 0, dt);
   for (BodySlot& slot : bodies_) {

@@ -57,6 +57,7 @@ struct BodySlot {
   std::vector<ColliderId> triggers;  // each a btCollisionObject of its own
   btVector3 velocityBeforeStep{0, 0, 0};
   bool reshaped = false;  // shapes moved inside the compound since its bounds were last worked out
+  bool moved = false;     // in movedKinematics_: its bounds are to be brought up to date
 };
 
 class PhysicsScene;
@@ -154,7 +155,7 @@ class PhysicsScene {
   bool testTriggerPair(const btCollisionObject* a, const btCollisionObject* b);
   const std::vector<std::pair<ColliderId, ColliderId>>& triggerTouches() const { return triggerTouches_; }
 
-  // Bring moved kinematic AABBs up to date before a query.
+  // Bring moved kinematic AABBs up to date before a query (and a step).
   void flushMovedAabbs() const;
   // Bodies whose shapes moved inside them (an animated zombie's limbs) get
   // their bounds worked out once, however many of their shapes moved.
@@ -166,6 +167,7 @@ class PhysicsScene {
 
  private:
   static void preTick(btDynamicsWorld* world, btScalar timeStep);
+  void noteMoved(BodySlot& slot, BodyId id) const;
   void attach(ColliderId id);
   void detach(ColliderId id);
   void rebuildBodyShape(BodySlot& slot);

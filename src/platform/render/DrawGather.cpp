@@ -1,7 +1,10 @@
 #include "platform/render/DrawGather.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -168,6 +171,46 @@ void DrawGather::gather(const RenderScene& scene, const PoseBlend* poses) {
     }
   }
   dropDeadCustomMeshes();
+  numberBatches();
+}
+
+void DrawGather::numberBatches() {
+  pairBatch_.clear();
+  keyBatch_.clear();
+  for (DrawItem& item : items_) {
+    const std::uint32_t flags = std::uint32_t(item.look.blend) | std::uint32_t(item.doubleSided) << 4 | std::uint32_t(item.decal) << 5;
+    auto [pair, added] = pairBatch_.try_emplace(Pair{(*item.mesh)->id(), item.material, flags}, 0);
+    if (added) {
+      const BatchKey key{(*item.mesh)->id(), item.look, item.doubleSided, item.decal};
+      pair->second = keyBatch_.try_emplace(key, std::uint32_t(keyBatch_.size())).first->second;
+    }
+    item.batch = pair->second;
+  }
+}
+
+std::size_t DrawGather::PairHash::operator()(const Pair& p) const {
+  return std::hash<std::uint64_t>{}(p.mesh * 0x9E3779B97F4A7C15ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(p.material)) ^
+                                    std::uint64_t(p.flags) << 58);
+}
+
+namespace {
+std::size_t mix(std::size_t h, std::uint64_t v) {
+  return h ^ (std::hash<std::uint64_t>{}(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+}  // namespace
+
+std::size_t BatchKeyHash::operator()(const BatchKey& k) const {
+  std::size_t h = std::hash<std::uint64_t>{}(k.mesh);
+  h = mix(h, k.look.albedo);
+  h = mix(h, k.look.normal);
+  h = mix(h, std::uint64_t(k.look.blend) | std::uint64_t(k.look.triplanar) << 4 | std::uint64_t(k.look.unlit) << 5 |
+                 std::uint64_t(k.doubleSided) << 6 | std::uint64_t(k.decal) << 7);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.textureScale));
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.r) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.emission.g)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.b) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.roughness)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.metallic) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.normalStrength)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emissionIntensity));
+  return h;
 }
 
 const MeshHandle* DrawGather::customMesh(MeshRenderer& r) {

@@ -36,6 +36,8 @@ class DrawGather {
   const std::vector<DrawItem>& items() const { return items_; }
   // Custom meshes made and kept (one per live renderer that has drawn).
   std::size_t customMeshCount() const { return custom_.size(); }
+  // The frame's distinct batch keys (the items' batch numbers run below it).
+  std::size_t batchCount() const { return keyBatch_.size(); }
 
   // The colour a material gives (its colour times its "_TintColor").
   static Color materialColor(const MaterialData* material);
@@ -57,9 +59,26 @@ class DrawGather {
                 float dissolve);
   const MeshHandle* customMesh(MeshRenderer& renderer);
   void dropDeadCustomMeshes();
+  // Numbers the items' batch keys, once a frame. Items of one mesh and one
+  // material have one key, so the full key is worked out once for each
+  // such pair, not for every body part of every zombie.
+  void numberBatches();
+
+  // What decides an item's batch key within a frame.
+  struct Pair {
+    std::uint64_t mesh;
+    const MaterialData* material;
+    std::uint32_t flags;  // blend, double-sided, decal
+    friend bool operator==(const Pair&, const Pair&) = default;
+  };
+  struct PairHash {
+    std::size_t operator()(const Pair& p) const;
+  };
 
   std::vector<DrawItem> items_;
   std::unordered_map<std::uint64_t, CustomEntry> custom_;
+  std::unordered_map<Pair, std::uint32_t, PairHash> pairBatch_;
+  std::unordered_map<BatchKey, std::uint32_t, BatchKeyHash> keyBatch_;
 };
 
 }  // namespace rw

@@ -29,6 +29,18 @@ struct MaterialLook {
   friend bool operator==(const MaterialLook&, const MaterialLook&) = default;
 };
 
+// What items must agree on to be drawn together as one instanced draw.
+struct BatchKey {
+  std::uint64_t mesh = 0;
+  MaterialLook look;
+  bool doubleSided = false;
+  bool decal = false;
+  friend bool operator==(const BatchKey&, const BatchKey&) = default;
+};
+struct BatchKeyHash {
+  std::size_t operator()(const BatchKey& k) const;
+};
+
 struct DrawItem {
   const MeshHandle* mesh = nullptr;          // the renderer's (or a shape's) handle, alive all frame
   const MaterialData* material = nullptr;    // textures and look; may be null
@@ -42,6 +54,9 @@ struct DrawItem {
   bool castShadows = true;
   bool doubleSided = false;  // custom triangles come in either winding
   bool decal = false;        // drawn over the surface below it, after the opaque world
+  // Items of one batch key share this number, dense from 0 in each frame's
+  // items (DrawGather numbers them once, so no view hashes keys again).
+  std::uint32_t batch = 0;
 
   bool blended() const { return look.blend != MaterialData::Blend::Opaque; }
 };

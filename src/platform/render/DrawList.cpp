@@ -1,15 +1,9 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
-#include <bit>
-#include <functional>
 
 namespace rw {
 namespace {
-
-std::size_t mix(std::size_t h, std::uint64_t v) {
-  return h ^ (std::hash<std::uint64_t>{}(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
-}
 
 bool wanted(const DrawItem& item, DrawList::Pass pass) {
   switch (pass) {
@@ -22,31 +16,13 @@ bool wanted(const DrawItem& item, DrawList::Pass pass) {
 
 }  // namespace
 
-std::size_t DrawList::KeyHash::operator()(const Key& k) const {
-  std::size_t h = std::hash<std::uint64_t>{}(k.mesh);
-  h = mix(h, k.look.albedo);
-  h = mix(h, k.look.normal);
-  h = mix(h, std::uint64_t(k.look.blend) | std::uint64_t(k.look.triplanar) << 4 | std::uint64_t(k.look.unlit) << 5 |
-                 std::uint64_t(k.doubleSided) << 6);
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.textureScale));
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.r) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.emission.g)) << 32);
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.b) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.roughness)) << 32);
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.metallic) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.normalStrength)) << 32);
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emissionIntensity));
-  return h;
-}
-
-DrawList::Key DrawList::keyOf(const DrawItem& item) { return {(*item.mesh)->id(), item.look, item.doubleSided}; }
-
 void DrawList::clear() {
   opaque_.clear();
   blended_.clear();
   decals_.clear();
-  decalBatchOf_.clear();
   decalItems_.clear();
   decalBatch_.clear();
   instances_.clear();
-  batchOf_.clear();
   visible_.clear();
   itemBatch_.clear();
   sorted_.clear();
@@ -69,15 +45,23 @@ void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum,
       sorted_.push_back({glm::dot(d, d), i});
       continue;
     }
-    // Opaque items and decals: each joins the batch of its key.
+    // Opaque items and decals: each joins the batch of its number (a
+    // decal's number is never an opaque item's: the key holds the flag).
     const bool decal = item.decal;
     auto& batches = decal ? decals_ : opaque_;
-    auto [it, added] = (decal ? decalBatchOf_ : batchOf_).try_emplace(keyOf(item), std::uint32_t(batches.size()));
-    if (added) batches.push_back({&item, 0, 0});
-    ++batches[it->second].count;
+    if (item.batch >= slotOf_.size()) slotOf_.resize(std::size_t(item.batch) + 1, kNoSlot);
+    std::uint32_t& slot = slotOf_[item.batch];
+    if (slot == kNoSlot) {
+      slot = std::uint32_t(batches.size());
+      batches.push_back({&item, 0, 0});
+    }
+    ++batches[slot].count;
     (decal ? decalItems_ : visible_).push_back(i);
-    (decal ? decalBatch_ : itemBatch_).push_back(it->second);
+    (decal ? decalBatch_ : itemBatch_).push_back(slot);
   }
+  // Only the numbers this view used are set; put them back for the next.
+  for (const DrawBatch& b : opaque_) slotOf_[b.sample->batch] = kNoSlot;
+  for (const DrawBatch& b : decals_) slotOf_[b.sample->batch] = kNoSlot;
   std::uint32_t at = 0;
   fill_.assign(opaque_.size(), 0);
   for (std::size_t b = 0; b < opaque_.size(); ++b) {
@@ -100,7 +84,7 @@ void DrawList::build(const std::vector<DrawItem>& items, const Frustum& frustum,
   for (const auto& [distance, i] : sorted_) {
     const DrawItem& item = items[i];
     if (!blended_.empty()) {
-      if (keyOf(*blended_.back().sample) == keyOf(item)) {
+      if (blended_.back().sample->batch == item.batch) {
         ++blended_.back().count;
         instances_.push_back(i);
         continue;

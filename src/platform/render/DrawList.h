@@ -1,10 +1,9 @@
 #pragma once
 // The draws of one view: the frame's draw items that the view sees, grouped
 // into batches that share a mesh and a material look (one instanced draw
-// each). Opaque batches come in the order their first item came; what
+// each, by the batch numbers DrawGather gave them). Opaque batches come in the order their first item came; what
 // blends is sorted back to front, neighbours of one batch merged.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/DrawItem.h"
@@ -38,22 +37,13 @@ class DrawList {
   bool empty() const { return instances_.empty(); }
 
  private:
-  struct Key {
-    std::uint64_t mesh;
-    MaterialLook look;
-    bool doubleSided;
-    friend bool operator==(const Key&, const Key&) = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const;
-  };
-  static Key keyOf(const DrawItem& item);
+  static constexpr std::uint32_t kNoSlot = ~0u;
 
   std::vector<DrawBatch> opaque_, blended_, decals_;
-  std::unordered_map<Key, std::uint32_t, KeyHash> decalBatchOf_;
   std::vector<std::uint32_t> decalItems_, decalBatch_;
   std::vector<std::uint32_t> instances_;
-  std::unordered_map<Key, std::uint32_t, KeyHash> batchOf_;
+  // Where each of the frame's batch numbers sits in opaque_ or decals_.
+  std::vector<std::uint32_t> slotOf_;
   std::vector<std::uint32_t> visible_, itemBatch_, fill_;
   std::vector<std::pair<float, std::uint32_t>> sorted_;
   int culled_ = 0;

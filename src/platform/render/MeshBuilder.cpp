@@ -43,10 +43,12 @@ MeshBuilder& MeshBuilder::taperedBox(const Vec3& centre, const Vec3& size, Vec2 
   const Vec3 t0 = at(-1, 1, -1), t1 = at(1, 1, -1), t2 = at(1, 1, 1), t3 = at(-1, 1, 1);
   quad(b0, b1, b2, b3, color);  // bottom, facing -Y
   quad(t0, t3, t2, t1, color);  // top
-  quad(b0, t0, t1, b1, color);  // -Z
-  quad(b1, t1, t2, b2, color);  // +X
-  quad(b2, t2, t3, b3, color);  // +Z
-  quad(b3, t3, t0, b0, color);  // -X
+  // Sides start at a bottom corner, so their texture's u runs along the
+  // ground and v up the side: bricks and planks lie level.
+  quad(b1, b0, t0, t1, color);  // -Z
+  quad(b2, b1, t1, t2, color);  // +X
+  quad(b3, b2, t2, t3, color);  // +Z
+  quad(b0, b3, t3, t0, color);  // -X
   return *this;
 }
 

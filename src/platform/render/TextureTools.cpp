@@ -14,6 +14,28 @@ float lattice(int x, int y, std::uint32_t seed) {
   return float((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }
 
+// A tangent-space normal map (+Z out of the surface) from heights given
+// texel by texel, wrapping at the edges.
+TextureHandle normalsOf(const std::vector<float>& heights, int width, int height, float strength, std::string name) {
+  auto t = std::make_shared<Texture>(std::move(name), width, height, false);
+  auto heightAt = [&](int x, int y) { return heights[std::size_t(y) * std::size_t(width) + std::size_t(x)]; };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      // Neighbours across the edges wrap round.
+      const int left = x > 0 ? x - 1 : width - 1, right = x + 1 < width ? x + 1 : 0;
+      const int up = y > 0 ? y - 1 : height - 1, down = y + 1 < height ? y + 1 : 0;
+      const float dx = (heightAt(right, y) - heightAt(left, y)) * strength;
+      const float dy = (heightAt(x, down) - heightAt(x, up)) * strength;
+      const Vec3 n = glm::normalize(Vec3(-dx, -dy, 1));
+      std::uint8_t* p = t->rgba.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+      p[0] = byteOf(n.x * 0.5f + 0.5f);
+      p[1] = byteOf(n.y * 0.5f + 0.5f);
+      p[2] = byteOf(n.z * 0.5f + 0.5f);
+      p[3] = 255;
+    }
+  return t;
+}
+
 }  // namespace
 
 TextureHandle TextureTools::paint(std::string name, int size, bool srgb,
@@ -32,25 +54,17 @@ TextureHandle TextureTools::paint(std::string name, int size, bool srgb,
 }
 
 TextureHandle TextureTools::normalMapFromHeight(const Texture& h, float strength, std::string name) {
-  auto t = std::make_shared<Texture>(std::move(name), h.width, h.height, false);
-  auto heightAt = [&](int x, int y) {
-    x = (x % h.width + h.width) % h.width;
-    y = (y % h.height + h.height) % h.height;
-    const std::uint8_t* p = h.rgba.data() + (std::size_t(y) * std::size_t(h.width) + std::size_t(x)) * 4;
-    return (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255.0f;
-  };
-  for (int y = 0; y < h.height; ++y)
-    for (int x = 0; x < h.width; ++x) {
-      const float dx = (heightAt(x + 1, y) - heightAt(x - 1, y)) * strength;
-      const float dy = (heightAt(x, y + 1) - heightAt(x, y - 1)) * strength;
-      const Vec3 n = glm::normalize(Vec3(-dx, -dy, 1));
-      std::uint8_t* p = t->rgba.data() + (std::size_t(y) * std::size_t(h.width) + std::size_t(x)) * 4;
-      p[0] = byteOf(n.x * 0.5f + 0.5f);
-      p[1] = byteOf(n.y * 0.5f + 0.5f);
-      p[2] = byteOf(n.z * 0.5f + 0.5f);
-      p[3] = 255;
-    }
-  return t;
+  std::vector<float> heights(std::size_t(h.width) * std::size_t(h.height));
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    const std::uint8_t* p = h.rgba.data() + i * 4;
+    heights[i] = (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255.0f;
+  }
+  return normalsOf(heights, h.width, h.height, strength, std::move(name));
+}
+
+TextureHandle TextureTools::normalMapFromHeight(const std::vector<float>& heights, int size, float strength,
+                                                std::string name) {
+  return normalsOf(heights, size, size, strength, std::move(name));
 }
 
 float TextureTools::tileNoise(float u, float v, int cells, std::uint32_t seed, int octaves) {

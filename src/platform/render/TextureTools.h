@@ -3,6 +3,7 @@
 // normal map out of a height map (the bumps of bricks, dents in metal).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
@@ -17,6 +18,9 @@ class TextureTools {
   // A tangent-space normal map (+Z out of the surface) from the brightness
   // of `height`, wrapping at the edges; `strength` steepens the slopes.
   static TextureHandle normalMapFromHeight(const Texture& height, float strength, std::string name);
+  // The same from heights given texel by texel (`size` square, row by row
+  // from the top), without the steps of eight-bit heights.
+  static TextureHandle normalMapFromHeight(const std::vector<float>& height, int size, float strength, std::string name);
   // Tileable value noise in [0, 1] with `cells` cells across, a few octaves.
   static float tileNoise(float u, float v, int cells, std::uint32_t seed, int octaves = 4);
 };

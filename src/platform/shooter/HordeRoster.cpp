@@ -7,15 +7,19 @@
 namespace rw {
 
 void HordeRoster::registerNpc(ZombieBrain& brain) {
-  if (!contains(brain)) npcs_.emplace_back(brain);
+  if (contains(brain)) return;
+  npcs_.emplace_back(brain);
+  members_[&brain] = Ref<ZombieBrain>(brain);
 }
 
 void HordeRoster::unregisterNpc(ZombieBrain& brain) {
+  members_.erase(&brain);
   std::erase_if(npcs_, [&](const Ref<ZombieBrain>& r) { return !r || r.get() == &brain; });
 }
 
 bool HordeRoster::contains(const ZombieBrain& brain) const {
-  return std::any_of(npcs_.begin(), npcs_.end(), [&](const Ref<ZombieBrain>& r) { return r.get() == &brain; });
+  auto it = members_.find(&brain);
+  return it != members_.end() && it->second.get() == &brain;
 }
 
 std::vector<ZombieBrain*> HordeRoster::npcs() const {

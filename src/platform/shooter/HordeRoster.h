@@ -1,6 +1,7 @@
 #pragma once
 // The level's roster of living zombies. A brain registers when it starts and
 // is unregistered when it dies.
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -21,6 +22,10 @@ class HordeRoster final : public Component {
 
  private:
   std::vector<Ref<ZombieBrain>> npcs_;
+  // Who is on the roster, so a horde of thousands registers without a
+  // search each; an entry whose Ref went empty is a brain since destroyed
+  // (its address may be a new brain's).
+  std::unordered_map<const ZombieBrain*, Ref<ZombieBrain>> members_;
 };
 
 }  // namespace rw

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/anim/AnimationSystem.h"
+#include "platform/anim/AnimationView.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/RagdollPose.h"
@@ -238,6 +239,27 @@ TEST(AnimationSystems, APlantedFootKeepsStillAsTheBodyWalks) {
   const Vec3 held = foot.transform().localPosition();
   world.step(dt);
   EXPECT_EQ(foot.transform().localPosition(), held) << "a disabled animator holds its pose";
+}
+
+// How often a character is played, by where it stands from a camera at
+// eye height looking down +z with the game's 60 degree view.
+TEST(AnimationSystems, ACharacterFarFromTheCameraOrOutOfItsViewIsPlayedEveryFewFrames) {
+  const AnimationView view = AnimationView::looking({0, 1.6f, 0}, {0, 0, 1}, 60);
+  struct Case {
+    const char* where;
+    Vec3 at;
+    int every;
+  } cases[] = {
+      {"ahead, near", {0, 0, 8}, 1},
+      {"at the corner of a wide screen", {9, 0, 8}, 1},
+      {"beside, close enough to reach", {1.2f, 0, -0.3f}, 1},
+      {"ahead, far", {2, 0, 30}, 2},
+      {"ahead, very far", {0, 0, 60}, AnimationView::kFarFrames},
+      {"behind", {0, 0, -6}, AnimationView::kFarFrames},
+      {"off to the side", {8, 0, -2}, AnimationView::kFarFrames},
+      {"far behind", {3, 0, -25}, AnimationView::kUnseenFrames},
+  };
+  for (const Case& c : cases) EXPECT_EQ(view.framesPerPlay(c.at, view.sees(c.at)), c.every) << c.where;
 }
 
 TEST(AnimationSystems, ARagdollsBonesAreReadOffItsParts) {

@@ -141,6 +141,35 @@ TEST(PhysicsContacts, KinematicMovePushesIntoTriggerAndPushesBodies) {
   EXPECT_GT(world.velocity(crate.body).x, 2.0f);
 }
 
+// A zombie standing still swings an arm (a shape of its kinematic body)
+// into a trigger: the step after the swing meets it there, and while body
+// and arm then hold still the trigger keeps hearing of it.
+TEST(PhysicsContacts, AStillKinematicBodysShapeMovedIntoATriggerEntersAndStays) {
+  PhysicsWorld world;
+  world.setGravity({0, 0, 0});
+  staticBox(world, 200, {1.5f, 1, 0}, {0.3f, 0.3f, 0.3f}, 0, true);
+  auto zombie = makeBody(world, BodyType::Kinematic, 3, {0, 0, 0}, CapsuleShape{0.4f, 1.8f}, 13);
+  ColliderDesc arm;
+  arm.shape = BoxShape{{0.1f, 0.1f, 0.4f}};
+  arm.owner = 3;
+  arm.layer = 13;
+  arm.body = zombie.body;
+  arm.local.position = {0, 1, 0.6f};
+  const ColliderId armId = world.addCollider(arm);
+  std::string seen;
+  for (int i = 0; i < 8; ++i) {
+    if (i == 3) world.setLocalPose(armId, {{1.3f, 1, 0}, glm::quat(1, 0, 0, 0)});
+    world.step(kStep);
+    char mark = '.';
+    for (const ContactEvent& event : world.contactEvents()) {
+      if (event.type == ContactEventType::TriggerEnter) mark = 'E';
+      if (event.type == ContactEventType::TriggerStay) mark = 'S';
+    }
+    seen += mark;
+  }
+  EXPECT_EQ(seen, "...ESSSS");
+}
+
 TEST(PhysicsContacts, CollisionEnterOnceWhileRestingThenExitWhenLifted) {
   PhysicsWorld world;
   staticBox(world, 1, {0, -0.5f, 0}, {10, 0.5f, 10});

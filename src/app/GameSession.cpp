@@ -9,6 +9,7 @@
 #include "content/BuildTable.h"
 #include "content/art/ArtLibrary.h"
 #include "content/sound/SoundLibrary.h"
+#include "menus/PlayerOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/World.h"
@@ -21,19 +22,6 @@
 #include "platform/store/ProgressStore.h"
 
 namespace rw {
-
-namespace {
-
-// The volume sliders of the settings file; the sound switch is the store's "audio".
-void applyVolumes(World& world) {
-  const GameSettings& settings = GameSettings::of(world);
-  AudioSystem& audio = AudioSystem::of(world);
-  audio.setMasterVolume(static_cast<float>(settings.getNumber("audio.volume", 1)));
-  audio.setChannelVolume(AudioChannel::Music, static_cast<float>(settings.getNumber("audio.music_volume", 1)));
-  audio.setChannelVolume(AudioChannel::Effects, static_cast<float>(settings.getNumber("audio.effects_volume", 1)));
-}
-
-}  // namespace
 
 GameSession::GameSession(const Options& options) {
   // The art and the sounds are made on threads of their own while the
@@ -50,7 +38,9 @@ GameSession::GameSession(const Options& options) {
   // this run sees the same days.
   DeviceClock::of(*world_).runWith(DeviceClock().nowMilliseconds(), world_->time());
   provideDeviceServices(*world_, files.services);
-  applyVolumes(*world_);
+  // The player's options from the settings file: controls and bindings,
+  // volumes (the sound switch is the store's "audio"), the view, the HUD.
+  applyOptions(*world_);
   content::registerBuildTable(world_->scenes());
 }
 
@@ -74,7 +64,7 @@ GameSession::GameSession(const Options& options, const Replay& replay) {
   for (const auto& [name, value] : replay.settings) settings.set(name, value);
   provideDeviceServicesInMemory(*world_, std::move(settings));
   world_->get<LocalGameServices>().restoreSignedIn(replay.signedIn);
-  applyVolumes(*world_);
+  applyOptions(*world_);
   content::registerBuildTable(world_->scenes());
 }
 

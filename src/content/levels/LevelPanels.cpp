@@ -159,8 +159,9 @@ void buildResultPanels(MenuBuilder& ui, Transform* canvas, GameManager& gm,
               if (SceneObject* o = paused.get()) o->setActive(false);
             }});
 
-  SceneObject& banner = ui.panel("SuccessBanner", canvas, true, {600, 120}, {0.1f, 0.4f, 0.1f, 0.8f});
-  ui.text("BannerText", &banner.transform(), "Mission complete!", {0, 0}, 40);
+  // A dark plate like the HUD's, the words in the win's green on one line.
+  SceneObject& banner = ui.panel("SuccessBanner", canvas, true, {600, 100}, {0.03f, 0.05f, 0.04f, 0.86f});
+  ui.text("BannerText", &banner.transform(), "Mission complete!", {0, 0}, 40, {0.55f, 0.92f, 0.4f, 1}, 580);
   // The failure sequence hides this one when the failure panel comes up.
   SceneObject& hint = ui.panel("ReviveHint", canvas, true, {500, 80}, kShade);
   ui.text("ReviveHintText", &hint.transform(), "Revive to keep your kills", {0, 0}, 24);

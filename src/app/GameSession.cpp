@@ -24,10 +24,11 @@
 namespace rw {
 
 GameSession::GameSession(const Options& options) {
-  // The art and the sounds are made on threads of their own while the
-  // splash shows; both are ready long before it is over.
+  // The art is made on a thread of its own while the splash shows; a
+  // window's sounds on a helper thread ahead of the player (a headless run
+  // makes only the sounds it plays, when it first plays them).
   content::art::ArtLibrary::prepareInBackground();
-  content::sound::SoundLibrary::prepareInBackground();
+  if (!options.headless) content::sound::SoundLibrary::prepareInBackground();
   const SessionFiles files = SessionFiles::of(options);
   store_ = ProgressStore::openFile(files.store);
   world_ = std::make_unique<World>(options.seed);
@@ -45,7 +46,7 @@ GameSession::GameSession(const Options& options) {
 }
 
 GameSession::GameSession(const Options& options, const Replay& replay) {
-  content::sound::SoundLibrary::prepareInBackground();
+  if (!options.headless) content::sound::SoundLibrary::prepareInBackground();
   store_ = options.storePath.empty() ? ProgressStore::inMemory() : ProgressStore::openFile(options.storePath);
   if (store_->entries().empty()) {
     for (const ProgressStore::Entry& e : replay.store) {

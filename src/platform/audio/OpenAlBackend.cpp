@@ -75,11 +75,11 @@ struct OpenAlBackend::Device {
     ClipBuffers& entry = clips[clip.get()];
     if (!entry.keep) {
       entry.keep = clip;
-      entry.buffers.assign(clip->variations.size(), 0);
+      entry.buffers.assign(static_cast<std::size_t>(clip->variationCount()), 0);
     }
     ALuint& name = entry.buffers[static_cast<std::size_t>(variation)];
     if (name == 0) {
-      const auto& samples = clip->variations[static_cast<std::size_t>(variation)];
+      const auto& samples = clip->samples(variation);
       alGenBuffers(1, &name);
       alBufferData(name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                    static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate);
@@ -213,7 +213,7 @@ void applyParams(ALuint source, const VoiceParams& p) {
 void OpenAlBackend::startVoice(VoiceId id, const AudioClip& clip, int variation, float offsetSeconds,
                                const VoiceParams& params) {
   if (!device_ || !clip || !clip->hasSamples() || device_->freeSources.empty()) return;
-  if (variation < 0 || variation >= static_cast<int>(clip->variations.size())) return;
+  if (variation < 0 || variation >= clip->variationCount()) return;
   Device& d = *device_;
   d.makeCurrent();
   const ALuint buffer = d.buffer(clip, variation);

@@ -1,5 +1,7 @@
 #include "platform/physics/SceneBroadphase.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
 namespace rw {
 
 namespace {

@@ -3,8 +3,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,37 +10,12 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/QuietStderr.h"
 
 namespace rw {
 namespace {
 
 constexpr int kMaxVoices = 32;
-
-// Sound drivers (ALSA's configuration, OpenAL's own error lines) write
-// straight to stderr while a device is looked for; on a machine without a
-// sound card that is a screenful of noise for a fact the game states in one
-// line. The descriptor is put back as soon as the device is open or refused.
-class QuietStderr {
- public:
-  QuietStderr() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) ::close(null);
-  }
-  ~QuietStderr() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 // The engine looks along +Z with +X to the right; OpenAL along -Z.
 void toOpenAl(const Vec3& v, ALfloat out[3]) {
@@ -102,13 +75,13 @@ bool OpenAlBackend::open() {
   if (device_) return true;
   auto d = std::make_unique<Device>();
   {
-    QuietStderr quiet;
+    QuietStderr quiet;  // ALSA's and OpenAL's own lines: a screenful on a machine without sound
     d->device = alcOpenDevice(nullptr);
     if (d->device) d->context = alcCreateContext(d->device, nullptr);
   }
   if (!d->device || !d->context) {
     if (d->device) alcCloseDevice(d->device);
-    Log::info("No sound device: the game plays silently");
+    Log::notice("No sound device: the game plays silently");
     return false;
   }
   device_ = std::move(d);
@@ -155,7 +128,7 @@ bool OpenAlBackend::attach() {
   d.freeSources = d.sources;
   std::reverse(d.freeSources.begin(), d.freeSources.end());
   if (d.sources.empty()) {
-    Log::info("No sound device: the game plays silently (" + deviceName_ + " gives no voices)");
+    Log::notice("No sound device: the game plays silently (" + deviceName_ + " gives no voices)");
     close();
     return false;
   }

@@ -48,6 +48,7 @@ void NPCAttack::onEnable() {
     if (!playerObj) playerObj = brain->playerObject;
   }
   shootStartTime = -2.0 * fireRate;
+  wake(kHookUpdate | kHookLateUpdate);
 }
 
 // --- bursts ------------------------------------------------------------------
@@ -79,9 +80,12 @@ void NPCAttack::update() {
     doneShooting = true;
     randBurstState = false;
   }
+  // Between attacks there is nothing to do until the next Fire.
+  if (doneShooting && !shooting) rest(kHookUpdate);
 }
 
 void NPCAttack::Fire() {
+  wake(kHookUpdate | kHookLateUpdate);
   const double now = world().time().time();
   if (reloading) {
     shooting = false;
@@ -136,6 +140,7 @@ void NPCAttack::FireOneShot() {
     hitObject = struck != nullptr;
     if (struck) deliver(*struck);
   }
+  wake(kHookUpdate | kHookLateUpdate);
   mFlashState = true;
   shotsFired += 1;
   setEnabled(true);
@@ -184,15 +189,19 @@ void NPCAttack::deliver(const PhysicsHit& hit) {
 
 void NPCAttack::lateUpdate() {
   Renderer* flash = muzzleFlash.get();
-  if (!flash) return;
-  if (world().time().time() - shootStartTime < 0.33 * fireRate) {
-    if (mFlashState) {
-      flash->setEnabled(true);
-      mFlashState = false;
+  const bool flashing = world().time().time() - shootStartTime < 0.33 * fireRate;
+  if (flash) {
+    if (flashing) {
+      if (mFlashState) {
+        flash->setEnabled(true);
+        mFlashState = false;
+      }
+    } else if (!mFlashState) {
+      flash->setEnabled(false);
     }
-  } else if (!mFlashState) {
-    flash->setEnabled(false);
   }
+  // The flash is out (or there is none) until the next shot.
+  if (!flashing && (!flash || !mFlashState)) rest(kHookLateUpdate);
 }
 
 }  // namespace rw

@@ -22,6 +22,13 @@ void Component::setEnabled(bool on) {
     world().deactivateComponent(*this);
 }
 
+void Component::rest(unsigned hooks) {
+  if (alive()) world().rest(*this, hooks);
+}
+void Component::wake(unsigned hooks) {
+  if (alive()) world().wake(*this, hooks);
+}
+
 RoutineId Component::startRoutine(Routine routine) { return world().routines().start(*this, std::move(routine)); }
 void Component::stopRoutine(RoutineId id) { world().routines().stop(id); }
 void Component::stopAllRoutines() { world().routines().stopAll(*this); }

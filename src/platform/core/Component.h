@@ -72,6 +72,14 @@ class Component : public Object {
 
   bool destroyed() const { return !alive(); }
 
+  // A component with nothing to do in its update or lateUpdate until
+  // something happens to it leaves that pass (`hooks`: kHookUpdate,
+  // kHookLateUpdate) and is called again once woken, at its own place in
+  // the order. Whatever changes what it would do must wake it.
+  void rest(unsigned hooks);
+  void wake(unsigned hooks);
+  bool resting(unsigned hook) const { return (resting_ & hook) != 0; }
+
  private:
   friend class SceneObject;
   friend class World;
@@ -85,6 +93,8 @@ class Component : public Object {
   bool scheduled_ = false;      // has had a routine or a delayed call: its death must cancel them
   bool startQueued_ = false;    // waits in the World's start queue
   unsigned hooks_ = 0;          // which hooks the class overrides
+  unsigned resting_ = 0;        // hooks it has no work for until woken
+  unsigned unlisted_ = 0;       // hooks whose pass list it has left while resting
   std::uint64_t serial_ = 0;    // registration order in its World: the order of Start
   std::uint32_t kind_ = 0;      // its class in the World's index of live components
   std::uint32_t kindSlot_ = 0;  // its place in that class's list

@@ -318,13 +318,77 @@ void World::runStarts() {
   }
 }
 
+std::vector<Component*>* World::passListOf(unsigned hook) {
+  if (hook == kHookUpdate) return &updaters_;
+  if (hook == kHookLateUpdate) return &lateUpdaters_;
+  return nullptr;
+}
+
+void World::rest(Component& c, unsigned hooks) {
+  hooks &= c.hooks_ & (kHookUpdate | kHookLateUpdate);
+  if ((hooks & ~c.resting_) == 0) return;
+  c.resting_ |= hooks;
+  restingToDrop_ = true;  // it leaves its lists at the end of the frame
+}
+
+void World::wake(Component& c, unsigned hooks) {
+  hooks &= c.resting_;
+  if (hooks == 0) return;
+  c.resting_ &= ~hooks;
+  for (const unsigned hook : {unsigned(kHookUpdate), unsigned(kHookLateUpdate)}) {
+    if (!(hooks & hook & c.unlisted_)) continue;  // still listed: the flag alone was enough
+    c.unlisted_ &= ~hook;
+    std::vector<Component*>& list = *passListOf(hook);
+    // The lists keep registration order, the order of the pass.
+    list.insert(std::lower_bound(list.begin(), list.end(), &c,
+                                 [](const Component* a, const Component* b) { return a->serial_ < b->serial_; }),
+                &c);
+    if (pass_.list == &list && c.serial_ >= pass_.next && c.serial_ < pass_.madeBefore) {
+      pass_.woken.push_back(&c);
+      std::push_heap(pass_.woken.begin(), pass_.woken.end(), startsLater);
+    }
+  }
+}
+
+void World::dropResting() {
+  if (!restingToDrop_) return;
+  restingToDrop_ = false;
+  for (const unsigned hook : {unsigned(kHookUpdate), unsigned(kHookLateUpdate)})
+    std::erase_if(*passListOf(hook), [hook](Component* c) {
+      if (!(c->resting_ & hook)) return false;
+      c->unlisted_ |= hook;
+      return true;
+    });
+}
+
 template <class Fn>
-void World::runPass(const std::vector<Component*>& list, Fn&& call) {
+void World::runPass(const std::vector<Component*>& list, unsigned hook, Fn&& call) {
   // A snapshot: components added during the pass wait for the next frame,
-  // ones destroyed or disabled during it are skipped.
+  // ones destroyed or disabled during it are skipped. One woken during it
+  // is called at its place if the pass has not gone by it.
   scratch_.assign(list.begin(), list.end());
-  for (Component* c : scratch_)
-    if (c->started_ && c->enabled_ && c->ownerActive_ && c->alive()) call(*c);
+  pass_.list = &list;
+  pass_.next = 0;
+  pass_.madeBefore = nextComponentSerial_;
+  pass_.woken.clear();
+  auto visit = [&](Component* c) {
+    pass_.next = c->serial_ + 1;
+    if (c->started_ && c->enabled_ && c->ownerActive_ && c->alive() && !(c->resting_ & hook)) call(*c);
+  };
+  auto visitWokenBefore = [&](std::uint64_t serial) {
+    while (!pass_.woken.empty() && pass_.woken.front()->serial_ < serial) {
+      std::pop_heap(pass_.woken.begin(), pass_.woken.end(), startsLater);
+      Component* c = pass_.woken.back();
+      pass_.woken.pop_back();
+      visit(c);
+    }
+  };
+  for (Component* c : scratch_) {
+    visitWokenBefore(c->serial_);
+    visit(c);
+  }
+  visitWokenBefore(pass_.madeBefore);
+  pass_.list = nullptr;
 }
 
 void World::step(double realSeconds) {
@@ -341,7 +405,7 @@ void World::step(double realSeconds) {
   while (time_.fixedStepDue()) {
     time_.advanceFixed();
     time_.setInFixedStep(true);
-    runPass(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
+    runPass(fixedUpdaters_, kHookFixedUpdate, [](Component& c) { c.fixedUpdate(); });
     for (FrameSystem* s : systems_) s->fixedStep(*this, time_.fixedDeltaTime());
     time_.setInFixedStep(false);
   }
@@ -350,23 +414,24 @@ void World::step(double realSeconds) {
   runStarts();
 
   // 5. Update.
-  runPass(updaters_, [](Component& c) { c.update(); });
+  runPass(updaters_, kHookUpdate, [](Component& c) { c.update(); });
 
   // 6. Routines and delayed calls that are due.
   routines_.runDue();
 
   // 7. LateUpdate.
-  runPass(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
+  runPass(lateUpdaters_, kHookLateUpdate, [](Component& c) { c.lateUpdate(); });
   for (FrameSystem* s : systems_) s->afterLateUpdate(*this);
 
-  // 8. Deferred destruction.
+  // 8. Deferred destruction; components that came to rest leave their lists.
   flushDestroyed();
+  dropResting();
 
   // 9. Presentation, then the overlay pass.
   for (FrameSystem* s : systems_) s->present(*this);
   if (overlay_) {
     overlay_->beginFrame();
-    for (int pass = 0; pass < overlayPasses_; ++pass) runPass(guiDrawers_, [this](Component& c) { c.onGui(*overlay_); });
+    for (int pass = 0; pass < overlayPasses_; ++pass) runPass(guiDrawers_, kHookGui, [this](Component& c) { c.onGui(*overlay_); });
   }
 
   scenes_->advanceAsync();

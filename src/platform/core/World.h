@@ -206,9 +206,13 @@ class World {
   static bool madeLater(const SceneObject* a, const SceneObject* b);
   static bool startsLater(const Component* a, const Component* b);
   void runStarts();
+  void rest(Component& c, unsigned hooks);
+  void wake(Component& c, unsigned hooks);
+  std::vector<Component*>* passListOf(unsigned hook);
   template <class Fn>
-  void runPass(const std::vector<Component*>& list, Fn&& call);
+  void runPass(const std::vector<Component*>& list, unsigned hook, Fn&& call);
   void flushDestroyed();
+  void dropResting();
   void unloadSceneObjects();
 
   Time time_;
@@ -231,6 +235,17 @@ class World {
   mutable std::vector<KindLookup> lookups_;  // by the looked-for type's slot
   std::vector<Component*> awakeQueue_;
   std::vector<Component*> scratch_;
+  // The pass running now, for a component woken during it: one that comes
+  // after the component being called joins this pass, as it would have had
+  // it never rested.
+  struct RunningPass {
+    const std::vector<Component*>* list = nullptr;
+    std::uint64_t next = 0;        // serials below this the pass has gone by
+    std::uint64_t madeBefore = 0;  // components made during the pass wait
+    std::vector<Component*> woken; // a heap by serial
+  };
+  RunningPass pass_;
+  bool restingToDrop_ = false;  // some resting component is still in a list
   // Objects with something dead in them, a heap by creation order: the
   // end-of-frame flush visits only these, in the order they were made.
   std::vector<SceneObject*> flushQueue_;

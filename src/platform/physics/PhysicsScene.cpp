@@ -122,6 +122,7 @@ PhysicsScene::PhysicsScene(Broadphase broadphase)
     // its tree leaf every few steps instead of every step (measured: 0.47 to
     // 0.37 ms for a step of the 500-zombie crowd).
     tree->m_prediction = 0.5f;
+    sceneBroadphase_ = tree.get();
     broadphase_ = std::move(tree);
   }
   world_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());

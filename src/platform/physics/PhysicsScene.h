@@ -61,6 +61,7 @@ struct BodySlot {
 };
 
 class PhysicsScene;
+class SceneBroadphase;
 
 // Decides which broadphase pairs reach the narrowphase: layer matrix,
 // ignored collider pairs, and only pairs that can matter (a dynamic body in
@@ -144,6 +145,8 @@ class PhysicsScene {
   }
   BodyType motionOf(const btCollisionObject* object) const;
 
+  // The tree broadphase, for queries by layer (null with sweep and prune).
+  SceneBroadphase* sceneBroadphase() const { return sceneBroadphase_; }
   btDiscreteDynamicsWorld& world() { return *world_; }
   const btDiscreteDynamicsWorld& world() const { return *world_; }
   btCollisionDispatcher& dispatcher() { return *dispatcher_; }
@@ -180,6 +183,7 @@ class PhysicsScene {
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
+  SceneBroadphase* sceneBroadphase_ = nullptr;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   PairFilter filter_;

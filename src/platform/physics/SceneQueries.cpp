@@ -1,5 +1,7 @@
 #include "platform/physics/SceneQueries.h"
 
+#include "platform/physics/SceneBroadphase.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -205,7 +207,10 @@ void SceneQueries::sweep(const glm::vec3& origin, const glm::vec3& direction, fl
   };
   RayCandidates<decltype(visit)> candidates(toBt(origin), toBt(origin + dir * reach), visit);
   const btVector3 grow(radius, radius, radius);
-  scene_.world().getBroadphase()->rayTest(toBt(origin), toBt(origin + dir * reach), candidates, -grow, grow);
+  if (SceneBroadphase* tree = scene_.sceneBroadphase())
+    tree->rayTestOnLayers(toBt(origin), toBt(origin + dir * reach), filter.layerMask, candidates, -grow, grow);
+  else
+    scene_.world().getBroadphase()->rayTest(toBt(origin), toBt(origin + dir * reach), candidates, -grow, grow);
 }
 
 std::optional<RaycastHit> SceneQueries::raycast(const glm::vec3& origin, const glm::vec3& direction,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -272,6 +273,73 @@ TEST(Frame, FindFirstFollowsCreationOrderActivityAndDestruction) {
   EXPECT_EQ(world.findFirst<Derived>(), &third);
   world.destroy(shown.getComponent<Base>()->sceneObject());
   EXPECT_EQ(world.findFirst<Base>(), &third);
+}
+
+}  // namespace
+}  // namespace rw
+
+namespace rw {
+namespace {
+
+struct Sleeper : Component {
+  std::vector<std::string>* out = nullptr;
+  void update() override {
+    out->push_back("sleeper");
+    rest(kHookUpdate);
+  }
+  void lateUpdate() override { out->push_back("sleeper:late"); }
+};
+
+struct Waker : Component {
+  std::vector<std::string>* out = nullptr;
+  std::string tag;
+  Sleeper* sleeper = nullptr;
+  bool wakeNow = false;
+  void update() override {
+    out->push_back(tag);
+    if (std::exchange(wakeNow, false)) sleeper->wake(kHookUpdate);
+  }
+};
+
+TEST(Frame, ARestingComponentIsCalledAgainAtItsPlaceOnceWoken) {
+  std::vector<std::string> log;
+  World world;
+  auto& first = world.createObject("first").addComponent<Waker>();
+  auto& sleeper = world.createObject("sleeper").addComponent<Sleeper>();
+  auto& last = world.createObject("last").addComponent<Waker>();
+  for (Waker* w : {&first, &last}) {
+    w->out = &log;
+    w->sleeper = &sleeper;
+  }
+  first.tag = "first";
+  last.tag = "last";
+  sleeper.out = &log;
+  auto frame = [&] {
+    log.clear();
+    world.step(1.0 / 60);
+    return log;
+  };
+  using Calls = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Calls{"first", "sleeper", "last", "sleeper:late"}));
+  EXPECT_TRUE(sleeper.resting(kHookUpdate));
+  EXPECT_FALSE(sleeper.resting(kHookLateUpdate)) << "only the pass it left";
+  EXPECT_EQ(frame(), (Calls{"first", "last", "sleeper:late"}));
+
+  first.wakeNow = true;  // before its place in this pass: called in it
+  EXPECT_EQ(frame(), (Calls{"first", "sleeper", "last", "sleeper:late"}));
+  last.wakeNow = true;  // the pass has gone by it: the next frame
+  EXPECT_EQ(frame(), (Calls{"first", "last", "sleeper:late"}));
+  EXPECT_EQ(frame(), (Calls{"first", "sleeper", "last", "sleeper:late"}));
+
+  sleeper.wake(kHookUpdate);  // between frames: at its place in the next
+  EXPECT_EQ(frame(), (Calls{"first", "sleeper", "last", "sleeper:late"}));
+  sleeper.setEnabled(false);
+  sleeper.wake(kHookUpdate);
+  EXPECT_EQ(frame(), (Calls{"first", "last"})) << "woken, but switched off";
+  sleeper.setEnabled(true);
+  world.destroy(sleeper);
+  sleeper.wake(kHookUpdate);  // its memory lasts to the frame's end
+  EXPECT_EQ(frame(), (Calls{"first", "last"})) << "woken after its end";
 }
 
 }  // namespace

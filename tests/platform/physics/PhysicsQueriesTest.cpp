@@ -93,6 +93,22 @@ TEST_F(QueryScene, KinematicMoveIsSeenByTheNextQuery) {
   EXPECT_NEAR(hit->distance, 3.0f, 1e-4f);
 }
 
+TEST_F(QueryScene, AZombieWalkingInSmallStepsIsHitWhereItStandsAndOnlyOnItsLayer) {
+  // Steps far smaller than the room a tree leaf leaves round a body, adding up to metres.
+  for (int step = 1; step <= 60; ++step)
+    world.moveKinematic(zombie.body, {0.05f * static_cast<float>(step), 1, 10}, glm::quat(1, 0, 0, 0));
+  EXPECT_FALSE(world.raycast({0, 1, 0}, {0, 0, 1}, kInfiniteDistance, layerBit(13))) << "it left the line";
+  const auto hit = world.raycast({3, 1, 0}, {0, 0, 1}, kInfiniteDistance, layerBit(13));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->owner, kZombie);
+  EXPECT_NEAR(hit->distance, 9.5f, 1e-4f);
+  const auto past = world.raycast({3, 1, 0}, {0, 0, 1}, kInfiniteDistance, layerBit(8));
+  EXPECT_FALSE(past) << "the far wall ends short of x = 3 and the zombie is on another layer";
+  const auto both = world.raycast({3, 1, 0}, {0, 0, 1}, kInfiniteDistance, layerBit(8) | layerBit(13));
+  ASSERT_TRUE(both);
+  EXPECT_EQ(both->owner, kZombie);
+}
+
 TEST_F(QueryScene, AllHitsComeByDistance) {
   const auto hits = world.raycastAll({0, 1, 0}, {0, 0, 1}, kInfiniteDistance, kAllLayers, QueryTriggers::Collide);
   std::vector<std::uint64_t> owners;

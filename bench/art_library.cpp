@@ -46,7 +46,8 @@ void StartUpTogether(benchmark::State& state) {
       return l.textureBytes();
     });
     auto s = std::async(std::launch::async, [&] {
-      SoundLibrary l = SoundLibrary::generate(SoundLibrary::kSeed);
+      const SoundLibrary l(SoundLibrary::kSeed);
+      l.make(SoundLibrary::firstHeard());  // what the game's start makes of the sounds
       sound += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       return l.bytes();
     });

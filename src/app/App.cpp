@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <tuple>
 
 #include "app/AnalyticsTool.h"
 #include "app/CommandLine.h"
@@ -62,14 +63,24 @@ int runApp(const std::vector<std::string>& args) {
   // wants a quiet one, with the lines in a file to look at when something
   // goes wrong.
   Log::setEcho(options.headless || options.verbose);
-  if (!options.logPath.empty()) {
-    // The log appends, and never goes to a file the game keeps its data in:
-    // "--log p.db --store p.db" would otherwise wipe the progress.
-    if (const std::string taken = SessionFiles::of(options).gameFileAt(options.logPath); !taken.empty()) {
-      std::cerr << "rotwave: --log " << options.logPath << " is " << taken
-                << "; the log goes to a file of its own\n";
+  // What the run writes never goes to a file the game keeps its data in:
+  // "--log p.db --store p.db" would wipe the progress, "--record p.db" put a
+  // replay in its place.
+  const SessionFiles files = SessionFiles::of(options);
+  const std::tuple<const char*, const std::string&, const char*> outputs[] = {
+      {"--log", options.logPath, "the log"},
+      {"--record", options.recordPath, "the replay"},
+      {"--screenshot", options.screenshotPath, "the picture"}};
+  for (const auto& [flag, path, what] : outputs) {
+    if (path.empty()) continue;
+    if (const std::string taken = files.gameFileAt(path); !taken.empty()) {
+      std::cerr << "rotwave: " << flag << " " << path << " is " << taken << "; " << what
+                << " goes to a file of its own\n";
       return 2;
     }
+  }
+  if (!options.logPath.empty()) {
+    // The log appends.
     if (!Log::attachFile(options.logPath)) {
       std::cerr << "rotwave: cannot write the log file " << options.logPath << "\n";
       return 1;

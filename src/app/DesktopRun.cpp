@@ -7,7 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopLoop.h"
-#include "platform/sdk/GameSettings.h"
+#include "platform/input/ControlSettings.h"
+#include "platform/ui/DisplaySettings.h"
 
 namespace rw {
 
@@ -19,12 +20,18 @@ int runDesktopGame(const Options& options) {
   std::unique_ptr<RunDrivers>& drivers = run->drivers;
   const bool replaying = !options.replayPath.empty();
 
-  const GameSettings& settings = GameSettings::of(world);
+  // The player's options, as the session's start applied them.
+  const DisplaySettings& display = DisplaySettings::of(world);
+  const ControlSettings& controls = ControlSettings::of(world);
   DesktopOptions desktop;
-  desktop.fullscreen = options.fullscreen || settings.getBool("video.fullscreen");
-  desktop.shadows = settings.getBool("video.shadows", true);
-  desktop.lookSensitivity = static_cast<float>(settings.getNumber("controls.look_sensitivity"));
-  desktop.invertLook = settings.getBool("controls.invert_look");
+  desktop.fullscreen = options.fullscreen || display.fullscreen;
+  desktop.width = display.windowWidth;
+  desktop.height = display.windowHeight;
+  desktop.vsync = display.vsync;
+  desktop.maxFramesPerSecond = display.frameCap;
+  desktop.shadows = display.shadows;
+  desktop.lookSensitivity = controls.lookSensitivity;
+  desktop.invertLook = controls.invertLook;
   desktop.screenshotPath = options.screenshotPath;
   desktop.stepSeconds = run->step;
   desktop.replayControls = replaying;

@@ -13,9 +13,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/sdk/DeviceClock.h"
 #include "platform/shooter/HitZone.h"
 #include "platform/shooter/ZombieBrain.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/ui/EventSystem.h"
 
 namespace rw {
 namespace {
@@ -96,6 +98,18 @@ void playLevel(GalleryStage& stage, const char* mode, int level) {
   stage.loadScene("2");
 }
 
+// A menu scene with its buttons pressed as a player would, by name: a
+// returning player's, who has taken his survivor and today's prize, so
+// neither card opens over the picture.
+void menuMoment(GalleryStage& stage, const char* scene, std::initializer_list<const char*> presses) {
+  ProgressStore& store = stage.game().store();
+  store.setString("SelectPlayer", "Select");
+  store.setString("LastRewardTime", std::to_string(DeviceClock::of(stage.world()).nowSeconds()));
+  store.setInt("LastReward", 1);
+  stage.loadScene(scene);
+  for (const char* name : presses) EventSystem::click(stage.world(), name);
+}
+
 // The first frame of every Mission level, and of the Survival arena.
 void addLevels(std::vector<GalleryMoment>& moments) {
   for (const content::LevelRow& row : content::missionLevels()) {
@@ -139,6 +153,19 @@ const std::vector<GalleryMoment>& galleryMoments() {
       {"yard-night", "the yard at night under the moon, lit by its lamps",
        [](GalleryStage& s) { yard(s, YardOptions::Time::Night, {{3, 1.8f, -6}, {-1, 1.2f, 8}}, 9); }},
       {"main-menu", "the main menu", [](GalleryStage& s) { s.loadScene("MainMenu"); }, 20},
+      {"level-grid", "the main menu's level grid: numbers, locks, cleared marks",
+       [](GalleryStage& s) {
+         s.game().store().setInt("UnlockLevels", 3);
+         menuMoment(s, "MainMenu", {"PlayButton", "MissionMode"});
+       }, 20},
+      {"briefing", "level 3's briefing: the objective and the reward",
+       [](GalleryStage& s) {
+         s.game().store().setInt("UnlockLevels", 3);
+         menuMoment(s, "MainMenu", {"PlayButton", "MissionMode", "Level3"});
+       }, 20},
+      {"options", "the options screen, its keys", [](GalleryStage& s) { menuMoment(s, "MainMenu", {"OptionsButton", "OptionsTabKeys"}); }, 20},
+      {"showroom", "the trainer's showroom turning the AK-47",
+       [](GalleryStage& s) { menuMoment(s, "TrainerMenu", {"TrainerGuns", "GunAK47"}); }, 40},
       {"level-15-roofs", "Mission level 15: a roof with its ladder in a near corner, barrels and crates",
        [](GalleryStage& s) { missionLevelFrom(s, 15, {{-8, 2.6f, -14}, {-19, 1.6f, -23.5f}, 65}); }, 60},
       {"level-14-docks", "Mission level 14: the loading docks by the near wall and their edge climbs",

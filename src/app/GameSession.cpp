@@ -9,6 +9,7 @@
 #include "content/BuildTable.h"
 #include "content/art/ArtLibrary.h"
 #include "content/sound/SoundLibrary.h"
+#include "menus/PlayerOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/World.h"
@@ -22,24 +23,12 @@
 
 namespace rw {
 
-namespace {
-
-// The volume sliders of the settings file; the sound switch is the store's "audio".
-void applyVolumes(World& world) {
-  const GameSettings& settings = GameSettings::of(world);
-  AudioSystem& audio = AudioSystem::of(world);
-  audio.setMasterVolume(static_cast<float>(settings.getNumber("audio.volume", 1)));
-  audio.setChannelVolume(AudioChannel::Music, static_cast<float>(settings.getNumber("audio.music_volume", 1)));
-  audio.setChannelVolume(AudioChannel::Effects, static_cast<float>(settings.getNumber("audio.effects_volume", 1)));
-}
-
-}  // namespace
-
 GameSession::GameSession(const Options& options) {
-  // The art and the sounds are made on threads of their own while the
-  // splash shows; both are ready long before it is over.
+  // The art is made on a thread of its own while the splash shows; a
+  // window's sounds on a helper thread ahead of the player (a headless run
+  // makes only the sounds it plays, when it first plays them).
   content::art::ArtLibrary::prepareInBackground();
-  content::sound::SoundLibrary::prepareInBackground();
+  if (!options.headless) content::sound::SoundLibrary::prepareInBackground();
   const SessionFiles files = SessionFiles::of(options);
   store_ = ProgressStore::openFile(files.store);
   world_ = std::make_unique<World>(options.seed);
@@ -50,12 +39,14 @@ GameSession::GameSession(const Options& options) {
   // this run sees the same days.
   DeviceClock::of(*world_).runWith(DeviceClock().nowMilliseconds(), world_->time());
   provideDeviceServices(*world_, files.services);
-  applyVolumes(*world_);
+  // The player's options from the settings file: controls and bindings,
+  // volumes (the sound switch is the store's "audio"), the view, the HUD.
+  applyOptions(*world_);
   content::registerBuildTable(world_->scenes());
 }
 
 GameSession::GameSession(const Options& options, const Replay& replay) {
-  content::sound::SoundLibrary::prepareInBackground();
+  if (!options.headless) content::sound::SoundLibrary::prepareInBackground();
   store_ = options.storePath.empty() ? ProgressStore::inMemory() : ProgressStore::openFile(options.storePath);
   if (store_->entries().empty()) {
     for (const ProgressStore::Entry& e : replay.store) {
@@ -74,7 +65,7 @@ GameSession::GameSession(const Options& options, const Replay& replay) {
   for (const auto& [name, value] : replay.settings) settings.set(name, value);
   provideDeviceServicesInMemory(*world_, std::move(settings));
   world_->get<LocalGameServices>().restoreSignedIn(replay.signedIn);
-  applyVolumes(*world_);
+  applyOptions(*world_);
   content::registerBuildTable(world_->scenes());
 }
 

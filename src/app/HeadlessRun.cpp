@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/ReplayRun.h"
+#include "app/StopSignals.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
@@ -20,13 +21,18 @@ int runHeadless(const Options& options) {
   Log::resetDigest();  // the run's own log starts with its first scene
   if (!run->session->loadStartScene(run->drivers->startScene())) return 2;
 
-  while (run->drivers->beforeStep()) {
+  const StopSignals stop;
+  while (!StopSignals::received() && run->drivers->beforeStep()) {
     world.step(run->step);
     if (world.quitRequested()) break;
   }
   const bool replaying = !options.replayPath.empty();
-  std::cerr << "rotwave: " << (replaying ? "replay " : "headless run ") << run->drivers->endLine() << "\n";
-  return finishRun(options, world, *run->drivers, run->replay);
+  const int signal = StopSignals::received();
+  std::cerr << "rotwave: " << (replaying ? "replay " : "headless run ") << run->drivers->endLine()
+            << (signal ? std::string(", stopped by ") + StopSignals::name(signal) : std::string()) << "\n";
+  const int code = finishRun(options, world, *run->drivers, run->replay);
+  // Stopped from outside, the run still says so in the shell's terms.
+  return signal ? 128 + signal : code;
 }
 
 }  // namespace rw

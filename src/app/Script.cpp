@@ -74,6 +74,8 @@ ScriptParse parseScript(std::string_view text, const std::string& fileName) {
     lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + kMaxScriptBytes, '\n'));
     return fail("the script goes past 1 MiB here; a script may hold at most 1 MiB");
   }
+  // A UTF-8 byte-order mark, as some editors put at the start of the file.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   while (!text.empty()) {
     const std::size_t cut = text.find('\n');
     std::string_view line = text.substr(0, cut);

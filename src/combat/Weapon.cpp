@@ -18,6 +18,7 @@
 #include "platform/shooter/NoiseEvents.h"
 #include "platform/shooter/ShotReports.h"
 #include "platform/shooter/SurfaceRotation.h"
+#include "platform/ui/HudSettings.h"
 
 namespace rw {
 
@@ -475,10 +476,13 @@ void Weapon::onGui(OverlayCanvas& canvas) {
     const float L = static_cast<float>(crosshairLength);
     const float W = static_cast<float>(crosshairWidth);
     const float h = static_cast<float>(crosshairWidth / 2);
-    canvas.drawTexture({cx - L - g, cy - h, L, W}, crosshairTexture);
-    canvas.drawTexture({cx + g, cy - h, L, W}, crosshairTexture);
-    canvas.drawTexture({cx - h, cy - L - g, W, L}, crosshairTexture);
-    canvas.drawTexture({cx - h, cy + g, W, L}, crosshairTexture);
+    // In the colour the player chose for crosshairs.
+    const HudSettings* hud = world().tryGet<HudSettings>();
+    const Color tint = hud ? hud->crosshair : Color::white();
+    canvas.drawTexture({cx - L - g, cy - h, L, W}, crosshairTexture, tint);
+    canvas.drawTexture({cx + g, cy - h, L, W}, crosshairTexture, tint);
+    canvas.drawTexture({cx - h, cy - L - g, W, L}, crosshairTexture, tint);
+    canvas.drawTexture({cx - h, cy + g, W, L}, crosshairTexture, tint);
   }
   if (showCurrentAmmo) {
     const std::string text =

@@ -31,8 +31,8 @@ SceneObject& MenuBuilder::panel(const std::string& name, Transform* parent, bool
 }
 
 Text& MenuBuilder::text(const std::string& name, Transform* parent, const std::string& value, Vec2 position,
-                        int fontSize, Color color) {
-  SceneObject& o = widget(name, parent, position, {300, float(fontSize) + 16});
+                        int fontSize, Color color, float width) {
+  SceneObject& o = widget(name, parent, position, {width, float(fontSize) + 16});
   auto& t = o.addComponent<Text>();
   t.text = value;
   t.fontSize = fontSize;
@@ -71,6 +71,15 @@ Slider& MenuBuilder::slider(const std::string& name, Transform* parent, Vec2 pos
   o.addComponent<Image>().color = kWidgetGrey;
   auto& s = o.addComponent<Slider>();
   s.interactable = false;  // a property bar only shows a value
+  return s;
+}
+
+Slider& MenuBuilder::dragSlider(const std::string& name, Transform* parent, Vec2 position, Vec2 size, float low,
+                                float high) {
+  SceneObject& o = widget(name, parent, position, size);
+  auto& s = o.addComponent<Slider>();
+  s.minValue = low;
+  s.maxValue = high;
   return s;
 }
 

@@ -47,8 +47,9 @@ class MenuBuilder {
   // tint makes no image.
   SceneObject& panel(const std::string& name, Transform* parent, bool active = false, Vec2 size = kFullScreen,
                      Color tint = kPanelShade);
+  // A text in a box `width` wide; longer lines wrap inside it.
   Text& text(const std::string& name, Transform* parent, const std::string& text, Vec2 position, int fontSize = 24,
-             Color color = Color::white());
+             Color color = Color::white(), float width = 300);
   // A small grey word beside a number.
   Text& caption(const std::string& name, Transform* parent, const std::string& words, Vec2 position);
   Image& image(const std::string& name, Transform* parent, const std::string& sprite, Vec2 position, Vec2 size,
@@ -58,6 +59,8 @@ class MenuBuilder {
   Button& button(const std::string& name, Transform* parent, const std::string& label, Vec2 position,
                  std::initializer_list<std::function<void()>> listeners, Vec2 size = {220, 60});
   Slider& slider(const std::string& name, Transform* parent, Vec2 position);
+  // A slider the player drags, from `low` to `high`.
+  Slider& dragSlider(const std::string& name, Transform* parent, Vec2 position, Vec2 size, float low, float high);
   Scrollbar& scrollbar(const std::string& name, Transform* parent, Vec2 position, Vec2 size);
 
   // Every button made so far, in order.

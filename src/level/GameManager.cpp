@@ -341,6 +341,7 @@ Routine GameManager::missionCompletedSteps() {
     Log::info("3.5f");
   }
   showReference(4, false);
+  RewardedCash();  // again as it shows, with every coin counted by now
   showReference(1, true);
   showReference(0, true);
   if (audio) audio->stop();
@@ -382,6 +383,7 @@ Routine GameManager::missionFailedSteps() {
   world().time().setTimeScale(0);
   showCrosshair(false);
   co_await waitRealSeconds(0.5);
+  RewardedCash();  // again as it shows: a kill in the moment of death has reached "Coins" by now
   showReference(5, false);
   showReference(2, true);
   showReference(0, true);

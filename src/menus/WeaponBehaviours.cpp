@@ -44,6 +44,9 @@ void WeaponBehaviours::awake() {
 bool WeaponBehaviours::owned(int gun) const { return world().get<ProgressStore>().hasKey(unlockKey(gun)); }
 
 void WeaponBehaviours::UpdateStatus() {
+  // The balance shows on arrival and after every change (a purchase ends
+  // here too), not only once a purchase has been tried.
+  UpdateCoins();
   // A gun index outside the editor's tables stops the update where it
   // would read past them.
   for (const auto& gun : WeaponArray) showObject(gun, false);
@@ -120,8 +123,8 @@ void WeaponBehaviours::UpdateCoins() {
 }
 
 bool WeaponBehaviours::CheckBuyAvailability(int Price) {
-  // The texts are refreshed before the deduction: they still show the old
-  // balance after a purchase.
+  // Refreshed before the deduction as well; the purchase's own update
+  // then shows the new balance.
   UpdateCoins();
   ProgressStore& store = world().get<ProgressStore>();
   const int coins = store.getInt("Coins", 0);

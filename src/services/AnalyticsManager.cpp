@@ -2,7 +2,6 @@
 
 #include "platform/core/World.h"
 #include "platform/sdk/AnalyticsService.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 
 namespace rw {
@@ -11,15 +10,15 @@ void AnalyticsManager::awake() {
   Ref<AnalyticsManager> self(this);
   for (const Ref<Button>& button : Buttons)
     if (Button* b = button.get())
-      b->onClick.addListener([self] {
-        if (AnalyticsManager* manager = self.get()) manager->AnalyticsEvent();
+      b->onClick.addListener([self, button] {
+        AnalyticsManager* manager = self.get();
+        const Button* pressed = button.get();
+        if (manager && pressed) manager->AnalyticsEvent(*pressed);
       });
 }
 
-void AnalyticsManager::AnalyticsEvent() {
-  SceneObject* pressed = EventSystem::of(world()).selected();
-  if (!pressed) return;
-  AnalyticsService::of(world()).customEvent(pressed->name());  // the result is not needed
+void AnalyticsManager::AnalyticsEvent(const Button& pressed) {
+  AnalyticsService::of(world()).customEvent(pressed.name());  // the result is not needed
 }
 
 }  // namespace rw

@@ -17,9 +17,11 @@ class AnalyticsManager final : public Component {
   std::vector<Ref<Button>> Buttons;
 
   void awake() override;
-  // The event is named after the object the event system has selected,
-  // which is the button just pressed.
-  void AnalyticsEvent();
+  // The event is named after the button whose press it records. The
+  // button's own listeners may move the selection first (a purchase that
+  // presses the mission button for the player), so the selection is not
+  // asked.
+  void AnalyticsEvent(const Button& pressed);
 };
 
 }  // namespace rw

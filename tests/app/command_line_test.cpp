@@ -115,6 +115,12 @@ TEST(Script, CountsPastTheIntegerRangeStrayBytesAndOpenQuotesAreErrors) {
   ASSERT_EQ(crlf.events.size(), 3u);
   EXPECT_EQ(crlf.events[0].name, "Next");
   EXPECT_EQ(crlf.events[1].count, 2147483647);
+
+  // An editor that saves CRLF may open the file with a byte-order mark too.
+  const ScriptParse marked = parseScript("\xEF\xBB\xBF" "1 click Next\r\n2 quit\r\n", "s.txt");
+  ASSERT_TRUE(marked.error.empty()) << marked.error;
+  ASSERT_EQ(marked.events.size(), 2u);
+  EXPECT_EQ(marked.events[0].at, 1.0);
 }
 
 TEST(Script, AFolderAnEndlessFileAndAScriptOverOneMebibyteAreRefused) {
@@ -177,9 +183,10 @@ std::string fileText(const std::string& path) {
   return {std::istreambuf_iterator<char>(f), {}};
 }
 
-// "--log p.db --store p.db" used to wipe the progress. The log never goes to
-// a file the game keeps data in, whatever name it is given.
-TEST(Binary, TheLogIsNeverWrittenOverAGameFile) {
+// "--log p.db --store p.db" used to wipe the progress, and "--record p.db"
+// replaced it with a replay. Nothing a run writes (its log, its replay, its
+// picture) goes to a file the game keeps data in, whatever name it is given.
+TEST(Binary, NothingARunWritesGoesOverAGameFile) {
   const std::string dir = ::testing::TempDir() + "log_guard_" + std::to_string(::getpid()) + "/";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir + "data/rotwave");
@@ -208,6 +215,19 @@ TEST(Binary, TheLogIsNeverWrittenOverAGameFile) {
     std::string out;
     const int code = run("--headless --frames 2 " + args, &out, env);
     EXPECT_EQ(code, 2) << args << "\n" << out;
+    EXPECT_NE(out.find(why), std::string::npos) << args << "\n" << out;
+  }
+  // Refused before any window opens, so these need no display.
+  const std::pair<std::string, std::string> written[] = {
+      {"--headless --store " + store + " --record " + store, "--record " + store + " is the progress store"},
+      {"--store " + store + " --record " + dir + "link.db", "is the progress store"},
+      {"--headless --store " + store + " --record " + store + ".services.db", "is the game-services profile"},
+      {"--store " + store + " --screenshot " + store, "--screenshot " + store + " is the progress store"},
+      {"--store " + store + " --screenshot " + dir + "config/rotwave/settings.ini", "is the settings file"},
+  };
+  for (const auto& [args, why] : written) {
+    std::string out;
+    EXPECT_EQ(run("--frames 2 " + args, &out, env), 2) << args << "\n" << out;
     EXPECT_NE(out.find(why), std::string::npos) << args << "\n" << out;
   }
   EXPECT_EQ(fileText(store), before);

@@ -184,6 +184,38 @@ TEST(ScoreReferee, AScoreIsPostedOnlyWhenItsCheckSucceeds) {
   }
 }
 
+// Ctrl-C or a plain kill used to drop the run where it stood: no replay, the
+// last frames' progress unsynced, the lock left behind.
+TEST(StopSignal, EndsAHeadlessRunAsItsOwnEndWould) {
+  const std::string store = freshStore("stop");
+  const std::string log = tempPath("stop") + ".log", err = tempPath("stop") + ".err";
+  const std::string replay = tempPath("stop") + ".rwreplay";
+  std::remove(replay.c_str());
+  std::remove(log.c_str());
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::freopen(err.c_str(), "w", stderr);
+    std::freopen("/dev/null", "w", stdout);
+    execl(ROTWAVE_BINARY, ROTWAVE_BINARY, "--headless", "--seconds", "0", "--store", store.c_str(), "--log", log.c_str(),
+          "--record", replay.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  for (int i = 0; i < 200 && readFile(log).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal's default action";
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  const std::string said = readFile(err);
+  EXPECT_NE(said.find(", stopped by SIGTERM"), std::string::npos) << said;
+  EXPECT_NE(said.find("replay saved to " + replay), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(store + ".lock"));
+  const test::GameRun verified = runGame("verify " + replay);
+  EXPECT_EQ(verified.code, 0) << verified.out << verified.err;
+}
+
 TEST(CrashReplay, AFatalSignalLeavesTheRunBesideTheLogAndThatReplayPlays) {
   const std::string store = freshStore("crash");
   const std::string log = tempPath("crash") + ".log";

@@ -107,6 +107,18 @@ TEST_F(OutcomeTest, FailurePanelTwoAndAHalfSecondsAfterDeath) {
   EXPECT_FALSE(shown(5));
 }
 
+// The last kill and the death in the same frame: the failure panel counts
+// that kill's coins, as it counts every coin the level brought.
+TEST_F(OutcomeTest, TheFailurePanelCountsAKillMadeInTheMomentOfDeath) {
+  load("MissionMode", 1);
+  tw.frames(30);
+  kill(1);
+  player().applyDamage(500);
+  tw.run(3);
+  ASSERT_TRUE(shown(2));
+  for (const auto& t : gm().RewardText) EXPECT_EQ(text(t), "10");
+}
+
 TEST_F(OutcomeTest, SkipLevelButtonFollowsModeAndNetwork) {
   struct Case {
     const char* mode;

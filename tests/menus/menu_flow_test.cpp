@@ -1,6 +1,8 @@
 // The whole run through the build table, as a player (or a script) clicks
 // it: splash, Mission, level 1, the win, "Next", the level selection with
 // level 2 open, a gun bought with the cash earned, and level 2 with that gun.
+#include <map>
+
 #include "MenuFixture.h"
 #include "app/Script.h"
 #include "content/BuildTable.h"
@@ -8,6 +10,7 @@
 #include "content/menus/MenuScenes.h"
 #include "level/GameManager.h"
 #include "menus/UIManager.h"
+#include "platform/sdk/LocalAnalytics.h"
 
 namespace rw::test {
 namespace {
@@ -152,6 +155,35 @@ TEST_F(MenuFlowTest, TrainerShowroomWalksTheGunStepsWithTheLevelsCoins) {
   EXPECT_FALSE(world().find("BuyGunHint"));
   EXPECT_TRUE(world().find("TrainerLevels")) << "the mission button took the player to the missions";
   EXPECT_EQ(store().getInt("Coins"), 700);
+}
+
+// The trainer's two purchases press the mission button for the player: the
+// press of ConfirmBuy is recorded under its own name once, the mission
+// button's press under its name, and "Mode" is the mission button's, as the
+// selection moved to it.
+TEST_F(MenuFlowTest, TrainerPurchasesRecordConfirmBuyAndKeepTheMissionMode) {
+  struct Case {
+    const char* step;  // the flag that opens the trainer's step
+    const char* gun;   // the stage object the trainer shows
+  };
+  for (const Case& c : {Case{"FirstTimeDone", "ShowroomGunM4"}, Case{"BuySniper", "ShowroomGunSniper"}}) {
+    SCOPED_TRACE(c.step);
+    for (const auto& entry : store().entries()) store().deleteKey(entry.key);
+    store().setString(c.step, "");
+    store().setInt("Coins", 1000);
+    world().scenes().loadNow(content::scene::kTrainerMenuName);
+    tw.frames(1);
+    if (std::string(c.step) == "FirstTimeDone") click("TrainerGuns");
+    ASSERT_TRUE(world().find(c.gun));
+    auto& analytics = static_cast<LocalAnalytics&>(AnalyticsService::of(world()));
+    const std::size_t before = analytics.sessionEvents().size();
+    click("BuyGun");
+    click("ConfirmBuy");
+    std::map<std::string, int> pressed;
+    for (std::size_t i = before; i < analytics.sessionEvents().size(); ++i) ++pressed[analytics.sessionEvents()[i].name];
+    EXPECT_EQ(pressed, (std::map<std::string, int>{{"BuyGun", 1}, {"ConfirmBuy", 1}, {"MissionButton", 1}}));
+    EXPECT_EQ(store().getString("Mode"), "MissionButton");
+  }
 }
 
 // The script of the README's whole run, as `rotwave --headless --script`

@@ -72,8 +72,8 @@ TEST_F(ShowroomTest, FreshStoreShowsOwnedGunZeroButThePurchaseFindsNoCoins) {
   EXPECT_EQ(pattern(room->WeaponArray), "1000000");
   EXPECT_EQ(buttons(), "S--");
 
+  EXPECT_EQ(room->Coin_Texts[0]->text, "500") << "the balance shows on arrival";
   room->CustomGunSelect(1);
-  room->UpdateCoins();
   EXPECT_EQ(room->Coin_Texts[0]->text, "500");
   EXPECT_EQ(room->Coin_Texts[1]->text, "500");
   room->BuyPopUp();
@@ -96,6 +96,19 @@ TEST_F(ShowroomTest, CreationShowsTheGunShownLast) {
   EXPECT_EQ(room->_Range->text, "7.5%");
   EXPECT_EQ(room->_Magazine->text, "75%");
   EXPECT_EQ(room->_Reload->text, "100%");
+}
+
+TEST_F(ShowroomTest, TheBalanceShowsOnArrivalAndAfterEveryPurchase) {
+  store().setInt("Coins", 300);
+  build();
+  for (const auto& t : room->Coin_Texts) EXPECT_EQ(t->text, "300") << "on arrival, before any purchase";
+  room->CustomGunSelect(2);
+  room->BuyGun();
+  for (const auto& t : room->Coin_Texts) EXPECT_EQ(t->text, "100") << "after the purchase";
+  room->CustomGunSelect(3);
+  room->BuyGun();
+  EXPECT_TRUE(shown(room->NotEnough));
+  EXPECT_EQ(room->Coin_Texts[0]->text, "100") << "after a purchase that failed";
 }
 
 TEST_F(ShowroomTest, BrowsingWrapsAtBothEnds) {
@@ -140,7 +153,7 @@ TEST_F(ShowroomTest, PurchaseNeedsTheWholePriceInCoins) {
   room->BuyGun();
   EXPECT_EQ(store().getInt("Coins", -1), 0);
   EXPECT_EQ(store().getString("WeaponIsUnlock3"), "UnLocked");
-  EXPECT_EQ(room->Coin_Texts[0]->text, "300") << "the texts still show the balance before the purchase";
+  EXPECT_EQ(room->Coin_Texts[0]->text, "0") << "the texts show the balance the purchase left";
   EXPECT_FALSE(shown(room->PopUp));
   EXPECT_TRUE(shown(room->WeaponParent));
   EXPECT_EQ(buttons(), "S--");

@@ -196,6 +196,60 @@ TEST_F(MainMenuSceneTest, GridHoldsEveryLevelButTheFirstAndOpensAfterAWin) {
   EXPECT_FALSE(world().find("UnlockAllLevels")) << "the open-all button hides itself";
 }
 
+// What a grid tile shows: its number always, a lock while it cannot be
+// played, a mark once it is cleared (won or skipped).
+TEST_F(MainMenuSceneTest, GridTilesShowTheirNumberALockWhileLockedAndAMarkOnceCleared) {
+  const auto shows = [&](int n) {
+    const std::string name = "Level" + std::to_string(n);
+    const auto on = [&](const std::string& part) {
+      SceneObject* o = world().find(name + part);
+      return o && o->activeInHierarchy();
+    };
+    std::string face;
+    if (on("Label") && world().find(name + "Label")->getComponent<Text>()->text == std::to_string(n)) face += "number";
+    if (on("LockedNumber") && world().find(name + "LockedNumber")->getComponent<Text>()->text == std::to_string(n))
+      face += "number";
+    if (on("Padlock")) face += " lock";
+    if (on("Cleared")) face += " cleared";
+    return face;
+  };
+  store().setInt("UnlockLevels", 2);
+  store().setString("LevelSelection", "Shown");
+  loadMenu();
+  struct Case {
+    int level;
+    const char* face;
+  };
+  for (const Case& c : {Case{1, "number cleared"}, Case{2, "number cleared"}, Case{3, "number"},
+                        Case{4, "number lock"}, Case{25, "number lock"}})
+    EXPECT_EQ(shows(c.level), c.face) << "level " << c.level;
+
+  tw.click("UnlockAllLevels");
+  tw.frames(1);
+  EXPECT_EQ(shows(25), "number") << "open, not cleared";
+  EXPECT_EQ(shows(2), "number cleared");
+}
+
+TEST_F(MainMenuSceneTest, BriefingSaysWhichLevelWhatWinsItAndTheReward) {
+  store().setString("LevelUnlock", "Unlock");
+  store().setString("LevelSelection", "Shown");
+  loadMenu();
+  struct Case {
+    int level;
+    const char *heading, *objective, *grenades, *reward;
+  };
+  for (const Case& c : {Case{1, "Level 1", "Kill 10 zombies in 3 waves", "Grenades: 3", "Reward: 100 coins"},
+                        Case{25, "Level 25", "Kill 58 zombies in 11 waves", "Grenades: 7", "Reward: 1740 coins"}}) {
+    ASSERT_TRUE(tw.click("Level" + std::to_string(c.level)));
+    EXPECT_EQ(panelName(ui()), "LevelInfoPanel");
+    EXPECT_EQ(world().find("LevelInfoLevel")->getComponent<Text>()->text, c.heading);
+    EXPECT_EQ(world().find("LevelInfoObjective")->getComponent<Text>()->text, c.objective);
+    EXPECT_EQ(ui().Grenade->text, c.grenades);
+    EXPECT_EQ(ui().Cash->text, c.reward);
+    tw.click("InfoBack");
+  }
+}
+
 TEST_F(MainMenuSceneTest, DailyPrizeReachesTheCashTextAfterTheCalendarClaim) {
   store().setInt("TotalCash", 50);
   loadMenu();

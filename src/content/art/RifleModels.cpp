@@ -48,7 +48,7 @@ HeldGunLook makeMP5() {
                    {{0.07f, -0.095f}, {0.106f, -0.095f}},
                    {{0.092f, -0.145f}, {0.13f, -0.138f}}},
                   0.022f, kGunmetal);
-  s.magazine.box({0.111f, -0.143f, 0}, {0.026f, 0.01f, 0.042f}, kWorn, math::angleAxis(-8, math::kRight));
+  s.magazine.box({0, -0.143f, 0.111f}, {0.026f, 0.01f, 0.042f}, kWorn, math::angleAxis(-8, math::kRight));  // floor plate
   s.bolt.box({0.021f, 0.05f, 0.03f}, {0.006f, 0.014f, 0.03f}, kWorn);  // the bolt seen in the port
 
   rightHandOnGrip(s.rightArm, {{0, -0.002f, -0.02f}, 18, 0.03f});

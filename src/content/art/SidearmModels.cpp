@@ -40,7 +40,7 @@ HeldGunLook makePistol() {
   s.matte.box({0, -0.008f, 0.074f}, {0.014f, 0.03f, 0.007f}, kPolymer);
   s.matte.box({0, -0.006f, 0.04f}, {0.005f, 0.016f, 0.006f}, kGunmetal);
   s.matte.profile({{-0.028f, 0.006f}, {0.02f, 0.006f}, {-0.004f, -0.092f}, {-0.046f, -0.088f}}, 0.029f, kPolymer);
-  s.magazine.box({-0.026f, -0.094f, 0}, {0.03f, 0.008f, 0.042f}, kPolymer, math::angleAxis(12, math::kRight));
+  s.magazine.box({0, -0.094f, -0.026f}, {0.03f, 0.008f, 0.042f}, kPolymer, math::angleAxis(12, math::kRight));  // base plate
   s.magazineLook = kMatteLook;
 
   rightHandOnGrip(s.rightArm, {{0, 0.004f, 0.0f}, 14, 0.029f});

@@ -17,6 +17,9 @@ struct ShowroomGun {
   // gun-buying step (the gun it asks for is showroom gun 4) and entry 3 in
   // the sniper step (showroom gun 5).
   int trainerEntry;
+  // The gun catalogue's row whose model the stage turns; null: none fits,
+  // and the stage turns the gun's silhouette.
+  const char* model;
 
   ShowroomGunFigures figures() const { return {name, fill, power, range, magazine, reload}; }
 };

@@ -10,9 +10,13 @@
 #include "content/levels/LevelPlayer.h"
 #include "effects/MarkerFPS.h"
 #include "level/BackKeyPause.h"
+#include "level/CrosshairTint.h"
 #include "level/GameManager.h"
+#include "level/ModeHud.h"
 #include "level/ScoreScript.h"
 #include "level/Sound.h"
+#include "level/SoundCues.h"
+#include "level/TouchControls.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/GameSettings.h"
@@ -33,8 +37,9 @@ namespace {
 
 // What the numbers count: zombies (left to kill in a mission, killed in
 // survival), kills, coins, grenades left of all, the wave; and the pause
-// and grenade buttons.
-void buildCounters(MenuBuilder& ui, Transform* hud, GameManager& gm, FrameworkWeapon& grenades) {
+// button. A Mission shows the zombies it still needs and its wave, Survival
+// its kills from the start (it has neither waves nor a target).
+void buildCounters(MenuBuilder& ui, Transform* hud, GameManager& gm) {
   gm.TotalZombie = ui.text("TotalZombie", hud, "0", {520, 320});
   gm.TotalKill = ui.text("TotalKill", hud, "0", {520, 280});
   gm.TotalKill->sceneObject().setActive(false);
@@ -42,42 +47,52 @@ void buildCounters(MenuBuilder& ui, Transform* hud, GameManager& gm, FrameworkWe
   gm._Grenade = ui.text("GrenadeCount", hud, "0", {-520, 280});
   gm.TotalGrenade = ui.text("TotalGrenade", hud, "0", {-460, 280});
   gm._WaveCounter = ui.text("WaveCounter", hud, "1", {0, 320});
-  ui.caption("TotalZombieCaption", hud, "Zombies", {440, 320});
+  Text& zombies = ui.caption("TotalZombieCaption", hud, "Zombies left", {430, 320});
   ui.caption("CoinsCaption", hud, "Coins", {440, 240});
   ui.caption("GrenadeCaption", hud, "Grenades", {-490, 256});
   ui.text("GrenadeSlash", hud, "/", {-490, 280});
-  ui.caption("WaveCaption", hud, "Wave", {-48, 320});
+  Text& wave = ui.caption("WaveCaption", hud, "Wave", {-48, 320});
   gm.image = ui.image("HitImage", hud, "blood", {0, 0}, kFullScreen, {1, 0, 0, 0});
   ui.text("Coins", hud, "0", {520, 240}).sceneObject().addComponent<ScoreScript>();
   ui.button("pause", hud, "II", {600, 320}, {call(gm, [](GameManager& g) { g.buttons("pause"); })}, {60, 60});
   hud->sceneObject().addComponent<BackKeyPause>();  // Escape (the phone's back key) taps it
-  // The on-screen grenade button throws; the thrown grenade counts itself.
-  ui.button("Grenade", hud, "Grenade", {560, -200}, {call(grenades, [](FrameworkWeapon& g) { g.throwOne(); })},
-            {120, 60});
+  auto& modes = hud->sceneObject().addComponent<ModeHud>();
+  modes.MissionOnly = {gm.TotalZombie->sceneObject(), zombies.sceneObject(), gm._WaveCounter->sceneObject(),
+                       wave.sceneObject()};
+  modes.SurvivalOnly = {gm.TotalKill->sceneObject()};
 }
 
-// The two sets' on-screen controls, each with its own health (the body's
+// The two sets' on-screen controls (stick, fire and reload buttons, and the
+// grenade button both sets share), each set with its own health (the body's
 // hundred, or the game's own controller's thousand shown in tenths, with its
-// pain overlay), and the switch between the sets.
+// pain overlay), and the switch between the sets. The controls show while
+// the player plays by touch (TouchControls).
 void buildControlSets(MenuBuilder& ui, Transform* hud, const PlayerParts& player) {
+  // The on-screen grenade button throws; the thrown grenade counts itself.
+  Button& grenade = ui.button("Grenade", hud, "Grenade", kGrenadeButtonAt,
+                              {call(*player.grenades, [](FrameworkWeapon& g) { g.throwOne(); })}, {120, 50});
   SceneObject& assault = ui.panel("AssaultControls", hud, true, kFullScreen, Color::clear());
-  ui.image("FireButton", &assault.transform(), "fire", {520, -300}, {110, 110});
-  ui.image("ReloadButton", &assault.transform(), "reload", {400, -320}, {70, 70});
-  ui.image("MoveStick", &assault.transform(), "stick", {-500, -250}, {160, 160});
+  Image& fire = ui.image("FireButton", &assault.transform(), "fire", kFireButtonAt, {110, 110});
+  Image& reload = ui.image("ReloadButton", &assault.transform(), "reload", kReloadButtonAt, {70, 70});
+  Image& stick = ui.image("MoveStick", &assault.transform(), "stick", kMoveStickAt, {160, 160});
   player.body->hitPointTexts.push_back(ui.text("Health", &assault.transform(), "100", {-520, 200}));
-  // The framework guns' rounds (the game's own guns draw theirs in the overlay).
+  // The framework guns' rounds (the game's own guns draw theirs in the overlay),
+  // beside the reload button. Not a touch control: it always shows.
   auto& ammo = ui.world().createObject("AmmoCounter", &assault.transform()).addComponent<AmmoCounter>();
   ammo.arsenal = Ref<PlayerArsenal>(player.harrowCamera->sceneObject().getComponent<PlayerArsenal>());
-  ammo.text = ui.text("Ammo", &assault.transform(), "", {390, -245});
+  ammo.text = ui.text("Ammo", &assault.transform(), "", kAmmoAt);
   SceneObject& exective = ui.panel("ExectiveControls", hud, false, kFullScreen, Color::clear());
   buildControllerHealth(ui, &exective.transform(), *player.walker);
-  ui.image("ExectiveFireButton", &exective.transform(), "fire", {520, -300}, {110, 110});
-  ui.image("ExectiveMoveStick", &exective.transform(), "stick", {-500, -250}, {160, 160});
+  Image& exectiveFire = ui.image("ExectiveFireButton", &exective.transform(), "fire", kFireButtonAt, {110, 110});
+  Image& exectiveStick = ui.image("ExectiveMoveStick", &exective.transform(), "stick", kMoveStickAt, {160, 160});
   auto& controls = ui.world().createObject("PlayerControl").addComponent<PlayerControl>();
   controls.HarrowControl = *player.harrowCamera;
   controls.KestrelControl = *player.kestrel;
   controls.HarrowControlUI = assault;
   controls.KestrelControlUI = exective;
+  hud->sceneObject().addComponent<TouchControls>().Controls = {
+      grenade.sceneObject(), fire.sceneObject(),         reload.sceneObject(),
+      stick.sceneObject(),   exectiveFire.sceneObject(), exectiveStick.sceneObject()};
 }
 
 // The wave banner and alert, the fade and the health top-up sign.
@@ -87,7 +102,8 @@ void buildBanners(MenuBuilder& ui, Transform* canvas, GameManager& gm) {
   gm._AlertSign = ui.image("AlertSign", canvas, "alert", {0, 120}, {120, 120}, Color::red());
   gm._AlertSign->sceneObject().setActive(false);
   gm.FadeImg = ui.image("FadeImg", canvas, "", {0, 0}, kFullScreen, Color::black());
-  gm.HealthPlus = ui.image("HealthPlus", canvas, "health_plus", {-520, 200}, {64, 64}, Color::green()).sceneObject();
+  // Beside the health it tops up.
+  gm.HealthPlus = ui.image("HealthPlus", canvas, "health_plus", {-440, 196}, {48, 48}, Color::green()).sceneObject();
   gm.HealthPlus->setActive(false);
 }
 
@@ -98,6 +114,13 @@ void buildCombatFeedback(MenuBuilder& ui, Transform* canvas, const PlayerParts& 
   arrow.indicator = Ref<RectTransform>(arrowImage.sceneObject().getComponent<RectTransform>());
   arrow.player = Ref<Transform>(player.object->transform());
   arrowImage.sceneObject().setActive(false);
+  // Where the sounds out of sight come from, when the options ask.
+  auto& cues = ui.world().createObject("SoundCues", canvas).addComponent<SoundCues>();
+  for (int i = 0; i < 4; ++i) {
+    Image& mark = ui.image("SoundCue" + std::to_string(i), canvas, "sound_wave", {0, 0}, {56, 36}, {1, 0.85f, 0.3f, 1});
+    mark.sceneObject().setActive(false);
+    cues.Marks.emplace_back(mark.sceneObject().getComponent<RectTransform>());
+  }
   auto& headShot = ui.world().createObject("HeadShot", canvas).addComponent<HeadShot>();
   headShot.headshot = ui.image("HeadShotBanner", canvas, "headshot", {0, 150}, {300, 80}).sceneObject();
   headShot.headshot->setActive(false);
@@ -117,6 +140,7 @@ void buildSoundSwitch(MenuBuilder& ui, Transform* hud, GameManager& gm) {
 
 void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body) {
   body.crosshair = ui.image("Crosshair", canvas, "crosshair", {0, 0}, {24, 24}).sceneObject();
+  body.crosshair->addComponent<CrosshairTint>();
   body.painFade = ui.image("PainFade", canvas, "", {0, 0}, kFullScreen, {0.6f, 0, 0, 0.3f}).sceneObject();
   body.painFade->setActive(false);
   // The number above the caption is each control set's own (buildControlSets).
@@ -131,7 +155,7 @@ void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body) {
 
 void buildLevelHud(MenuBuilder& ui, Transform* canvas, GameManager& gm, const PlayerParts& player) {
   SceneObject& hud = ui.panel("Controls", canvas, true, kFullScreen, Color::clear());
-  buildCounters(ui, &hud.transform(), gm, *player.grenades);
+  buildCounters(ui, &hud.transform(), gm);
   buildControlSets(ui, &hud.transform(), player);
   buildBanners(ui, canvas, gm);
   buildCombatFeedback(ui, canvas, player);

@@ -4,6 +4,8 @@
 // set's on-screen controls and the switch between the sets; the wave
 // banner, alert, fade and health top-up; the damage arrow and head-shot
 // banner.
+#include "platform/core/Math.h"
+
 namespace rw {
 class GameManager;
 class PlayerBody;
@@ -16,6 +18,13 @@ namespace rw::content {
 
 class MenuBuilder;
 struct PlayerParts;
+
+// Where the on-screen controls stand (the tutorial points at them there).
+inline constexpr Vec2 kMoveStickAt{-500, -250};
+inline constexpr Vec2 kFireButtonAt{540, -290};
+inline constexpr Vec2 kReloadButtonAt{405, -315};
+inline constexpr Vec2 kGrenadeButtonAt{560, -150};
+inline constexpr Vec2 kAmmoAt{250, -315};  // the rounds, beside the reload button
 
 // The player's own marks: crosshair, pain fade and health.
 void buildPlayerHud(MenuBuilder& ui, Transform* canvas, PlayerBody& body);

@@ -4,6 +4,9 @@
 
 #include "content/MenuBuilder.h"
 #include "level/GameManager.h"
+#include "content/levels/LevelHud.h"
+#include "content/menus/OptionsScreen.h"
+#include "level/DeviceCue.h"
 #include "level/GamePlayTutorial.h"
 #include "platform/core/World.h"
 #include "platform/ui/Graphic.h"
@@ -18,7 +21,9 @@ constexpr Vec2 kResultPanelSize{600, 400};
 constexpr Color kShade{0, 0, 0, 0.6f};
 
 // One of the tutorial's two prompts: a dark card with its words and its
-// "Got it" button, and a dark plate behind its hint.
+// "Got it" button, and a dark plate behind its hint. The cards stand at the
+// view's sides, clear of its middle and the crosshair, so a new player can
+// fight while reading them; each hint sits by the control it names.
 struct Prompt {
   const char* words;
   const char* button;  // what GamePlayTutorial.CheckButton is told
@@ -26,20 +31,48 @@ struct Prompt {
   const char* hint;
   Vec2 card, plate;
 };
+constexpr Vec2 kCardSize{400, 190};
+constexpr Vec2 kPlateSize{210, 36};
 constexpr Prompt kPrompts[2] = {
     {"Move with the left stick or W A S D and look with the mouse. Tap the red button, or the left mouse "
      "button, to shoot.",
-     "next1", "TutorialHint1", "Tap to shoot", {-320, 60}, {200, -330}},
+     "next1", "TutorialHint1", "Tap to shoot", {-415, 30}, {405, -205}},
     {"Tap Grenade, or G, to throw a grenade. The round button, or R, reloads.", "next2", "TutorialHint2",
-     "Throw a grenade", {320, 60}, {330, -140}},
+     "Throw a grenade", {415, 30}, {325, -150}},
 };
-// Two arrows a prompt, at the controls it explains: the arrow picture points
-// down; turned -90 degrees it points left.
+// Two arrows a prompt, each right by the control it explains and pointing
+// at it: the arrow picture points down; turned -90 degrees it points left,
+// 90 right. With a keyboard or a controller a key cap at the control's
+// place names the key or button to press (DeviceCue).
 struct Pointer {
   Vec2 at;
   float turn;
+  Vec2 control;  // where the control stands
+  Vec2 keySize;  // its key cap
+  const char* action;
 };
-constexpr Pointer kPointers[4] = {{{-380, -250}, -90}, {{612, -300}, -90}, {{560, -135}, 0}, {{400, -255}, 0}};
+constexpr Pointer kPointers[4] = {
+    {{-375, -250}, -90, kMoveStickAt, {170, 54}, "Move"},
+    {{540, -212}, 0, kFireButtonAt, {150, 54}, "Fire1"},
+    {{470, -150}, 90, kGrenadeButtonAt, {110, 50}, "Grenade"},
+    {{405, -252}, 0, kReloadButtonAt, {90, 50}, "Reload"},
+};
+constexpr Vec2 kArrowSize{44, 44};
+
+// A tutorial arrow with its key cap, as one object the tutorial hides.
+SceneObject& tutorialArrow(MenuBuilder& ui, Transform* canvas, int k) {
+  const Pointer& p = kPointers[k];
+  const std::string name = "TutorialArrow" + std::to_string(k);
+  SceneObject& arrow = ui.world().createObject(name, canvas);
+  Image& pointer = ui.image(name + "Pointer", &arrow.transform(), "arrow", p.at, kArrowSize);
+  pointer.sceneObject().getComponent<RectTransform>()->setRotationZ(p.turn);
+  SceneObject& key = ui.image(name + "Key", &arrow.transform(), "keycap", p.control, p.keySize).sceneObject();
+  auto& cue = arrow.addComponent<DeviceCue>();
+  cue.Action = p.action;
+  cue.Key = key;
+  cue.KeyText = ui.text(name + "KeyText", &key.transform(), "", {0, 0}, 22, Color::white(), p.keySize.x - 8);
+  return arrow;
+}
 
 // What a result panel's button presses on the controller.
 std::function<void()> press(GameManager& gm, const char* name) {
@@ -71,25 +104,29 @@ std::vector<Ref<SceneObject>> buildTutorial(MenuBuilder& ui, Transform* canvas, 
   for (int k = 0; k < 4; ++k) {
     const Prompt& prompt = kPrompts[k / 2];
     const bool card = k % 2 == 0;
-    SceneObject& panel = ui.panel("TutorialPanel" + std::to_string(k), canvas, true,
-                                  card ? Vec2{560, 190} : Vec2{280, 44}, {0, 0, 0, 0.7f});
+    SceneObject& panel = ui.panel("TutorialPanel" + std::to_string(k), canvas, true, card ? kCardSize : kPlateSize,
+                                  {0, 0, 0, card ? 0.72f : 0.6f});
     panel.getComponent<RectTransform>()->anchoredPosition = card ? prompt.card : prompt.plate;
     if (card) {
-      Text& words = ui.text("TutorialWords" + std::to_string(k), &panel.transform(), prompt.words, {0, 30}, 22);
-      words.sceneObject().getComponent<RectTransform>()->sizeDelta = {520, 100};
+      ui.text("TutorialWords" + std::to_string(k), &panel.transform(), prompt.words, {0, 28}, 21,
+              Color::white(), kCardSize.x - 28)
+          .sceneObject()
+          .getComponent<RectTransform>()
+          ->sizeDelta.y = 120;
     }
     tutorial.BlackPanels.push_back(panel);
-    Image& arrow = ui.image("TutorialArrow" + std::to_string(k), canvas, "arrow", kPointers[k].at, {60, 60});
-    arrow.sceneObject().getComponent<RectTransform>()->setRotationZ(kPointers[k].turn);
-    tutorial.Arrows.push_back(arrow.sceneObject());
+    tutorial.Arrows.push_back(tutorialArrow(ui, canvas, k));
   }
   for (int k = 0; k < 2; ++k) {
     const std::string button = kPrompts[k].button;
-    ui.button(button, &tutorial.BlackPanels[static_cast<std::size_t>(2 * k)]->transform(), "Got it", {0, -55},
-              {call(tutorial, [button](GamePlayTutorial& t) { t.CheckButton(button); })}, {140, 50});
+    ui.button(button, &tutorial.BlackPanels[static_cast<std::size_t>(2 * k)]->transform(), "Got it",
+              {0, -kCardSize.y / 2 + 32}, {call(tutorial, [button](GamePlayTutorial& t) { t.CheckButton(button); })},
+              {140, 46});
   }
   std::vector<Ref<SceneObject>> hints;
-  for (const Prompt& prompt : kPrompts) hints.emplace_back(ui.text(prompt.hintName, canvas, prompt.hint, prompt.plate).sceneObject());
+  for (const Prompt& prompt : kPrompts)
+    hints.emplace_back(
+        ui.text(prompt.hintName, canvas, prompt.hint, prompt.plate, 22, Color::white(), kPlateSize.x).sceneObject());
   return hints;
 }
 
@@ -112,6 +149,15 @@ void buildResultPanels(MenuBuilder& ui, Transform* canvas, GameManager& gm,
   ui.button("Resume", p, "Resume", {0, 10}, {press(gm, "Resume")});
   ui.button("Restart", p, "Restart", {-130, -80}, {press(gm, "Restart")});
   ui.button("Main", p, "Menu", {130, -80}, {press(gm, "Main")});
+  // The options take the pause panel's place and give it back.
+  const Ref<SceneObject> paused(pause);
+  const Ref<SceneObject> options(buildOptionsScreen(ui, canvas, "PauseOptionsPanel", [paused] {
+    if (SceneObject* o = paused.get()) o->setActive(true);
+  }));
+  ui.button("PauseOptions", p, "Options", {0, -160}, {[options, paused] {
+              if (SceneObject* o = options.get()) o->setActive(true);
+              if (SceneObject* o = paused.get()) o->setActive(false);
+            }});
 
   SceneObject& banner = ui.panel("SuccessBanner", canvas, true, {600, 120}, {0.1f, 0.4f, 0.1f, 0.8f});
   ui.text("BannerText", &banner.transform(), "Mission complete!", {0, 0}, 40);

@@ -79,7 +79,7 @@ void buildShopScreen(MenuBuilder& ui, Transform* panel, WeaponShop& shop, const 
     // Opaque, so the gun's own button beneath does not show through.
     lock.sceneObject().getComponent<Image>()->color = {0.1f, 0.1f, 0.12f, 1};
     shop.WeaponLock.emplace_back(lock);
-    Button& buy = ui.button(prefix + "Buy" + name, panel, "Buy", {280, -250},
+    Button& buy = ui.button(prefix + "Buy" + name, panel, "Buy", {280, -285},
                             {call(shop, [k](WeaponShop& s) { s.purchase(k); })}, {200, 60});
     shop.Purchase.emplace_back(buy);
   }

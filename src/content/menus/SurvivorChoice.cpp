@@ -31,7 +31,7 @@ void buildSurvivorChoice(MenuBuilder& ui, Transform* canvas, Transform* home) {
   ui.text("SurvivorBadgeMonogram", &icon.transform(), "K", {0, 2}, 26, {0.85f, 0.8f, 0.7f, 1});
   ui.text("SurvivorBadgeName", &badge.transform(), "KESTREL", {20, 0}, 22);
   Text& line = ui.text("SurvivorLine", home, "Kestrel is ready. The waves are not.", {0, 190}, 20,
-                       {0.75f, 0.75f, 0.7f, 1});
+                       {0.75f, 0.75f, 0.7f, 1}, 600);  // one line under the title, clear of Play
   select.Refernce = {Ref<SceneObject>(card), Ref<SceneObject>(badge), Ref<SceneObject>(line.sceneObject())};
   // The store decides what shows from the start.
   badge.setActive(false);

@@ -45,7 +45,7 @@ Signal voice(Synth& s, const VoiceShape& v) {
     phase += pitch / static_cast<float>(rate) * (1 + 0.04f * s.white());  // jittered periods: a rotten throat
     if (phase >= 1) phase -= 1;
     // A glottal pulse: a fast rise and a slower fall, rich in harmonics.
-    const float pulse = phase < 0.3f ? std::sin(kPi * phase / 0.3f) : -0.3f * std::sin(kPi * (phase - 0.3f) / 0.7f);
+    const float pulse = phase < 0.3f ? fastSin(kPi * phase / 0.3f) : -0.3f * fastSin(kPi * (phase - 0.3f) / 0.7f);
     const float rough = 1 - v.roughness * 0.5f * (1 + flutter(s.white() * 6));
     const float source = pulse * rough + v.breath * s.white() * 0.6f;
     const float tract = f1(source) * 1.0f + f2(source) * 0.7f + f3(source) * 0.35f + air(s.white()) * v.breath * 0.2f;
@@ -95,7 +95,7 @@ Take zombieDeath(Synth& s) {
   Biquad gurgle = Biquad::bandPass(s.rate(), 380, 3);
   for (std::size_t i = out.size() / 2; i < out.size(); ++i) {
     const float t = s.seconds(i);
-    out[i] += gurgle(s.white()) * 0.5f * (0.5f + 0.5f * std::sin(2 * kPi * 11 * t)) *
+    out[i] += gurgle(s.white()) * 0.5f * (0.5f + 0.5f * fastSin(2 * kPi * 11 * t)) *
               (static_cast<float>(out.size() - i) / static_cast<float>(out.size()));
   }
   return finish(s, std::move(out), 0.25f, 0.9f);

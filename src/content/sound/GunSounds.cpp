@@ -49,9 +49,9 @@ Take gunShot(Synth& s, const ShotVoice& v) {
     const float crack = (crackBand(n) * 1.6f + crackAir(n) * 0.6f) * strike(t, 0.0004f, 0.009f);
     const float f = bodyHz * (0.55f + 0.45f * decay(t, 0.02f));
     phase += 2 * kPi * f / static_cast<float>(rate);
-    const float thump = (std::sin(phase) * (0.7f + 0.6f * v.boom) + bodyLow(n) * 0.8f) * strike(t, 0.0015f, v.bodyTau);
+    const float thump = (fastSin(phase) * (0.7f + 0.6f * v.boom) + bodyLow(n) * 0.8f) * strike(t, 0.0015f, v.bodyTau);
     const float tail = (tailLow(n) * 0.5f + tailBand(n) * 0.6f) * strike(t - 0.01f, 0.02f, v.tail * 0.28f) *
-                       (0.9f + 0.1f * std::sin(2 * kPi * 7.0f * t));
+                       (0.9f + 0.1f * fastSin(2 * kPi * 7.0f * t));
     out[i] = edge + crack + saturate(thump, v.grit) * 0.9f + tail * 0.55f;
   }
   addReverb(out, rate, 0.22f, 0.9f, 0.35f);
@@ -124,8 +124,8 @@ Take knifeSwish(Synth& s) {
   const float from = s.uniform(900, 1300), to = s.uniform(2800, 3800);
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = s.seconds(i) / 0.3f;
-    band.retune(Biquad::bandPass(rate, from + (to - from) * t, 1.5f));
-    out[i] = band(s.white()) * std::sin(kPi * t) * std::sin(kPi * t);
+    if (i % 8 == 0) band.retune(Biquad::bandPass(rate, from + (to - from) * t, 1.5f));  // a sweep needs no finer steps
+    out[i] = band(s.white()) * fastSin(kPi * t) * fastSin(kPi * t);
   }
   normalise(out, 0.6f);
   return {std::move(out), {}};
@@ -146,7 +146,7 @@ Take railShot(Synth& s) {
     const float saw = (phase - std::floor(phase)) * 2 - 1 + (phase2 - std::floor(phase2)) * 2 - 1;
     const float zap = saw * 0.4f * strike(t, 0.002f, 0.12f);
     const float sparks = crackle(s.white()) * (s.white() > 0.6f ? 1.0f : 0.2f) * strike(t, 0.001f, 0.08f);
-    const float thump = std::sin(2 * kPi * 55 * t) * strike(t, 0.002f, 0.09f);
+    const float thump = fastSin(2 * kPi * 55 * t) * strike(t, 0.002f, 0.09f);
     out[i] = saturate(zap + thump, 2) + sparks * 0.5f;
   }
   addReverb(out, rate, 0.3f, 1.2f, 0.3f);
@@ -162,7 +162,7 @@ Take rocketLaunch(Synth& s) {
   Biquad low = Biquad::lowPass(rate, 300);
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = s.seconds(i);
-    band.retune(Biquad::bandPass(rate, 300 + 2400 * std::min(1.0f, t / 0.8f), 0.8f));
+    if (i % 8 == 0) band.retune(Biquad::bandPass(rate, 300 + 2400 * std::min(1.0f, t / 0.8f), 0.8f));
     const float n = s.white();
     const float whoosh = band(n) * strike(t, 0.03f, 0.35f);
     const float pop = low(n) * strike(t, 0.001f, 0.04f) * 2.5f;
@@ -197,7 +197,7 @@ Take beamHum(Synth& s) {
     a += 110.0f / static_cast<float>(rate);
     b += 221.3f / static_cast<float>(rate);
     const float saw = (a - std::floor(a)) * 2 - 1 + 0.6f * ((b - std::floor(b)) * 2 - 1);
-    const float wobble = 0.8f + 0.2f * std::sin(2 * kPi * 6 * t);
+    const float wobble = 0.8f + 0.2f * fastSin(2 * kPi * 6 * t);
     const float crackle = s.white() * (s.white() > 0.9f ? 0.6f : 0.0f);
     out[i] = band(saw * wobble + crackle);
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -12,29 +14,52 @@ constexpr float kPi = 3.14159265f;
 
 float midiHz(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
 
+// Adds a rising saw into `out`, starting `phase0` turns in and moving `step`
+// turns a sample (the phase moves on before each sample, as an oscillator's
+// does). Each sample's phase is worked out from the start of its block,
+// not summed up sample by sample: no drift, and no chain from one sample to
+// the next, so four go at once.
+void addSaw(Signal& out, double phase0, double step) {
+  constexpr std::size_t kBlock = 256;
+  const float stepF = static_cast<float>(step);
+  const Float4 lanes = {0, 1, 2, 3};
+  for (std::size_t block = 0; block < out.size(); block += kBlock) {
+    const double start = phase0 + static_cast<double>(block + 1) * step;
+    const float base = static_cast<float>(start - std::floor(start));
+    const std::size_t end = std::min(out.size(), block + kBlock);
+    std::size_t i = block;
+    for (; i + 4 <= end; i += 4) {
+      Float4 p = base + (static_cast<float>(i - block) + lanes) * stepF;
+      p -= __builtin_convertvector(__builtin_convertvector(p, Int4), Float4);  // the whole turns off
+      Float4 sum;
+      std::memcpy(&sum, &out[i], sizeof sum);
+      sum += p * 2 - 1;
+      std::memcpy(&out[i], &sum, sizeof sum);
+    }
+    for (; i < end; ++i) {
+      float p = base + static_cast<float>(i - block) * stepF;
+      p -= static_cast<float>(static_cast<int>(p));
+      out[i] += p * 2 - 1;
+    }
+  }
+}
+
 // A chord of detuned saw pairs through one low-pass whose corner breathes: a pad.
 void addPad(Signal& out, Synth& s, float at, float seconds, std::initializer_list<float> notesHz, float gain,
             float brightness) {
   const int rate = s.rate();
   Signal pad(s.frames(seconds), 0.0f);
-  Biquad lp = Biquad::lowPass(rate, brightness, 0.9f);
-  std::vector<float> phase, step;
   for (const float hz : notesHz)
     for (const float detune : {0.997f, 1.004f}) {
-      phase.push_back(s.uniform(0, 1));
-      step.push_back(hz * detune / static_cast<float>(rate));
+      const float phase = s.uniform(0, 1);
+      addSaw(pad, phase, static_cast<double>(hz * detune / static_cast<float>(rate)));
     }
-  const float ramp = seconds * 0.3f;
+  Biquad lp = Biquad::lowPass(rate, brightness, 0.9f);
+  const float perRamp = 1 / (seconds * 0.3f);
   for (std::size_t i = 0; i < pad.size(); ++i) {
     const float t = s.seconds(i);
-    float saw = 0;
-    for (std::size_t k = 0; k < phase.size(); ++k) {
-      phase[k] += step[k];
-      if (phase[k] >= 1) phase[k] -= 1;
-      saw += phase[k] * 2 - 1;
-    }
     if (i % 128 == 0) lp.retune(Biquad::lowPass(rate, brightness * (0.7f + 0.3f * std::sin(2 * kPi * 0.2f * t)), 0.9f));
-    pad[i] = lp(saw) * std::min(1.0f, t / ramp) * std::min(1.0f, (seconds - t) / ramp);
+    pad[i] = lp(pad[i]) * std::min(1.0f, t * perRamp) * std::min(1.0f, (seconds - t) * perRamp);
   }
   mixInto(out, pad, rate, at, gain);
 }
@@ -78,7 +103,7 @@ Take menuMusic(Synth& s) {
   // sparse plucked figure.
   const float bar = 2.4f;
   const int bars = 8;
-  const std::size_t frames = s.frames(bar * bars);
+  const std::size_t frames = s.frames(kMenuMusicSeconds);
   Signal out(frames, 0.0f);
   const float chords[4][3] = {{50, 53, 57}, {46, 50, 53}, {48, 51, 55}, {45, 49, 52}};  // Dm Bb Cm A
   for (int c = 0; c < 4; ++c)
@@ -101,7 +126,7 @@ Take fightMusic(Synth& s) {
   // off-beats, a tense high pad, ticking hats.
   const float beat = 60.0f / 112.0f;
   const int beats = 32;
-  const std::size_t frames = s.frames(beat * beats);
+  const std::size_t frames = s.frames(kFightMusicSeconds);
   Signal out(frames, 0.0f);
   const float bass[8] = {40, 40, 43, 40, 38, 38, 35, 36};
   for (int b = 0; b < beats; ++b) {
@@ -131,7 +156,7 @@ Take fightMusic(Synth& s) {
 
 Take ambience(Synth& s, Bed bed) {
   const int rate = s.rate();
-  const float seconds = 9;
+  const float seconds = kAmbienceSeconds;
   const std::size_t frames = s.frames(seconds);
   Take take{Signal(frames, 0.0f), Signal(frames, 0.0f)};
   // Every bed stands on wind: noise, darkened, in slow gusts that differ per ear.
@@ -158,10 +183,11 @@ Take ambience(Synth& s, Bed bed) {
       float phase = 0;
       for (std::size_t i = 0; i < frames; ++i) {
         const float t = s.seconds(i);
-        const float hz = 620 + 260 * std::sin(2 * kPi * t / 4.0f);
+        const float hz = 620 + 260 * fastSin(2 * kPi * t / 4.0f);
         phase += hz / static_cast<float>(rate);
-        const float env = 0.5f + 0.5f * std::sin(2 * kPi * t / seconds);
-        extra[i] = std::sin(2 * kPi * phase) * 0.12f * env * env;
+        if (phase >= 1) phase -= 1;  // whole turns lose the float's precision, not the pitch
+        const float env = 0.5f + 0.5f * fastSin(2 * kPi * t / seconds);
+        extra[i] = fastSin(2 * kPi * phase) * 0.12f * env * env;
       }
       addReverb(extra, rate, 1.2f, 1.6f, 0.7f, true);
       break;
@@ -176,7 +202,7 @@ Take ambience(Synth& s, Bed bed) {
       // Mains hum and a slow metal groan from the structure.
       for (std::size_t i = 0; i < frames; ++i) {
         const float t = s.seconds(i);
-        extra[i] = 0.05f * std::sin(2 * kPi * 50 * t) + 0.025f * std::sin(2 * kPi * 100 * t);
+        extra[i] = 0.05f * fastSin(2 * kPi * 50 * t) + 0.025f * fastSin(2 * kPi * 100 * t);
       }
       for (int k = 0; k < 3; ++k) {
         const float at = s.uniform(0, seconds - 2.5f), hz = s.uniform(180, 260);

@@ -7,6 +7,12 @@
 
 namespace rw::content::sound {
 
+// Loop lengths, known before a loop is made: eight bars of 2.4 s, and 32
+// beats at 112 a minute.
+inline constexpr float kMenuMusicSeconds = 2.4f * 8;
+inline constexpr float kFightMusicSeconds = 60.0f / 112.0f * 32;
+inline constexpr float kAmbienceSeconds = 9;
+
 Take menuMusic(Synth& s);
 Take fightMusic(Synth& s);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace rw::content::sound {
 namespace {
@@ -15,15 +16,6 @@ Synth::Synth(int rate, std::uint64_t seed) : rate_(rate), state_(seed * 0x9E3779
 
 std::size_t Synth::frames(float seconds) const {
   return static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(rate_));
-}
-
-float Synth::white() {
-  // xorshift64*: fast, and plenty for noise.
-  state_ ^= state_ >> 12;
-  state_ ^= state_ << 25;
-  state_ ^= state_ >> 27;
-  const std::uint64_t r = state_ * 0x2545F4914F6CDD1Dull;
-  return static_cast<float>(static_cast<std::int32_t>(r >> 32)) * (1.0f / 2147483648.0f);
 }
 
 float Synth::uniform(float lo, float hi) { return lo + (hi - lo) * (white() * 0.5f + 0.5f); }
@@ -72,13 +64,6 @@ Biquad Biquad::bandPass(int rate, float hz, float q) { RW_BIQUAD(2); }
 OnePole::OnePole(int rate, float hz)
     : k_(1 - std::exp(-2 * kPi * std::clamp(hz, 1.0f, 0.45f * static_cast<float>(rate)) / static_cast<float>(rate))) {}
 
-float decay(float t, float tau) { return t < 0 ? 0 : std::exp(-t / std::max(tau, 1e-5f)); }
-
-float strike(float t, float attack, float tau) {
-  if (t < 0) return 0;
-  if (t < attack) return t / attack;
-  return decay(t - attack, tau);
-}
 
 void addPartial(Signal& out, int rate, float start, float f0, float f1, float amplitude, float tau, float attack) {
   const std::size_t first = static_cast<std::size_t>(std::max(0.0f, start) * static_cast<float>(rate));
@@ -89,88 +74,156 @@ void addPartial(Signal& out, int rate, float start, float f0, float f1, float am
   const std::size_t attackFrames = std::max<std::size_t>(1, static_cast<std::size_t>(attack * static_cast<float>(rate)));
   const float fall = std::exp(-dt / std::max(tau, 1e-5f));
   // A rotating phasor, its step worked out once a block: no sine per sample.
+  // Past the attack, a whole block runs four samples at a time: four
+  // phasors a sample apart, turned four steps at once, under four levels a
+  // sample's fall apart.
   constexpr std::size_t kBlock = 32;
-  float x = 1, y = 0, cw = 1, sw = 0, envelope = 1;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (i % kBlock == 0) {
-      const float t = static_cast<float>(i) * dt;
-      const float f = f0 * std::exp(glide * std::min(1.0f, t / std::max(4 * tau, 1e-4f)));
-      const float w = 2 * kPi * f * dt;
-      cw = std::cos(w);
-      sw = std::sin(w);
-      const float norm = 1.0f / std::sqrt(x * x + y * y);
-      x *= norm;
-      y *= norm;
+  float x = 1, y = 0, envelope = 1;
+  float* into = out.data() + first;
+  for (std::size_t block = 0; block < length; block += kBlock) {
+    const float t = static_cast<float>(block) * dt;
+    const float f = f0 * std::exp(glide * std::min(1.0f, t / std::max(4 * tau, 1e-4f)));
+    const float w = 2 * kPi * f * dt;
+    const float cw = std::cos(w), sw = std::sin(w);
+    const float norm = 1.0f / std::sqrt(x * x + y * y);
+    x *= norm;
+    y *= norm;
+    const std::size_t end = std::min(length, block + kBlock);
+    if (block >= attackFrames && end - block == kBlock) {
+      // The phasor one to four steps on, and the turn of four steps.
+      Float4 px, py;
+      float rx = x, ry = y;
+      for (int k = 0; k < 4; ++k) {
+        const float nx = rx * cw - ry * sw;
+        ry = rx * sw + ry * cw;
+        rx = nx;
+        px[k] = rx, py[k] = ry;
+      }
+      const float c2 = cw * cw - sw * sw, s2 = 2 * cw * sw;
+      const float c4 = c2 * c2 - s2 * s2, s4 = 2 * c2 * s2;
+      const float fall2 = fall * fall, fall4 = fall2 * fall2;
+      Float4 level = {envelope, envelope * fall, envelope * fall2, envelope * fall2 * fall};
+      for (std::size_t i = block; i < end; i += 4) {
+        Float4 sum;
+        std::memcpy(&sum, into + i, sizeof sum);
+        sum += amplitude * level * py;
+        std::memcpy(into + i, &sum, sizeof sum);
+        const Float4 nx = px * c4 - py * s4;
+        py = px * s4 + py * c4;
+        px = nx;
+        level *= fall4;
+      }
+      // The last sample's phasor: lane four, turned back the four steps it ran ahead.
+      x = px[3] * c4 + py[3] * s4;
+      y = py[3] * c4 - px[3] * s4;
+      envelope = level[0];
+      continue;
     }
-    const float nx = x * cw - y * sw;
-    y = x * sw + y * cw;
-    x = nx;
-    float level;
-    if (i < attackFrames) {
-      level = static_cast<float>(i) / static_cast<float>(attackFrames);
-    } else {
-      level = envelope;
-      envelope *= fall;
+    for (std::size_t i = block; i < end; ++i) {
+      const float nx = x * cw - y * sw;
+      y = x * sw + y * cw;
+      x = nx;
+      float level;
+      if (i < attackFrames) {
+        level = static_cast<float>(i) / static_cast<float>(attackFrames);
+      } else {
+        level = envelope;
+        envelope *= fall;
+      }
+      into[i] += amplitude * level * y;
     }
-    out[first + i] += amplitude * level * y;
   }
 }
 
 namespace {
 
-// One feedback comb with a damped loop, run over a whole buffer at once (one
-// comb at a time keeps its delay line hot in the cache).
-void runComb(const Signal& in, Signal& sum, std::size_t delay, float feedback, float damping, std::size_t warmFrom) {
-  Signal line(delay, 0.0f);
-  std::size_t at = 0;
-  float low = 0;
-  const std::size_t n = in.size();
-  const auto step = [&](std::size_t i, bool keep) {
-    const float delayed = line[at];
-    low = delayed + damping * (low - delayed);
-    line[at] = in[i] * 0.25f + feedback * low;
-    if (++at == delay) at = 0;
-    if (keep) sum[i] += delayed;
-  };
-  for (std::size_t i = warmFrom; i < n; ++i) step(i, false);
-  for (std::size_t i = 0; i < n; ++i) step(i, true);
-}
+// The room: four feedback combs with damped loops, side by side, into two
+// allpasses in series. The four combs run in one pass with their state in
+// locals, so their loops (each waiting on its own last sample) overlap in
+// the processor instead of queueing one behind the other, and in stretches
+// between the lines' wraps, so a sample costs little beyond its arithmetic.
+class Room {
+ public:
+  Room(const std::array<std::size_t, 6>& delays, float feedback, float damping)
+      : store_(delays[0] + delays[1] + delays[2] + delays[3] + delays[4] + delays[5], 0.0f),
+        feedback_(feedback),
+        damping_(damping) {
+    float* at = store_.data();
+    for (std::size_t k = 0; k < 6; ++k) {
+      delay_[k] = {at, 0, delays[k]};
+      at += delays[k];
+    }
+  }
 
-void runAllpass(Signal& signal, std::size_t delay, std::size_t warmFrom, const Signal& warmInput) {
-  Signal line(delay, 0.0f);
-  std::size_t at = 0;
-  const auto step = [&](float x) {
-    const float delayed = line[at];
-    line[at] = x + 0.5f * delayed;
-    if (++at == delay) at = 0;
-    return delayed - 0.5f * x;
+  // Runs `in` through the room; with `out`, adds `wet` times the room's answer there.
+  void run(const float* in, float* out, std::size_t n, float wet) {
+    const float feedback = feedback_, damping = damping_;
+    float low0 = low_[0], low1 = low_[1], low2 = low_[2], low3 = low_[3];
+    // In stretches where no delay line wraps round, so the loop only walks.
+    for (std::size_t done = 0; done < n;) {
+      std::size_t span = n - done;
+      for (const Delay& d : delay_) span = std::min(span, d.length - d.at);
+      float *c0 = delay_[0].here(), *c1 = delay_[1].here(), *c2 = delay_[2].here(), *c3 = delay_[3].here();
+      float *a0 = delay_[4].here(), *a1 = delay_[5].here();
+      const float* x = in + done;
+      float* y = out ? out + done : nullptr;
+      const auto comb = [feedback, damping](float* line, float& low, float input) {
+        const float delayed = *line;
+        low = delayed + damping * (low - delayed);
+        *line = input + feedback * low;
+        return delayed;
+      };
+      const auto allpass = [](float* line, float input) {
+        const float delayed = *line;
+        *line = input + 0.5f * delayed;
+        return delayed - 0.5f * input;
+      };
+      for (std::size_t i = 0; i < span; ++i) {
+        const float input = x[i] * 0.25f;
+        const float d0 = comb(c0 + i, low0, input), d1 = comb(c1 + i, low1, input);
+        const float d2 = comb(c2 + i, low2, input), d3 = comb(c3 + i, low3, input);
+        const float answer = allpass(a1 + i, allpass(a0 + i, d0 + d1 + d2 + d3));
+        if (y) y[i] += wet * answer;
+      }
+      for (Delay& d : delay_)
+        if ((d.at += span) == d.length) d.at = 0;
+      done += span;
+    }
+    low_ = {low0, low1, low2, low3};
+  }
+
+ private:
+  struct Delay {
+    float* line;
+    std::size_t at, length;
+    float* here() const { return line + at; }
   };
-  for (std::size_t i = warmFrom; i < warmInput.size(); ++i) step(warmInput[i]);
-  for (float& v : signal) v = step(v);
-}
+  std::vector<float> store_;
+  std::array<Delay, 6> delay_{};
+  std::array<float, 4> low_{};  // the combs' damping filters
+  float feedback_, damping_;
+};
 
 }  // namespace
 
 void addReverb(Signal& signal, int rate, float wet, float size, float damping, bool circular) {
   if (signal.empty() || wet <= 0) return;
   const float scale = static_cast<float>(rate) / 44100.0f * size;
-  // Mutually prime delays (Freeverb's), scaled to the rate and the room.
-  constexpr std::array<int, 4> kCombs = {1116, 1188, 1277, 1356};
-  constexpr std::array<int, 2> kAllpasses = {556, 341};
-  const float feedback = std::clamp(0.70f + 0.12f * size, 0.5f, 0.9f);
+  // Mutually prime delays (four combs, two allpasses), scaled to the rate and the room.
+  constexpr std::array<int, 6> kDelays = {1116, 1188, 1277, 1356, 556, 341};
+  std::array<std::size_t, 6> delays{};
+  for (std::size_t k = 0; k < 6; ++k)
+    delays[k] = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<float>(kDelays[k]) * scale));
+  Room room(delays, std::clamp(0.70f + 0.12f * size, 0.5f, 0.9f), damping);
   const std::size_t n = signal.size();
   // A loop first warms the room on its last seconds: what rings on from
   // there wraps round to the start, so the loop has no seam.
-  const std::size_t warmFrom = circular ? n - std::min(n, static_cast<std::size_t>(3 * rate)) : n;
-  Signal wetSignal(n, 0.0f);
-  for (const int d : kCombs)
-    runComb(signal, wetSignal, std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<float>(d) * scale)), feedback,
-            damping, warmFrom);
-  const Signal warmInput = circular ? wetSignal : Signal{};
-  for (const int d : kAllpasses)
-    runAllpass(wetSignal, std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<float>(d) * scale)),
-               circular ? warmFrom : 0, warmInput);
-  for (std::size_t i = 0; i < n; ++i) signal[i] += wet * wetSignal[i];
+  if (circular) {
+    const std::size_t warm = std::min(n, static_cast<std::size_t>(3 * rate));
+    room.run(signal.data() + (n - warm), nullptr, warm, 0);
+  }
+  // The room reads each sample before the answer is added to it.
+  room.run(signal.data(), signal.data(), n, wet);
 }
 
 void fade(Signal& signal, int rate, float in, float out) {
@@ -210,22 +263,32 @@ void mixInto(Signal& into, const Signal& other, int rate, float start, float gai
   for (std::size_t i = 0; i < other.size(); ++i) into[first + i] += gain * other[i];
 }
 
-std::vector<std::int16_t> toPcm(const Take& take) {
-  const bool stereo = !take.right.empty();
-  const std::size_t frames = stereo ? std::max(take.left.size(), take.right.size()) : take.left.size();
-  std::vector<std::int16_t> pcm(frames * (stereo ? 2 : 1));
-  const auto sample = [](const Signal& s, std::size_t i) {
-    const float v = i < s.size() ? std::clamp(s[i], -1.0f, 1.0f) : 0.0f;
-    return static_cast<std::int16_t>(std::nearbyint(v * 32767.0f));
-  };
-  for (std::size_t i = 0; i < frames; ++i) {
-    if (stereo) {
-      pcm[2 * i] = sample(take.left, i);
-      pcm[2 * i + 1] = sample(take.right, i);
-    } else {
-      pcm[i] = sample(take.left, i);
+std::vector<std::int16_t> toPcm(const Take& take, int channels) {
+  const bool stereo = channels == 2;
+  const Signal& right = take.right.empty() ? take.left : take.right;
+  const std::size_t frames = stereo ? std::max(take.left.size(), right.size()) : take.left.size();
+  // One channel to 16 bits, every `stride`-th sample from `first`: clamped,
+  // then to the nearest step, four at a time.
+  const auto convert = [frames](const Signal& s, std::int16_t* out, std::size_t stride) {
+    const std::size_t n = std::min(frames, s.size());
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      Float4 v;
+      std::memcpy(&v, &s[i], sizeof v);
+      v = v < -1.0f ? -1.0f : v;
+      v = v > 1.0f ? 1.0f : v;
+      v *= 32767.0f;
+      const Int4 q = __builtin_convertvector(v + (v < 0 ? -0.5f : 0.5f), Int4);
+      for (std::size_t k = 0; k < 4; ++k) out[(i + k) * stride] = static_cast<std::int16_t>(q[k]);
     }
-  }
+    for (; i < n; ++i) {
+      const float v = std::clamp(s[i], -1.0f, 1.0f) * 32767.0f;
+      out[i * stride] = static_cast<std::int16_t>(v < 0 ? v - 0.5f : v + 0.5f);
+    }
+  };
+  std::vector<std::int16_t> pcm(frames * (stereo ? 2 : 1), 0);  // a shorter channel ends in silence
+  convert(take.left, pcm.data(), stereo ? 2 : 1);
+  if (stereo) convert(right, pcm.data() + 1, 2);
   return pcm;
 }
 

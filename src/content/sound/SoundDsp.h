@@ -3,12 +3,19 @@
 // oscillators, resonant filters, envelopes, a small room reverb and the
 // final conversion to 16-bit samples. Plain float buffers, no state beyond
 // what a filter keeps, so every sound is a pure function of its seed.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
 namespace rw::content::sound {
 
 using Signal = std::vector<float>;
+
+// Four samples side by side (the compiler's vector types), for the loops
+// that run over every sample of a sound: four go in one instruction
+// whatever the optimisation level.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = std::int32_t __attribute__((vector_size(16)));
 
 // One take of a sound: mono, or stereo when `right` is filled.
 struct Take {
@@ -23,7 +30,14 @@ class Synth {
   int rate() const { return rate_; }
   std::size_t frames(float seconds) const;
   float seconds(std::size_t frame) const { return static_cast<float>(frame) / static_cast<float>(rate_); }
-  float white();                    // uniform in [-1, 1)
+  // Uniform in [-1, 1): xorshift64*, fast, and plenty for noise.
+  float white() {
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    const std::uint64_t r = state_ * 0x2545F4914F6CDD1Dull;
+    return static_cast<float>(static_cast<std::int32_t>(r >> 32)) * (1.0f / 2147483648.0f);
+  }
   float uniform(float lo, float hi);  // uniform in [lo, hi)
   int pick(int n);                  // 0 .. n-1
 
@@ -63,10 +77,38 @@ class OnePole {
   float k_, z_ = 0;
 };
 
+// e^x to a few parts in ten million, for what runs once a sample: the
+// library's is exact to the last bit and several times slower. Anything
+// below e^-80 is e^-80 (envelopes only fall towards silence).
+inline float fastExp(float x) {
+  const float t = (x < -80.0f ? -80.0f : x) * 1.44269504f;  // in powers of two
+  const int whole = static_cast<int>(t < 0 ? t - 0.5f : t + 0.5f);
+  const float f = t - static_cast<float>(whole);  // within half a power of two
+  // 2^f by its series in f ln 2, seven terms: good to 2e-7 over [-0.5, 0.5].
+  const float p =
+      1 + f * (0.693147181f + f * (0.240226507f + f * (0.0555041087f + f * (0.00961812911f + f * (0.00133335581f + f * 0.000154035304f)))));
+  return p * std::bit_cast<float>(static_cast<std::uint32_t>(whole + 127) << 23);
+}
+
+// sin x to a few parts in a million, for oscillators run once a sample.
+inline float fastSin(float x) {
+  constexpr float kTwoPi = 6.28318531f, kPi = 3.14159265f, kHalfPi = 1.57079633f;
+  const float turns = x * (1 / kTwoPi);
+  x -= kTwoPi * static_cast<float>(static_cast<long long>(turns < 0 ? turns - 0.5f : turns + 0.5f));  // to [-pi, pi]
+  if (x > kHalfPi) x = kPi - x;  // to [-pi/2, pi/2], where the series is good
+  if (x < -kHalfPi) x = -kPi - x;
+  const float x2 = x * x;
+  return x * (1 + x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 + x2 * (1.0f / 362880)))));
+}
+
 // exp(-t / tau): the shape of every strike and ring.
-float decay(float t, float tau);
+inline float decay(float t, float tau) { return t < 0 ? 0 : fastExp(-t / (tau > 1e-5f ? tau : 1e-5f)); }
 // A linear rise over `attack` seconds, then exp decay.
-float strike(float t, float attack, float tau);
+inline float strike(float t, float attack, float tau) {
+  if (t < 0) return 0;
+  if (t < attack) return t / attack;
+  return decay(t - attack, tau);
+}
 // Soft saturation: grit without hard clipping.
 inline float saturate(float x, float drive) {
   const float d = x * drive;
@@ -91,7 +133,8 @@ void normalise(Take& take, float peak);
 // Mixes `other` into `into` from `start` seconds at `gain`, growing it as needed.
 void mixInto(Signal& into, const Signal& other, int rate, float start, float gain = 1);
 
-// Interleaved 16-bit samples of a take.
-std::vector<std::int16_t> toPcm(const Take& take);
+// Interleaved 16-bit samples of a take in `channels` (a mono take on two
+// plays the same in both ears; a stereo take on one keeps its left).
+std::vector<std::int16_t> toPcm(const Take& take, int channels);
 
 }  // namespace rw::content::sound

@@ -1,11 +1,16 @@
 #include "content/sound/SoundLibrary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "content/sound/CreatureSounds.h"
 #include "content/sound/GunSounds.h"
@@ -29,12 +34,14 @@ struct Recipe {
   int rate;
   float pitchJitter;
   std::function<Take(Synth&)> make;
+  float loopSeconds = 0;  // a loop's exact length, known before it is made; 0: made to tell
 };
 
 std::vector<Recipe> recipes() {
   std::vector<Recipe> r;
-  const auto add = [&r](std::string name, int variations, int rate, float jitter, std::function<Take(Synth&)> make) {
-    r.push_back({std::move(name), variations, rate, jitter, std::move(make)});
+  const auto add = [&r](std::string name, int variations, int rate, float jitter, std::function<Take(Synth&)> make,
+                        float loopSeconds = 0) {
+    r.push_back({std::move(name), variations, rate, jitter, std::move(make), loopSeconds});
   };
   // Guns: crack Hz, body Hz, body ring, tail seconds, grit, boom.
   const struct {
@@ -92,10 +99,10 @@ std::vector<Recipe> recipes() {
     const Surface surface = g.surface;
     add(std::string("Footstep") + g.name, 4, kDark, 0.08f, [surface](Synth& s) { return footstep(s, surface); });
   }
-  add("WalkLoop", 1, kDark, 0, [](Synth& s) { return footstepLoop(s, Surface::Concrete, 0.5f, 1.0f); });
-  add("RunLoop", 1, kDark, 0, [](Synth& s) { return footstepLoop(s, Surface::Concrete, 0.32f, 1.0f); });
-  add("CrouchLoop", 1, kDark, 0, [](Synth& s) { return footstepLoop(s, Surface::Concrete, 0.7f, 0.5f); });
-  add("ClimbLoop", 1, kDark, 0, climbLoop);
+  add("WalkLoop", 1, kDark, 0, [](Synth& s) { return footstepLoop(s, Surface::Concrete, 0.5f, 1.0f); }, 2 * 0.5f);
+  add("RunLoop", 1, kDark, 0, [](Synth& s) { return footstepLoop(s, Surface::Concrete, 0.32f, 1.0f); }, 2 * 0.32f);
+  add("CrouchLoop", 1, kDark, 0, [](Synth& s) { return footstepLoop(s, Surface::Concrete, 0.7f, 0.5f); }, 2 * 0.7f);
+  add("ClimbLoop", 1, kDark, 0, climbLoop, kClimbLoopSeconds);
   add("Jump", 2, kDark, 0.05f, jump);
   add("Land", 3, kDark, 0.05f, landing);
   add("Heartbeat", 1, kDark, 0, heartbeat);
@@ -103,12 +110,12 @@ std::vector<Recipe> recipes() {
   add("WaveSound", 1, kDark, 0, waveStinger);
   add("UnstopableSound", 1, kDark, 0, riserStinger);
   add("MissionComplete", 1, kDark, 0, missionComplete);
-  add("LevelMusic", 1, kDark, 0, fightMusic);
-  add("MenuMusic", 1, kDark, 0, menuMusic);
-  add("AmbienceWind", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Wind); });
-  add("AmbienceSirens", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Sirens); });
-  add("AmbienceDrips", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Drips); });
-  add("AmbienceIndustrial", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Industrial); });
+  add("LevelMusic", 1, kDark, 0, fightMusic, kFightMusicSeconds);
+  add("MenuMusic", 1, kDark, 0, menuMusic, kMenuMusicSeconds);
+  add("AmbienceWind", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Wind); }, kAmbienceSeconds);
+  add("AmbienceSirens", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Sirens); }, kAmbienceSeconds);
+  add("AmbienceDrips", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Drips); }, kAmbienceSeconds);
+  add("AmbienceIndustrial", 1, kDark, 0, [](Synth& s) { return ambience(s, Bed::Industrial); }, kAmbienceSeconds);
 
   add("Click", 2, kBright, 0.03f, [](Synth& s) { return uiClick(s, 1.0f); });
   add("UiClick", 2, kBright, 0.03f, [](Synth& s) { return uiClick(s, 0.8f); });
@@ -130,43 +137,55 @@ std::uint64_t seedOf(std::uint64_t seed, const std::string& name, int variation)
 
 }  // namespace
 
+
+SoundLibrary::SoundLibrary(std::uint64_t seed) {
+  for (Recipe& recipe : recipes()) {
+    auto clip = std::make_shared<AudioClipData>();
+    clip->name = recipe.name;
+    clip->sampleRate = recipe.rate;
+    clip->pitchJitter = recipe.pitchJitter;
+    const bool music = recipe.name.find("Music") != std::string::npos;
+    const bool bed = music || recipe.name.rfind("Ambience", 0) == 0;
+    clip->channel = music ? AudioChannel::Music : AudioChannel::Effects;
+    clip->channels = bed ? 2 : 1;
+    std::vector<std::size_t> declared;
+    if (recipe.loopSeconds > 0)
+      declared.assign(static_cast<std::size_t>(recipe.variations),
+                      Synth(recipe.rate, 0).frames(recipe.loopSeconds) * static_cast<std::size_t>(clip->channels));
+    const int channels = clip->channels;
+    clip->lazy = std::make_shared<const LazySamples>(
+        recipe.variations,
+        [seed, channels, recipe = std::move(recipe)](int variation) {
+          Synth synth(recipe.rate, seedOf(seed, recipe.name, variation));
+          return toPcm(recipe.make(synth), channels);
+        },
+        std::move(declared));
+    clips_.push_back(std::move(clip));
+  }
+  std::sort(clips_.begin(), clips_.end(), [](const AudioClip& a, const AudioClip& b) { return a->name < b->name; });
+}
+
 SoundLibrary SoundLibrary::generate(std::uint64_t seed, int threads) {
-  const std::vector<Recipe> table = recipes();
+  SoundLibrary library(seed);
+  library.makeAll(threads);
+  return library;
+}
+
+void SoundLibrary::makeAll(int threads) const {
   struct Job {
-    std::size_t recipe;
+    const AudioClipData* clip;
     int variation;
   };
   std::vector<Job> jobs;
-  std::vector<std::shared_ptr<AudioClipData>> made;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    auto clip = std::make_shared<AudioClipData>();
-    clip->name = table[i].name;
-    clip->sampleRate = table[i].rate;
-    clip->pitchJitter = table[i].pitchJitter;
-    clip->channel = table[i].name.find("Music") != std::string::npos ? AudioChannel::Music : AudioChannel::Effects;
-    clip->variations.resize(static_cast<std::size_t>(table[i].variations));
-    made.push_back(clip);
-    for (int v = 0; v < table[i].variations; ++v) jobs.push_back({i, v});
-  }
-  std::vector<int> channels(jobs.size(), 1);
-  parallelFor(jobs.size(), threads, [&](std::size_t j) {
-    const Recipe& recipe = table[jobs[j].recipe];
-    Synth synth(recipe.rate, seedOf(seed, recipe.name, jobs[j].variation));
-    const Take take = recipe.make(synth);
-    channels[j] = take.right.empty() ? 1 : 2;
-    made[jobs[j].recipe]->variations[static_cast<std::size_t>(jobs[j].variation)] = toPcm(take);
-  });
+  for (const AudioClip& c : clips_)
+    for (int v = 0; v < c->variationCount(); ++v) jobs.push_back({c.get(), v});
+  parallelFor(jobs.size(), threads, [&](std::size_t j) { jobs[j].clip->samples(jobs[j].variation); });
+}
 
-  SoundLibrary library;
-  for (std::size_t j = 0; j < jobs.size(); ++j) made[jobs[j].recipe]->channels = channels[j];
-  for (auto& clip : made) {
-    float longest = 0;
-    for (int v = 0; v < clip->variationCount(); ++v) longest = std::max(longest, clip->variationLength(v));
-    clip->length = longest;
-    library.clips_.push_back(std::move(clip));
-  }
-  std::sort(library.clips_.begin(), library.clips_.end(), [](const AudioClip& a, const AudioClip& b) { return a->name < b->name; });
-  return library;
+void SoundLibrary::make(const std::vector<std::string_view>& names) const {
+  for (std::string_view name : names)
+    if (const AudioClip c = find(name))
+      for (int v = 0; v < c->variationCount(); ++v) c->samples(v);
 }
 
 AudioClip SoundLibrary::find(std::string_view name) const {
@@ -177,23 +196,93 @@ AudioClip SoundLibrary::find(std::string_view name) const {
 
 std::size_t SoundLibrary::bytes() const {
   std::size_t total = 0;
-  for (const AudioClip& c : clips_)
-    for (const auto& v : c->variations) total += v.size() * sizeof(std::int16_t);
+  for (const AudioClip& c : clips_) total += c->lazy->bytesMade();
   return total;
+}
+
+const SoundLibrary& SoundLibrary::get() {
+  static const SoundLibrary library(kSeed);
+  return library;
+}
+
+const std::vector<std::string_view>& SoundLibrary::firstHeard() {
+  // The menu's music and clicks, then what every level opens with: its
+  // music and the wave's horn. The rest comes as scenes ask for it.
+  static const std::vector<std::string_view> names = {"MenuMusic", "Click", "UiClick", "ClickPlay", "LevelMusic",
+                                                      "WaveSound"};
+  return names;
 }
 
 namespace {
 
-MadeOnce<SoundLibrary>& processLibrary() {
-  static MadeOnce<SoundLibrary> library([] { return SoundLibrary::generate(SoundLibrary::kSeed); });
-  return library;
+// The helper thread: makes queued variations in the order asked, and stops
+// with the process.
+class Helper {
+ public:
+  ~Helper() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+  bool running() const { return started_.load(std::memory_order_acquire); }
+  void start() {
+    const std::lock_guard lock(mutex_);
+    if (started_.load()) return;
+    thread_ = std::thread([this] { run(); });
+    started_.store(true, std::memory_order_release);
+  }
+  // `first` goes to the front of the queue, anything else to its back.
+  void want(const AudioClip& clip, bool first) {
+    {
+      const std::lock_guard lock(mutex_);
+      const auto where = first ? queue_.begin() : queue_.end();
+      std::vector<std::pair<AudioClip, int>> takes;
+      for (int v = 0; v < clip->variationCount(); ++v)
+        if (!clip->lazy->made(v)) takes.emplace_back(clip, v);
+      queue_.insert(where, takes.begin(), takes.end());
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      const auto [clip, variation] = queue_.front();
+      queue_.pop_front();
+      lock.unlock();
+      clip->samples(variation);  // already made by a first use: nothing to do
+      lock.lock();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::pair<AudioClip, int>> queue_;
+  std::thread thread_;
+  std::atomic<bool> started_{false};
+  bool stopping_ = false;
+};
+
+Helper& helper() {
+  static Helper h;
+  return h;
 }
 
 }  // namespace
 
-void SoundLibrary::prepareInBackground() { processLibrary().begin(); }
-
-const SoundLibrary& SoundLibrary::get() { return processLibrary().get(); }
+void SoundLibrary::prepareInBackground() {
+  const SoundLibrary& library = get();  // made before the helper, so it outlives it
+  Helper& h = helper();
+  if (h.running()) return;
+  h.start();
+  for (std::string_view name : firstHeard())
+    if (AudioClip c = library.find(name)) h.want(c, false);
+}
 
 AudioClip clip(std::string_view name) {
   AudioClip found = SoundLibrary::get().find(name);
@@ -202,6 +291,10 @@ AudioClip clip(std::string_view name) {
     static std::set<std::string, std::less<>> warned;
     const std::lock_guard lock(mutex);
     if (warned.insert(std::string(name)).second) Log::warning("There is no sound \"" + std::string(name) + "\"");
+  } else if (helper().running()) {
+    // A bed (music, ambience) goes first: a scene starts it the moment it is
+    // switched on, while its one-shots wait for the fight.
+    helper().want(found, found->channels == 2);
   }
   return found;
 }

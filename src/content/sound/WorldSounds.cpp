@@ -101,7 +101,7 @@ Take explosion(Synth& s, float size) {
     const float crack = n * strike(t, 0.0005f, 0.01f);
     const float f = 28 + 60 * decay(t, 0.12f);
     phase += 2 * kPi * f / static_cast<float>(rate);
-    const float boom = std::sin(phase) * strike(t, 0.004f, 0.25f * size) * 1.2f;
+    const float boom = fastSin(phase) * strike(t, 0.004f, 0.25f * size) * 1.2f;
     const float roar = rumble2(rumble(n)) * 5 * strike(t, 0.01f, 0.55f * size);
     const float blast = mid(n) * strike(t, 0.002f, 0.12f);
     out[i] = saturate(crack + boom + roar + blast * 0.8f, 2.5f);
@@ -150,13 +150,13 @@ Take footstepLoop(Synth& s, Surface surface, float stepSeconds, float weight) {
 }
 
 Take climbLoop(Synth& s) {
-  Signal out(s.frames(1.2f), 0.0f);
+  Signal out(s.frames(kClimbLoopSeconds), 0.0f);
   // Hands and boots on metal rungs.
   for (int k = 0; k < 4; ++k) {
     Take rung = footstep(s, Surface::Metal);
     mixInto(out, rung.left, s.rate(), 0.3f * static_cast<float>(k), k % 2 ? 0.6f : 1.0f);
   }
-  out.resize(s.frames(1.2f));
+  out.resize(s.frames(kClimbLoopSeconds));
   return {std::move(out), {}};
 }
 

@@ -16,6 +16,7 @@ Take explosion(Synth& s, float size);
 Take footstep(Synth& s, Surface surface);
 // Steps at a gait (seconds between steps), two to a loop so left and right differ.
 Take footstepLoop(Synth& s, Surface surface, float stepSeconds, float weight);
+inline constexpr float kClimbLoopSeconds = 1.2f;
 Take climbLoop(Synth& s);
 Take landing(Synth& s);
 Take jump(Synth& s);

@@ -36,6 +36,8 @@ class AudioSource final : public Component {
   // The main clip is playing (one-shots do not count).
   bool isPlaying() const { return main_ && !paused_; }
   float time() const { return main_ ? main_->elapsed : 0; }
+  // Seconds of the take the main clip plays (0 when none plays).
+  float clipLength() const { return main_ ? main_->clip->variationLength(main_->variation) : 0; }
   int oneShotsSounding() const { return static_cast<int>(oneShots_.size()); }
 
   void awake() override;

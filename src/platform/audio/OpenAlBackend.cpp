@@ -3,8 +3,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,37 +10,12 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/QuietStderr.h"
 
 namespace rw {
 namespace {
 
 constexpr int kMaxVoices = 32;
-
-// Sound drivers (ALSA's configuration, OpenAL's own error lines) write
-// straight to stderr while a device is looked for; on a machine without a
-// sound card that is a screenful of noise for a fact the game states in one
-// line. The descriptor is put back as soon as the device is open or refused.
-class QuietStderr {
- public:
-  QuietStderr() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) ::close(null);
-  }
-  ~QuietStderr() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 // The engine looks along +Z with +X to the right; OpenAL along -Z.
 void toOpenAl(const Vec3& v, ALfloat out[3]) {
@@ -75,11 +48,11 @@ struct OpenAlBackend::Device {
     ClipBuffers& entry = clips[clip.get()];
     if (!entry.keep) {
       entry.keep = clip;
-      entry.buffers.assign(clip->variations.size(), 0);
+      entry.buffers.assign(static_cast<std::size_t>(clip->variationCount()), 0);
     }
     ALuint& name = entry.buffers[static_cast<std::size_t>(variation)];
     if (name == 0) {
-      const auto& samples = clip->variations[static_cast<std::size_t>(variation)];
+      const auto& samples = clip->samples(variation);
       alGenBuffers(1, &name);
       alBufferData(name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                    static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate);
@@ -102,7 +75,7 @@ bool OpenAlBackend::open() {
   if (device_) return true;
   auto d = std::make_unique<Device>();
   {
-    QuietStderr quiet;
+    QuietStderr quiet;  // ALSA's and OpenAL's own lines: a screenful on a machine without sound
     d->device = alcOpenDevice(nullptr);
     if (d->device) d->context = alcCreateContext(d->device, nullptr);
   }
@@ -213,7 +186,7 @@ void applyParams(ALuint source, const VoiceParams& p) {
 void OpenAlBackend::startVoice(VoiceId id, const AudioClip& clip, int variation, float offsetSeconds,
                                const VoiceParams& params) {
   if (!device_ || !clip || !clip->hasSamples() || device_->freeSources.empty()) return;
-  if (variation < 0 || variation >= static_cast<int>(clip->variations.size())) return;
+  if (variation < 0 || variation >= clip->variationCount()) return;
   Device& d = *device_;
   d.makeCurrent();
   const ALuint buffer = d.buffer(clip, variation);

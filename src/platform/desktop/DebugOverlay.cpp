@@ -9,8 +9,14 @@ void DebugOverlay::draw(const DebugInfo& info) {
     const double fps = 1.0 / info.frameSeconds;
     fps_ = fps_ <= 0 ? fps : fps_ * 0.9 + fps * 0.1;  // steady enough to read
   }
+  lastRect_ = {};
   if (!visible_) return;
-  ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_Always);
+  // At the bottom, ending just right of the centre: the HUD leaves that
+  // free (its corners hold the counters and buttons, the gun's rounds stand
+  // further right, the mouse hint in the left corner).
+  constexpr float kRightOfCentre = 90;
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f + kRightOfCentre, display.y - 8), ImGuiCond_Always, ImVec2(1, 1));
   ImGui::SetNextWindowBgAlpha(0.6f);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
@@ -23,6 +29,8 @@ void DebugOverlay::draw(const DebugInfo& info) {
     ImGui::Text("renderer %.2f ms", info.rendererMs);
     ImGui::Text("scene %s  cursor %s", info.scene.c_str(), info.cursorLocked ? "locked" : "free");
     ImGui::TextUnformatted(info.gl.c_str());
+    const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    lastRect_ = {at.x, at.y, size.x, size.y};
   }
   ImGui::End();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The F3 overlay: frame rate, frame time, object count and what the renderer
-// drew, in a small ImGui window at the top left.
+// drew, in a small ImGui window at the bottom, clear of the HUD.
 #include <cstddef>
 #include <string>
+
+#include "platform/core/Math.h"
 
 namespace rw {
 
@@ -27,9 +29,12 @@ class DebugOverlay {
   void setVisible(bool on) { visible_ = on; }
   // Needs an open ImGui frame.
   void draw(const DebugInfo& info);
+  // Where it was drawn last, in window pixels (empty while hidden).
+  Rect lastRect() const { return lastRect_; }
 
  private:
   bool visible_ = false;
+  Rect lastRect_;
   double fps_ = 0;
 };
 

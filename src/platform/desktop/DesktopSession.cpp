@@ -14,6 +14,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/ImGuiUi.h"
 #include "platform/desktop/SdlInput.h"
+#include "platform/input/ControlSettings.h"
 #include "platform/input/TouchInput.h"
 #include "platform/render/PoseBlend.h"
 #include "platform/scene/SceneManager.h"
@@ -65,6 +66,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   display.windowHeight = settings.height;
   display.vsync = options.vsync;
   display.frameCap = options.maxFramesPerSecond;
+  display.shadows = options.shadows;
   s->applied_ = display;
   s->renderer_ = &world.getOrProvide<GlRenderer>();
   if (!s->renderer_->attach(*s->window_)) {
@@ -84,6 +86,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   s->input_ = &world.getOrProvide<SdlInput>();
   TouchInput& touch = TouchInput::of(world);
   s->input_->attach(&touch, s->window_->sdl());
+  s->input_->useSettings(&ControlSettings::of(world));
   s->input_->setLook(options.lookSensitivity, options.invertLook);
   if (!options.replayControls) touch.addSource(s->input_);
   PoseBlend::of(world);  // the picture falls between steps
@@ -198,6 +201,7 @@ void DesktopSession::applyDisplaySettings() {
   else if (wanted.windowWidth != applied_.windowWidth || wanted.windowHeight != applied_.windowHeight)
     window_->setSize(wanted.windowWidth, wanted.windowHeight);
   if (wanted.vsync != applied_.vsync) window_->setVsync(wanted.vsync);
+  if (wanted.shadows != applied_.shadows) renderer_->setShadows(wanted.shadows);
   applied_ = wanted;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/core/QuietStderr.h"
 #include "platform/desktop/GlApi.h"
 
 namespace rw {
@@ -47,7 +48,14 @@ void applyRequest(const ContextRequest& r) {
 }  // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowSettings& settings, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  int started = 0;
+  {
+    // Display clients tried along the way print their own failures (no
+    // Wayland runtime folder, ...); the game says what it found in one line.
+    QuietStderr quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
     error = std::string("cannot open a display: ") + SDL_GetError();
     return nullptr;
   }

@@ -18,7 +18,21 @@ Color times(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; 
 Color faded(const Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 // Colour multipliers of a button's states.
-constexpr float kHover = 1.12f, kHeld = 0.75f, kDisabledAlpha = 0.5f;
+constexpr float kHover = 1.12f, kHeld = 0.75f;
+
+// A button that cannot be used is drawn grey and faint, its label and
+// everything on it too, so it never reads as one that can be tapped.
+Color disabled(const Color& c) {
+  const float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * 0.6f;
+  return {grey, grey, grey, c.a * 0.55f};
+}
+
+// The button a widget belongs to: its own, or the nearest one it sits on.
+const Button* owningButton(const SceneObject& o) {
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (const Button* b = t->sceneObject().getComponent<Button>(); b && b->enabled()) return b;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -93,8 +107,11 @@ void ImGuiUi::draw(World& world) {
   backend_.newFrame(world.time().unscaledDeltaTime(), pointerEnabled_);
   const Screen& screen = Screen::of(world);
   canvas_.setScreenSize(screen.width, screen.height);
-  drawWidgets(world, UiLayout::build(world, screen.width, screen.height));
+  // The overlay pass (the guns' crosshair, the screen markers) belongs to the
+  // view, so the widgets go over it: a panel covers and a pause dims it as it
+  // does the scene, and a marker never hides the words of a card.
   canvas_.paint();
+  drawWidgets(world, UiLayout::build(world, screen.width, screen.height));
 }
 
 void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {
@@ -108,12 +125,13 @@ void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {
     const Rect& r = box.rect;
     Button* button = o.getComponent<Button>();
     if (button && !button->enabled()) button = nullptr;
+    const Button* owner = button ? button : owningButton(o);
+    const bool off = owner && !owner->usable();
+    const auto look = [off](const Color& c) { return off ? disabled(c) : c; };
     // The tint a button puts on its own image.
-    float shade = 1, alpha = 1;
-    if (button) {
-      if (!button->usable())
-        alpha = kDisabledAlpha;
-      else if (held == button)
+    float shade = 1;
+    if (button && !off) {
+      if (held == button)
         shade = kHeld;
       else if (hovered == button)
         shade = kHover;
@@ -121,7 +139,7 @@ void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {
     bool drewFace = false;
     for (Graphic* g : o.getComponents<Graphic>()) {
       if (!g->enabled() || dynamic_cast<Text*>(g)) continue;
-      const Color c = faded(times(g->color, shade), g->fadeAlpha() * alpha);
+      const Color c = look(faded(times(g->color, shade), g->fadeAlpha()));
       if (auto* image = dynamic_cast<Image*>(g)) {
         paint.sprite(r, button ? std::string_view() : std::string_view(image->sprite), c, image->fillAmount(),
                      box.rotation, box.pivotPoint);
@@ -132,27 +150,30 @@ void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {
       ++widgetsDrawn_;
     }
     if (button && !drewFace) {
-      paint.fillRect(r, faded(times({0.22f, 0.24f, 0.28f, 0.92f}, shade), alpha));
-      paint.outlineRect(r, faded({0.8f, 0.8f, 0.85f, 0.8f}, alpha));
+      paint.fillRect(r, look(times({0.22f, 0.24f, 0.28f, 0.92f}, shade)));
+      paint.outlineRect(r, look({0.8f, 0.8f, 0.85f, 0.8f}));
       ++widgetsDrawn_;
     }
-    if (button && hovered == button && button->usable()) paint.outlineRect(r, {1, 1, 1, 0.55f}, 2);
+    if (button && hovered == button && !off) paint.outlineRect(r, {1, 1, 1, 0.55f}, 2);
 
     if (auto* slider = o.getComponent<Slider>(); slider && slider->enabled()) {
-      const float a = slider->usable() ? 1.0f : kDisabledAlpha;
+      // A slider the player cannot move is a gauge: drawn in full, without
+      // the knob that would invite a drag.
       const float span = slider->maxValue - slider->minValue;
       const float t = span != 0 ? std::clamp((slider->value() - slider->minValue) / span, 0.0f, 1.0f) : 0.0f;
       const float trackH = std::max(4.0f, r.height * 0.3f);
       const Rect track{r.x, r.y + (r.height - trackH) * 0.5f, r.width, trackH};
-      paint.fillRect(track, {0.15f, 0.15f, 0.18f, 0.9f * a});
-      paint.fillRect({track.x, track.y, track.width * t, track.height}, {0.85f, 0.55f, 0.15f, a});
-      const float knob = std::max(r.height, 10.0f);
-      paint.fillRect({r.x + r.width * t - knob * 0.25f, r.y + (r.height - knob) * 0.5f, knob * 0.5f, knob},
-                     faded(times({0.9f, 0.9f, 0.92f, 1}, held == slider ? kHeld : 1), a));
+      paint.fillRect(track, {0.15f, 0.15f, 0.18f, 0.9f});
+      paint.fillRect({track.x, track.y, track.width * t, track.height}, {0.85f, 0.55f, 0.15f, 1});
+      if (slider->usable()) {
+        const float knob = std::max(r.height, 10.0f);
+        paint.fillRect({r.x + r.width * t - knob * 0.25f, r.y + (r.height - knob) * 0.5f, knob * 0.5f, knob},
+                       times({0.9f, 0.9f, 0.92f, 1}, held == slider ? kHeld : 1));
+      }
       ++widgetsDrawn_;
     }
     if (auto* bar = o.getComponent<Scrollbar>(); bar && bar->enabled()) {
-      const float a = bar->usable() ? 1.0f : kDisabledAlpha;
+      const float a = bar->usable() ? 1.0f : 0.5f;
       paint.fillRect(r, {0.12f, 0.12f, 0.14f, 0.85f * a});
       const float size = std::clamp(bar->size, 0.05f, 1.0f), v = bar->value();
       Rect handle = r;
@@ -168,7 +189,7 @@ void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {
     }
     for (Text* text : o.getComponents<Text>()) {
       if (!text->enabled()) continue;
-      paint.text(r, text->text, float(std::max(text->fontSize, 1)), faded(text->color, text->fadeAlpha() * alpha),
+      paint.text(r, text->text, float(std::max(text->fontSize, 1)), look(faded(text->color, text->fadeAlpha())),
                  box.automatic ? TextAlign::UpperLeft : TextAlign::MiddleCenter);
       ++widgetsDrawn_;
     }

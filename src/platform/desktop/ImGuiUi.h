@@ -14,9 +14,10 @@
 // is its rect in its colour, filled from the left by its fill amount (a
 // named sprite, which has no picture yet, is a darker plate with its name,
 // see UiPainter); a Button tints the Image on its object (lighter under the
-// pointer, darker held, faded when not interactable) and draws a plain
-// button face when it has no Image; a Slider draws its track, fill and knob;
-// a Scrollbar its track and handle.
+// pointer, darker held) and draws a plain button face when it has no Image;
+// a button that cannot be used is grey and faint, with its label and
+// everything on it; a Slider draws its track, fill and knob (no knob when
+// it cannot be moved: a gauge); a Scrollbar its track and handle.
 #include <SDL.h>
 
 #include <memory>

@@ -8,31 +8,50 @@
 namespace rw {
 namespace {
 
-// Keys that are also game buttons.
+// Keys with a fixed use.
 struct KeyButton {
   const char* key;
   const char* button;
 };
-constexpr KeyButton kKeyButtons[] = {
-    {"LeftControl", "Fire1"}, {"Space", "Jump"}, {"R", "Reload"},      {"C", "Crouch"},
-    {"LeftShift", "Run"},     {"G", "Grenade"},  {"Alpha1", "Weapon 1"}, {"Alpha2", "Weapon 2"},
-    {"Alpha3", "Weapon 3"},   {"Alpha4", "Weapon 4"}, {"Alpha5", "Weapon 5"}, {"Alpha6", "Weapon 6"},
-    {"Alpha7", "Weapon 7"},   {"Alpha8", "Weapon 8"}, {"Alpha9", "Weapon 9"},
-    {"Escape", "Cancel"},     {"Return", "Submit"},   {"KeypadEnter", "Submit"},
+constexpr KeyButton kFixedKeys[] = {
+    {"Alpha1", "Weapon 1"}, {"Alpha2", "Weapon 2"}, {"Alpha3", "Weapon 3"}, {"Alpha4", "Weapon 4"},
+    {"Alpha5", "Weapon 5"}, {"Alpha6", "Weapon 6"}, {"Alpha7", "Weapon 7"}, {"Alpha8", "Weapon 8"},
+    {"Alpha9", "Weapon 9"}, {"Escape", "Cancel"},   {"Return", "Submit"},   {"KeypadEnter", "Submit"},
 };
 
-struct PadButton {
-  SDL_GameControllerButton pad;
-  const char* button;
+// The mouse's and the controller's inputs by the names the settings bind.
+struct Named {
+  const char* name;
+  int code;
 };
-constexpr PadButton kPadButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, "Jump"},
-    {SDL_CONTROLLER_BUTTON_B, "Crouch"},
-    {SDL_CONTROLLER_BUTTON_X, "Reload"},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Grenade"},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Run"},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Fire2"},
+constexpr Named kMouseButtons[] = {
+    {"MouseLeft", SDL_BUTTON_LEFT}, {"MouseRight", SDL_BUTTON_RIGHT}, {"MouseMiddle", SDL_BUTTON_MIDDLE}};
+constexpr Named kPadButtons[] = {
+    {"A", SDL_CONTROLLER_BUTTON_A},
+    {"B", SDL_CONTROLLER_BUTTON_B},
+    {"X", SDL_CONTROLLER_BUTTON_X},
+    {"Y", SDL_CONTROLLER_BUTTON_Y},
+    {"Back", SDL_CONTROLLER_BUTTON_BACK},
+    {"Start", SDL_CONTROLLER_BUTTON_START},
+    {"LeftStick", SDL_CONTROLLER_BUTTON_LEFTSTICK},
+    {"RightStick", SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+    {"LeftShoulder", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {"RightShoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {"DpadUp", SDL_CONTROLLER_BUTTON_DPAD_UP},
+    {"DpadDown", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {"DpadLeft", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+    {"DpadRight", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
 };
+const char* nameOf(const Named* table, std::size_t n, int code) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (table[i].code == code) return table[i].name;
+  return nullptr;
+}
+int codeOf(const Named* table, std::size_t n, std::string_view name) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (name == table[i].name) return table[i].code;
+  return -1;
+}
 
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kTriggerPressed = 0.4f;
@@ -62,16 +81,27 @@ void SdlInput::attach(TouchInput* touch, SDL_Window* window) {
 }
 
 void SdlInput::setLook(float sensitivity, bool invertVertical) {
-  lookScale_ = std::isfinite(sensitivity) && sensitivity > 0 ? sensitivity : 1.0f;
-  invertLook_ = invertVertical;
+  settings().lookSensitivity = std::isfinite(sensitivity) && sensitivity > 0 ? sensitivity : 1.0f;
+  settings().invertLook = invertVertical;
+}
+
+void SdlInput::note(InputDevice device) {
+  if (touch_) touch_->noteDevice(device);
+}
+
+void SdlInput::pressed(InputDevice device, std::string name) {
+  note(device);
+  presses_.emplace_back(device, std::move(name));
 }
 
 void SdlInput::releaseAll() {
   keys_.clear();
-  scancodes_.clear();
   mouseButtons_.clear();
   padButtons_.clear();
   lookX_ = lookY_ = scroll_ = 0;
+  aimHeldBefore_ = aimOn_ = false;
+  crouchHeldBefore_ = crouchPulsed_ = false;
+  crouchPulses_ = 0;
 }
 
 void SdlInput::openController(int deviceIndex) {
@@ -102,17 +132,20 @@ void SdlInput::handleEvent(const SDL_Event& e) {
       if (down && e.key.repeat) break;
       const std::string name = keyName(e.key.keysym.sym);
       if (down) {
-        scancodes_.press(e.key.keysym.scancode);
-        if (!name.empty()) keys_.press(name);
+        if (!name.empty()) {
+          keys_.press(name);
+          pressed(InputDevice::KeyboardMouse, name);
+        }
+        note(InputDevice::KeyboardMouse);
         // Escape always frees the mouse, whatever the game wants.
         if (e.key.keysym.sym == SDLK_ESCAPE && touch_) touch_->setCursorLocked(false);
-      } else {
-        scancodes_.release(e.key.keysym.scancode);
-        if (!name.empty()) keys_.release(name);
+      } else if (!name.empty()) {
+        keys_.release(name);
       }
       break;
     }
     case SDL_MOUSEMOTION:
+      note(e.motion.which == SDL_TOUCH_MOUSEID ? InputDevice::Touch : InputDevice::KeyboardMouse);
       if (relative_) {
         lookX_ += float(e.motion.xrel) * kLookPerPixel;
         lookY_ -= float(e.motion.yrel) * kLookPerPixel;
@@ -126,11 +159,21 @@ void SdlInput::handleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       mouseButtons_.press(e.button.button);
+      if (e.button.which == SDL_TOUCH_MOUSEID) {
+        note(InputDevice::Touch);  // a finger's tap, as a mouse click
+      } else if (const char* n = nameOf(kMouseButtons, std::size(kMouseButtons), e.button.button)) {
+        pressed(InputDevice::KeyboardMouse, n);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
       mouseButtons_.release(e.button.button);
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+      note(InputDevice::Touch);
+      break;
     case SDL_MOUSEWHEEL: {
+      note(InputDevice::KeyboardMouse);
       float notches = float(e.wheel.y);
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
       scroll_ += notches * kScrollPerNotch;
@@ -144,11 +187,25 @@ void SdlInput::handleEvent(const SDL_Event& e) {
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       padButtons_.press(e.cbutton.button);
+      if (const char* n = nameOf(kPadButtons, std::size(kPadButtons), e.cbutton.button)) pressed(InputDevice::Controller, n);
       if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y) scroll_ += kScrollPerNotch;
       break;
     case SDL_CONTROLLERBUTTONUP:
       padButtons_.release(e.cbutton.button);
       break;
+    case SDL_CONTROLLERAXISMOTION: {
+      const float v = std::abs(float(e.caxis.value) / 32767.0f);
+      const bool trigger = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+      if (trigger && v > kTriggerPressed && !padButtons_.active(-1 - e.caxis.axis)) {
+        padButtons_.press(-1 - e.caxis.axis);  // a trigger pulled is a press, kept by a code of its own
+        pressed(InputDevice::Controller, e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? "LeftTrigger" : "RightTrigger");
+      } else if (trigger && v <= kTriggerPressed) {
+        padButtons_.release(-1 - e.caxis.axis);
+      } else if (!trigger && v > kStickDeadZone) {
+        note(InputDevice::Controller);
+      }
+      break;
+    }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         away_ = true;
@@ -161,6 +218,27 @@ void SdlInput::handleEvent(const SDL_Event& e) {
   }
 }
 
+bool SdlInput::held(InputDevice device, const std::string& input) const {
+  if (device == InputDevice::Controller) {
+    if (input == "LeftTrigger") return padAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerPressed ||
+                                       padButtons_.active(-1 - SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+    if (input == "RightTrigger") return padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed ||
+                                        padButtons_.active(-1 - SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    const int code = codeOf(kPadButtons, std::size(kPadButtons), input);
+    return code >= 0 && padButtons_.active(code);
+  }
+  if (const int code = codeOf(kMouseButtons, std::size(kMouseButtons), input); code >= 0)
+    return mouseButtons_.active(code);
+  return keys_.active(input);
+}
+
+bool SdlInput::actionHeld(const ControlSettings& controls, std::string_view action) const {
+  for (InputDevice device : {InputDevice::KeyboardMouse, InputDevice::Controller})
+    for (const std::string& input : controls.inputs(action, device))
+      if (held(device, input)) return true;
+  return false;
+}
+
 void SdlInput::syncCursorLock() {
   const bool focused = window_ && !away_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS);
   const bool want = touch_ && touch_->cursorLocked() && focused;
@@ -169,14 +247,6 @@ void SdlInput::syncCursorLock() {
   // server); the game then simply gets no look axes from the mouse.
   if (SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE) == 0 || !want) relative_ = want;
   lookX_ = lookY_ = 0;  // the jump of the pointer to the centre is no look
-}
-
-float SdlInput::keyAxis(SDL_Scancode negative, SDL_Scancode negativeAlt, SDL_Scancode positive,
-                        SDL_Scancode positiveAlt) const {
-  float v = 0;
-  if (scancodes_.active(negative) || scancodes_.active(negativeAlt)) v -= 1;
-  if (scancodes_.active(positive) || scancodes_.active(positiveAlt)) v += 1;
-  return v;
 }
 
 float SdlInput::padAxis(SDL_GameControllerAxis axis) const {
@@ -198,49 +268,71 @@ float SdlInput::padAxis(SDL_GameControllerAxis axis) const {
 void SdlInput::sample(InputState& state, double realSeconds) {
   const float dt = lastSample_ < 0 ? 0.0f : float(std::max(0.0, realSeconds - lastSample_));
   lastSample_ = realSeconds;
+  const ControlSettings& controls = settings();
 
   auto setAxis = [&](const char* name, float v) {
     if (v != 0) state.axes[name] = v;
   };
-  float horizontal = keyAxis(SDL_SCANCODE_A, SDL_SCANCODE_LEFT, SDL_SCANCODE_D, SDL_SCANCODE_RIGHT);
-  float vertical = keyAxis(SDL_SCANCODE_S, SDL_SCANCODE_DOWN, SDL_SCANCODE_W, SDL_SCANCODE_UP);
+  const auto way = [&](const char* negative, const char* positive) {
+    return (actionHeld(controls, positive) ? 1.0f : 0.0f) - (actionHeld(controls, negative) ? 1.0f : 0.0f);
+  };
+  float horizontal = way("MoveLeft", "MoveRight");
+  float vertical = way("MoveBack", "MoveForward");
   horizontal = strongest(horizontal, padAxis(SDL_CONTROLLER_AXIS_LEFTX));
   vertical = strongest(vertical, -padAxis(SDL_CONTROLLER_AXIS_LEFTY));
-  if (padButtons_.active(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) horizontal = -1;
-  if (padButtons_.active(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) horizontal = 1;
-  if (padButtons_.active(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) vertical = -1;
-  if (padButtons_.active(SDL_CONTROLLER_BUTTON_DPAD_UP)) vertical = 1;
   setAxis("Horizontal", horizontal);
   setAxis("Vertical", vertical);
   const float lookX = strongest(lookX_, padAxis(SDL_CONTROLLER_AXIS_RIGHTX) * kStickLookPerSecond * dt);
   const float lookY = strongest(lookY_, -padAxis(SDL_CONTROLLER_AXIS_RIGHTY) * kStickLookPerSecond * dt);
-  setAxis("Mouse X", lookX * lookScale_);
-  setAxis("Mouse Y", lookY * lookScale_ * (invertLook_ ? -1.0f : 1.0f));
+  setAxis("Mouse X", lookX * controls.lookSensitivity);
+  setAxis("Mouse Y", lookY * controls.lookSensitivity * (controls.invertLook ? -1.0f : 1.0f));
   setAxis("Mouse ScrollWheel", scroll_);
   lookX_ = lookY_ = scroll_ = 0;
 
   for (const std::string& k : keys_.held) state.keys.insert(k);
   for (const std::string& k : keys_.tapped) state.keys.insert(k);
-  for (const KeyButton& kb : kKeyButtons)
+  for (const BindableAction& a : ControlSettings::actions()) {
+    const std::string_view action = a.action;
+    if (action.starts_with("Move") || action == "Fire2" || action == "Crouch") continue;
+    if (actionHeld(controls, action)) state.buttons.insert(a.action);
+  }
+  // Aiming held, or switched by each press.
+  const bool aim = actionHeld(controls, "Fire2");
+  if (aim && !aimHeldBefore_) aimOn_ = !aimOn_;
+  aimHeldBefore_ = aim;
+  if (controls.holdToAim ? aim : aimOn_) state.buttons.insert("Fire2");
+  // Crouching switched by each press, or held: a press on the way down and
+  // another on the way up, a frame apart, as the stance switches on each.
+  const bool crouch = actionHeld(controls, "Crouch");
+  if (controls.holdToCrouch) {
+    if (crouch != crouchHeldBefore_) ++crouchPulses_;
+    if (crouchPulsed_) {
+      crouchPulsed_ = false;
+    } else if (crouchPulses_ > 0) {
+      --crouchPulses_;
+      crouchPulsed_ = true;
+      state.buttons.insert("Crouch");
+    }
+  } else if (crouch) {
+    state.buttons.insert("Crouch");
+  }
+  crouchHeldBefore_ = crouch;
+
+  for (const KeyButton& kb : kFixedKeys)
     if (keys_.active(kb.key)) state.buttons.insert(kb.button);
-  if (mouseButtons_.active(SDL_BUTTON_LEFT)) state.buttons.insert("Fire1");
-  if (mouseButtons_.active(SDL_BUTTON_RIGHT)) state.buttons.insert("Fire2");
   if (mouseButtons_.active(SDL_BUTTON_MIDDLE)) state.buttons.insert("Fire3");
-  for (const PadButton& pb : kPadButtons)
-    if (padButtons_.active(pb.pad)) state.buttons.insert(pb.button);
   if (padButtons_.active(SDL_CONTROLLER_BUTTON_START)) {
     state.keys.insert("Escape");
     state.buttons.insert("Cancel");
   }
-  if (padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed) state.buttons.insert("Fire1");
-  if (padAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerPressed) state.buttons.insert("Fire2");
 
   if (pointerKnown_) {
     state.pointer = pointer_;
     state.pointerKnown = true;
   }
+  state.presses.insert(state.presses.end(), presses_.begin(), presses_.end());
+  presses_.clear();
   keys_.endSample();
-  scancodes_.endSample();
   mouseButtons_.endSample();
   padButtons_.endSample();
 }

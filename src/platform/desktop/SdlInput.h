@@ -1,28 +1,37 @@
 #pragma once
 // Keyboard, mouse and gamepad, read from SDL events, under the names the game
-// asks for:
+// asks for. What gives the game's buttons and its walking is the player's
+// ControlSettings (rebindable; the defaults below):
 //   axes    "Horizontal" (A/D, Left/Right, left stick, d-pad)
 //           "Vertical"   (W/S, Up/Down, left stick, d-pad)
 //           "Mouse X", "Mouse Y" (mouse motion while the cursor is locked,
-//           0.1 per pixel, y up; the right stick turns at a like speed)
+//           0.1 per pixel, y up; the right stick turns at a like speed),
+//           times the look sensitivity, Y turned over for an inverted look
 //           "Mouse ScrollWheel" (0.1 per notch; pad Y is one notch up)
 //   buttons "Fire1" (left mouse, left ctrl, right trigger), "Fire2" (right
-//           mouse, left trigger), "Fire3" (middle mouse), "Jump" (space,
-//           pad A), "Reload" (R, pad X), "Crouch" (C, pad B), "Run" (left
-//           shift, left stick press), "Grenade" (G, left shoulder),
+//           mouse, left trigger, right shoulder; switched by each press
+//           when aiming is not held), "Fire3" (middle mouse), "Jump" (space,
+//           pad A), "Reload" (R, pad X), "Crouch" (C, pad B; pressed again
+//           on letting go when crouching is held), "Run" (left shift, left
+//           stick press), "Grenade" (G, left shoulder), and, fixed,
 //           "Weapon 1".."Weapon 9" (number keys), "Cancel" (Escape, pad
 //           Start), "Submit" (Return, keypad Enter)
 //   keys    by name ("Escape", "R", "Space", "LeftShift", "Alpha1", ...);
 //           the pad's Start is "Escape".
 // A press and release inside one frame still counts as held for that frame,
 // so a quick tap is never lost. The pointer is in window pixels, origin at
-// the bottom left, y up.
+// the bottom left, y up. Every input read notes its device (keyboard and
+// mouse, controller, or a touch screen) on the World's TouchInput, and each
+// press goes out by its own name too, for rebinding by pressing.
 #include <SDL.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/input/ControlSettings.h"
 #include "platform/input/TouchInput.h"
 
 namespace rw {
@@ -50,7 +59,10 @@ class SdlInput final : public InputSource {
   void syncCursorLock();
   bool relativeMode() const { return relative_; }
 
-  // The player's look settings: a factor on the look from the mouse and the
+  // The player's control settings (the World's); until given, its own
+  // defaults.
+  void useSettings(ControlSettings* settings) { settings_ = settings; }
+  // The look part of them: a factor on the look from the mouse and the
   // right stick (not finite or not above 0: 1), and the vertical look
   // turned over.
   void setLook(float sensitivity, bool invertVertical);
@@ -82,18 +94,21 @@ class SdlInput final : public InputSource {
     }
   };
 
-  float lookScale_ = 1;
-  bool invertLook_ = false;
-
-  float keyAxis(SDL_Scancode negative, SDL_Scancode negativeAlt, SDL_Scancode positive, SDL_Scancode positiveAlt) const;
+  ControlSettings& settings() { return settings_ ? *settings_ : ownSettings_; }
+  // Whether a bound input (a key, a mouse or a controller button) is held.
+  bool held(InputDevice device, const std::string& input) const;
+  bool actionHeld(const ControlSettings& controls, std::string_view action) const;
+  void note(InputDevice device);
+  void pressed(InputDevice device, std::string name);
   float padAxis(SDL_GameControllerAxis axis) const;
   void openController(int deviceIndex);
   void closeController(SDL_JoystickID id);
 
   TouchInput* touch_ = nullptr;
   SDL_Window* window_ = nullptr;
+  ControlSettings* settings_ = nullptr;
+  ControlSettings ownSettings_;
   Latch<std::string> keys_;
-  Latch<int> scancodes_;
   Latch<int> mouseButtons_;
   Latch<int> padButtons_;
   float lookX_ = 0, lookY_ = 0, scroll_ = 0;
@@ -102,6 +117,13 @@ class SdlInput final : public InputSource {
   bool relative_ = false;
   bool away_ = false;  // focus lost or minimised, until focus comes back
   double lastSample_ = -1;
+  // Presses by name since the last sample.
+  std::vector<std::pair<InputDevice, std::string>> presses_;
+  // Aiming switched by presses; crouching held, as one press going down
+  // and another coming up (the game switches the stance on each).
+  bool aimHeldBefore_ = false, aimOn_ = false;
+  bool crouchHeldBefore_ = false, crouchPulsed_ = false;
+  int crouchPulses_ = 0;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 

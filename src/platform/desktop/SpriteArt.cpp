@@ -186,9 +186,12 @@ void bloodWash(const Pen& pen, const Color& c) {
   }
 }
 
+// A gun seen from its side, muzzle to the right, in two tones of metal; each
+// kind of gun has its own outline, so a player tells them apart at a glance.
 void gun(const Pen& frame, std::string_view name, const Color& tint) {
   const Color metal = mainColour(tint, {0.62f, 0.64f, 0.68f, 1});
   const Color dark = scaled(metal, 0.6f);
+  const Color wood = mainColour(tint, {0.45f, 0.3f, 0.18f, 1});
   if (hasWord(name, "knife")) {
     const Pen pen = frame.fitted(3.0f);
     pen.polygon({{0.32f, 0.42f}, {0.97f, 0.5f}, {0.32f, 0.6f}}, metal);
@@ -201,13 +204,88 @@ void gun(const Pen& frame, std::string_view name, const Color& tint) {
     pen.polygon({{0.18f, 0.46f}, {0.42f, 0.46f}, {0.38f, 0.9f}, {0.14f, 0.88f}}, dark);
     return;
   }
+  if (hasWord(name, "uzi") || hasWord(name, "mp5")) {  // short, the magazine in or by the grip
+    const Pen pen = frame.fitted(1.9f);
+    const bool uzi = hasWord(name, "uzi");
+    pen.quad(0.16f, 0.3f, 0.78f, 0.5f, metal);                                          // body
+    pen.quad(0.78f, 0.36f, 0.96f, 0.44f, metal);                                        // barrel
+    pen.polygon({{0.02f, 0.34f}, {0.16f, 0.34f}, {0.16f, 0.44f}, {0.04f, 0.5f}}, dark);  // stock
+    if (uzi) {
+      pen.quad(0.4f, 0.5f, 0.52f, 0.96f, dark);  // magazine through the grip
+    } else {
+      pen.polygon({{0.52f, 0.5f}, {0.62f, 0.5f}, {0.68f, 0.86f}, {0.58f, 0.88f}}, dark);  // curved magazine
+      pen.polygon({{0.3f, 0.5f}, {0.4f, 0.5f}, {0.37f, 0.78f}, {0.27f, 0.76f}}, dark);    // grip
+    }
+    return;
+  }
+  if (hasWord(name, "shotgun")) {  // long barrel over a pump, a wooden stock
+    const Pen pen = frame.fitted(3.2f);
+    pen.polygon({{0.0f, 0.4f}, {0.26f, 0.38f}, {0.26f, 0.56f}, {0.03f, 0.74f}}, wood);
+    pen.quad(0.26f, 0.36f, 0.46f, 0.56f, metal);
+    pen.quad(0.46f, 0.38f, 0.99f, 0.46f, metal);
+    pen.quad(0.56f, 0.47f, 0.76f, 0.58f, wood);
+    pen.polygon({{0.3f, 0.56f}, {0.38f, 0.56f}, {0.35f, 0.76f}, {0.27f, 0.74f}}, dark);
+    return;
+  }
+  if (hasWord(name, "sniper")) {  // very long, a scope on top, a bipod under the barrel
+    const Pen pen = frame.fitted(3.6f);
+    pen.polygon({{0.0f, 0.42f}, {0.22f, 0.42f}, {0.22f, 0.58f}, {0.02f, 0.72f}}, dark);
+    pen.quad(0.22f, 0.42f, 0.55f, 0.58f, metal);
+    pen.quad(0.55f, 0.46f, 1.0f, 0.52f, metal);
+    pen.quad(0.28f, 0.2f, 0.52f, 0.32f, dark);   // scope
+    pen.quad(0.34f, 0.32f, 0.38f, 0.42f, dark);
+    pen.quad(0.44f, 0.32f, 0.48f, 0.42f, dark);
+    pen.line(0.78f, 0.52f, 0.72f, 0.86f, dark, 0.03f);  // bipod
+    pen.line(0.78f, 0.52f, 0.84f, 0.86f, dark, 0.03f);
+    pen.polygon({{0.26f, 0.58f}, {0.33f, 0.58f}, {0.31f, 0.78f}, {0.24f, 0.76f}}, dark);
+    return;
+  }
+  if (hasWord(name, "minigun")) {  // a bundle of barrels, a drum beneath, a carry handle
+    const Pen pen = frame.fitted(2.6f);
+    pen.quad(0.08f, 0.3f, 0.42f, 0.62f, dark);
+    for (int i = 0; i < 3; ++i) pen.quad(0.42f, 0.34f + 0.09f * float(i), 0.98f, 0.4f + 0.09f * float(i), metal);
+    pen.quad(0.9f, 0.3f, 0.94f, 0.62f, dark);
+    pen.disc(0.24f, 0.78f, 0.14f, dark);
+    pen.frame(0.16f, 0.1f, 0.36f, 0.3f, metal, 0.3f, 0.04f);
+    return;
+  }
+  if (hasWord(name, "rail") || hasWord(name, "beam")) {  // the game's own: a glowing coil
+    const Pen pen = frame.fitted(2.6f);
+    const Color glow = hasWord(name, "rail") ? Color{0.3f, 0.7f, 1.0f, metal.a} : Color{1.0f, 0.35f, 0.2f, metal.a};
+    pen.polygon({{0.02f, 0.36f}, {0.2f, 0.34f}, {0.2f, 0.6f}, {0.06f, 0.7f}}, dark);
+    pen.rounded(0.2f, 0.28f, 0.78f, 0.6f, metal, 0.15f);
+    for (int i = 0; i < 4; ++i) pen.quad(0.3f + 0.11f * float(i), 0.32f, 0.36f + 0.11f * float(i), 0.56f, glow);
+    pen.quad(0.78f, 0.38f, 0.99f, 0.5f, dark);
+    pen.polygon({{0.3f, 0.6f}, {0.4f, 0.6f}, {0.37f, 0.86f}, {0.27f, 0.84f}}, dark);
+    return;
+  }
+  if (hasWord(name, "flam")) {  // a tank under a wide nozzle
+    const Pen pen = frame.fitted(2.6f);
+    pen.polygon({{0.02f, 0.36f}, {0.2f, 0.36f}, {0.2f, 0.56f}, {0.06f, 0.66f}}, dark);
+    pen.quad(0.2f, 0.32f, 0.7f, 0.52f, metal);
+    pen.polygon({{0.7f, 0.34f}, {0.98f, 0.28f}, {0.98f, 0.56f}, {0.7f, 0.5f}}, dark);
+    pen.rounded(0.34f, 0.54f, 0.66f, 0.8f, mainColour(tint, {0.7f, 0.2f, 0.12f, 1}), 0.5f);
+    pen.polygon({{0.24f, 0.52f}, {0.32f, 0.52f}, {0.3f, 0.78f}, {0.22f, 0.76f}}, dark);
+    return;
+  }
+  // Rifles: the AK's curved magazine and wooden furniture, the M4's carry
+  // handle, the SCAR's long top rail; a plain rifle otherwise.
   const Pen pen = frame.fitted(2.4f);
-  pen.polygon({{0.02f, 0.36f}, {0.2f, 0.4f}, {0.2f, 0.58f}, {0.04f, 0.68f}}, dark);  // stock
-  pen.quad(0.2f, 0.34f, 0.72f, 0.54f, metal);                                       // body
-  pen.quad(0.72f, 0.4f, 0.98f, 0.47f, metal);                                       // barrel
-  pen.quad(0.4f, 0.28f, 0.52f, 0.34f, dark);                                        // sight
-  pen.polygon({{0.46f, 0.54f}, {0.56f, 0.54f}, {0.6f, 0.84f}, {0.5f, 0.86f}}, dark); // magazine
-  pen.polygon({{0.28f, 0.54f}, {0.36f, 0.54f}, {0.34f, 0.8f}, {0.25f, 0.78f}}, dark); // grip
+  const bool ak = hasWord(name, "ak47");
+  const Color furniture = ak ? wood : dark;
+  pen.polygon({{0.02f, 0.36f}, {0.2f, 0.4f}, {0.2f, 0.58f}, {0.04f, 0.68f}}, furniture);  // stock
+  pen.quad(0.2f, 0.34f, 0.72f, 0.54f, metal);                                            // body
+  pen.quad(0.72f, 0.4f, 0.98f, 0.47f, metal);                                            // barrel
+  if (ak) {
+    pen.quad(0.58f, 0.42f, 0.78f, 0.52f, wood);                                          // hand guard
+    pen.polygon({{0.46f, 0.54f}, {0.56f, 0.54f}, {0.66f, 0.84f}, {0.56f, 0.88f}}, dark);  // curved magazine
+  } else {
+    pen.polygon({{0.46f, 0.54f}, {0.56f, 0.54f}, {0.6f, 0.84f}, {0.5f, 0.86f}}, dark);
+  }
+  if (hasWord(name, "m4")) pen.frame(0.36f, 0.2f, 0.56f, 0.34f, dark, 0.1f, 0.035f);  // carry handle
+  if (hasWord(name, "scar")) pen.quad(0.22f, 0.28f, 0.76f, 0.34f, dark);              // top rail
+  if (!hasWord(name, "m4") && !hasWord(name, "scar")) pen.quad(0.4f, 0.28f, 0.52f, 0.34f, dark);  // sight
+  pen.polygon({{0.28f, 0.54f}, {0.36f, 0.54f}, {0.34f, 0.8f}, {0.25f, 0.78f}}, dark);  // grip
 }
 
 // The arrow head at the end of a reload arc that runs counter-clockwise.
@@ -236,6 +314,7 @@ SpriteArt::Kind SpriteArt::kindOf(std::string_view name) {
       {"fill", Kind::BarFill},        {"gauge", Kind::PowerGauge},         {"background", Kind::Background},
       {"prize", Kind::PrizeCard},     {"coin", Kind::Coin},                {"cash", Kind::Coin},
       {"gun_", Kind::Gun},            {"badge", Kind::Badge},              {"backdrop", Kind::Backdrop},
+      {"padlock", Kind::Padlock},     {"keycap", Kind::KeyCap},            {"sound_wave", Kind::SoundWave},
   };
   for (const auto& w : kWords)
     if (hasWord(name, w.word)) return w.kind;
@@ -249,7 +328,7 @@ std::string_view SpriteArt::draw(ImDrawList& list, const Rect& rect, std::string
   // Round and square pictures keep their shape in a long rect.
   const bool square = kind == Kind::Crosshair || kind == Kind::Stick || kind == Kind::Fire || kind == Kind::Reload ||
                       kind == Kind::HealthPlus || kind == Kind::Alert || kind == Kind::Coin || kind == Kind::Badge ||
-                      kind == Kind::HitMarker;
+                      kind == Kind::Padlock || kind == Kind::HitMarker;
   const Pen pen = square ? whole.fitted(1) : whole;
   const Color white = faded(kWhite, tint.a);
   switch (kind) {
@@ -358,6 +437,28 @@ std::string_view SpriteArt::draw(ImDrawList& list, const Rect& rect, std::string
       pen.disc(0.5f, 0.5f, 0.46f, mainColour(tint, {0.2f, 0.7f, 0.3f, 1}));
       pen.line(0.26f, 0.52f, 0.44f, 0.7f, white, 0.1f);
       pen.line(0.44f, 0.7f, 0.76f, 0.32f, white, 0.1f);
+      return {};
+    case Kind::Padlock: {  // a shackle over a body with a keyhole, in the tint
+      const Color c = mainColour(tint, {0.7f, 0.72f, 0.76f, 1});
+      pen.arc(0.5f, 0.44f, 0.22f, 0, 180, c, 0.1f);
+      pen.line(0.28f, 0.44f, 0.28f, 0.5f, c, 0.1f);
+      pen.line(0.72f, 0.44f, 0.72f, 0.5f, c, 0.1f);
+      pen.rounded(0.16f, 0.48f, 0.84f, 0.96f, c, 0.08f);
+      const Color hole = scaled(c, 0.3f);
+      pen.disc(0.5f, 0.66f, 0.07f, hole);
+      pen.quad(0.47f, 0.68f, 0.53f, 0.84f, hole);
+      return {};
+    }
+    case Kind::KeyCap: {  // a key seen from above: a lighter top on a darker rim
+      const Color rim = mainColour(tint, {0.16f, 0.17f, 0.2f, 0.95f});
+      pen.rounded(0, 0, 1, 1, rim, 0.18f);
+      pen.rounded(0.05f, 0.06f, 0.95f, 0.82f, scaled(rim, 1.9f), 0.16f);
+      pen.frame(0, 0, 1, 1, faded(white, 0.55f), 0.18f, 0.035f);
+      return {};
+    }
+    case Kind::SoundWave:  // arcs spreading upwards from a point, as a sound's cue turns them
+      for (int i = 0; i < 3; ++i)
+        pen.arc(0.5f, 1.0f, 0.3f + 0.3f * float(i), 55, 125, faded(tint, 1.0f - 0.25f * float(i)), 0.12f);
       return {};
     case Kind::Backdrop:
       pen.rounded(0, 0, 1, 1, faded(mainColour(tint, {0.06f, 0.07f, 0.09f, 1}), 0.92f), 0.03f);

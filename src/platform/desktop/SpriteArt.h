@@ -26,7 +26,7 @@ class SpriteArt {
   // The drawing a name gets, by its words (exposed for tests).
   enum class Kind {
     Panel, Crosshair, Stick, Fire, Reload, Arrow, DamageArrow, HealthPlus, Alert, Blood, WaveBanner,
-    HeadShotBanner, BarFrame, BarFill, PowerGauge, Background, PrizeCard, Coin, Gun, Badge, Backdrop, HitMarker
+    HeadShotBanner, BarFrame, BarFill, PowerGauge, Background, PrizeCard, Coin, Gun, Badge, Backdrop, Padlock, KeyCap, SoundWave, HitMarker
   };
   static Kind kindOf(std::string_view name);
 };

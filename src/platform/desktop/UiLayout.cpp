@@ -43,6 +43,8 @@ struct Walker {
   const Camera* camera;
   Vec2 screen;
   float stackY = kStackMargin;
+  // [begin, end) of each group of floating widgets in `out`.
+  std::vector<std::pair<std::size_t, std::size_t>> floatingGroups;
 
   void visit(SceneObject& o, const WidgetBox& parent) {
     if (!o.alive() || !o.activeInHierarchy() || !branches.count(&o)) return;
@@ -57,7 +59,12 @@ struct Walker {
       box = UiLayout::place(*rt, *anchor);
       box.object = &o;
       box.floating = true;
-      widget = true;
+      // The widget and what is inside it float as one group.
+      const std::size_t first = out.size();
+      out.push_back(box);
+      for (Transform* child : o.transform().children()) visit(child->sceneObject(), box);
+      floatingGroups.push_back({first, out.size()});
+      return;
     } else if (rt) {
       box = UiLayout::place(*rt, parent);
       box.object = &o;
@@ -109,6 +116,55 @@ struct Walker {
   }
 };
 
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Roughly where a text's letters stand in its box: centred, as wide as its
+// longest line at about 0.6 of the font size a letter, as tall as its lines.
+std::optional<Rect> inkOf(const WidgetBox& box) {
+  for (const Text* t : box.object->getComponents<Text>()) {
+    if (!t->enabled() || t->text.empty() || t->color.a * t->fadeAlpha() <= 0) continue;
+    std::size_t longest = 0, lines = 1, run = 0;
+    for (char c : t->text) {
+      if (c == '\n') {
+        ++lines;
+        run = 0;
+      } else {
+        longest = std::max(longest, ++run);
+      }
+    }
+    const float size = float(std::max(t->fontSize, 1)) * box.scale.y;
+    const float w = std::min(box.rect.width, float(longest) * size * 0.6f);
+    const float h = std::min(box.rect.height, float(lines) * size * 1.15f);
+    return Rect{box.rect.x + (box.rect.width - w) * 0.5f, box.rect.y + (box.rect.height - h) * 0.5f, w, h};
+  }
+  return std::nullopt;
+}
+
+// Floating widgets (a zombie's health bar) never cover the screen's own
+// words: a group that would touch one is left out while it would.
+void dropFloatingOverText(std::vector<WidgetBox>& out,
+                          const std::vector<std::pair<std::size_t, std::size_t>>& groups) {
+  if (groups.empty()) return;
+  std::vector<Rect> words;
+  for (const WidgetBox& b : out)
+    if (!b.floating)
+      if (const std::optional<Rect> ink = inkOf(b)) words.push_back(*ink);
+  std::vector<bool> dropped(out.size(), false);
+  for (const auto& [begin, end] : groups)
+    for (std::size_t i = begin; i < end && !dropped[begin]; ++i)
+      for (const Rect& w : words)
+        if (overlaps(out[i].rect, w)) {
+          std::fill(dropped.begin() + std::ptrdiff_t(begin), dropped.begin() + std::ptrdiff_t(end), true);
+          break;
+        }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (!dropped[i]) out[kept++] = out[i];
+  out.resize(kept);
+}
+
 }  // namespace
 
 bool UiLayout::isWidget(const SceneObject& o) {
@@ -148,10 +204,18 @@ std::vector<WidgetBox> UiLayout::build(World& world, float screenWidth, float sc
     if (!t->parent() && branches.insert(&t->sceneObject()).second)
       roots.push_back(&t->sceneObject());
   }
-  std::sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); });
+  // Objects that outlive their scene (the device's own panels: an advert,
+  // the game services' screens) go over every scene's widgets, even those
+  // of a scene made after them.
+  std::sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) {
+    if (a->persistent() != b->persistent()) return b->persistent();
+    return a->serial() < b->serial();
+  });
   Walker walker{out, *widgets, branches,
-                screenWidth > 0 && screenHeight > 0 ? Camera::main(world) : nullptr, {screenWidth, screenHeight}};
+                screenWidth > 0 && screenHeight > 0 ? Camera::main(world) : nullptr, {screenWidth, screenHeight},
+                kStackMargin, {}};
   for (SceneObject* root : roots) walker.visit(*root, screen);
+  dropFloatingOverText(out, walker.floatingGroups);
   // What floats over the 3D view goes under the screen's own widgets.
   std::stable_partition(out.begin(), out.end(), [](const WidgetBox& b) { return b.floating; });
   return out;

@@ -18,10 +18,13 @@
 //    its anchored position counts from where the main camera sees the
 //    widget's object, its size shrinks with the distance, and it is left
 //    out (with what is inside it) behind the camera, off the screen, past
-//    kFloatingReach or without a camera. The pointer passes through it.
+//    kFloatingReach or without a camera. The pointer passes through it, and
+//    it is left out (with what is inside it) while it would cover the
+//    letters of a text of the screen's own (the HUD's numbers).
 // Draw order: the floating widgets first, then root objects in creation
-// order, each followed by its children depth first; later widgets are drawn
-// over earlier ones and take the pointer first.
+// order, each followed by its children depth first, then the roots that
+// outlive their scene (the device's panels, which go over every scene);
+// later widgets are drawn over earlier ones and take the pointer first.
 #include <vector>
 
 #include "platform/core/Math.h"

@@ -22,6 +22,18 @@ bool showsImage(const SceneObject& o) {
   return false;
 }
 
+// Faded out on purpose (a touch control while the player uses a mouse):
+// every picture on it has its fade at nothing.
+bool fadedOut(const SceneObject& o) {
+  bool any = false;
+  for (const Graphic* g : o.getComponents<Graphic>()) {
+    if (!g->enabled()) continue;
+    if (g->fadeAlpha() > 0.01f) return false;
+    any = true;
+  }
+  return any;
+}
+
 const WidgetBox* boxOf(const std::vector<WidgetBox>& boxes, const SceneObject* o) {
   for (const WidgetBox& b : boxes)
     if (b.object == o) return &b;
@@ -34,7 +46,7 @@ Selectable* UiPointer::pick(const std::vector<WidgetBox>& boxes, Vec2 point, boo
   if (blocked) *blocked = false;
   for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
     const SceneObject& o = *it->object;
-    if (it->floating || !contains(it->rect, point)) continue;
+    if (it->floating || !contains(it->rect, point) || fadedOut(o)) continue;
     Selectable* own = nullptr;
     for (Selectable* s : o.getComponents<Selectable>())
       if (s->enabled()) {

@@ -10,7 +10,8 @@
 // Button, Slider or Scrollbar among its parents; otherwise it only blocks
 // what lies beneath (a modal panel over the HUD). Text never blocks, so a
 // button's label passes the press to its button. A widget that cannot be
-// used (not interactable) takes the press and does nothing.
+// used (not interactable) takes the press and does nothing; one faded out
+// (every picture on it at a fade of nothing) lets it through.
 #include <vector>
 
 #include "platform/core/Math.h"

@@ -40,6 +40,8 @@ void TouchInput::setKey(std::string_view name, bool held) {
     direct_.keys.erase(std::string(name));
 }
 
+void TouchInput::pressInput(InputDevice device, std::string name) { direct_.presses.emplace_back(device, std::move(name)); }
+
 float TouchInput::getAxis(std::string_view name) const {
   auto it = held_.axes.find(name);
   return it == held_.axes.end() ? 0.0f : it->second;
@@ -59,6 +61,7 @@ void edges(const Set& before, const Set& now, Set& down, Set& up) {
 
 void TouchInput::sampleInput(World& world) {
   InputState next = direct_;
+  direct_.presses.clear();  // a press is heard once
   next.pointer = held_.pointer;
   const double now = world.time().realtimeSinceStartup();
   for (InputSource* s : sources_) {
@@ -71,6 +74,7 @@ void TouchInput::sampleInput(World& world) {
     next.buttons.insert(part.buttons.begin(), part.buttons.end());
     next.keys.insert(part.keys.begin(), part.keys.end());
     if (part.pointerKnown) next.pointer = part.pointer;
+    next.presses.insert(next.presses.end(), part.presses.begin(), part.presses.end());
   }
   edges(held_.buttons, next.buttons, buttonsDown_, buttonsUp_);
   edges(held_.keys, next.keys, keysDown_, keysUp_);

@@ -8,10 +8,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Math.h"
+#include "platform/input/InputDevice.h"
 
 namespace rw {
 
@@ -24,6 +26,9 @@ struct InputState {
   std::set<std::string, std::less<>> keys;
   Vec2 pointer{0, 0};
   bool pointerKnown = false;
+  // Keys, mouse and controller buttons pressed since the last sample, by
+  // the names the control settings bind (for rebinding by pressing).
+  std::vector<std::pair<InputDevice, std::string>> presses;
 };
 
 class InputSource {
@@ -62,10 +67,20 @@ class TouchInput final : public FrameSystem {
   bool cursorLocked() const { return cursorLocked_; }
   void setCursorLocked(bool locked) { cursorLocked_ = locked; }
 
+  // What was pressed this frame, by name, as the sources heard it.
+  const std::vector<std::pair<InputDevice, std::string>>& presses() const { return held_.presses; }
+
+  // The device of the player's last input (a keyboard and mouse until the
+  // desktop hears otherwise); the HUD shows the controls of that device.
+  InputDevice lastDevice() const { return lastDevice_; }
+  void noteDevice(InputDevice device) { lastDevice_ = device; }
+
   // Direct feeding, for tests: what is set here is held until released.
   void setAxis(std::string_view name, float value);
   void setButton(std::string_view name, bool held);
   void setKey(std::string_view name, bool held);
+  // A press by name heard in the next frame only.
+  void pressInput(InputDevice device, std::string name);
 
  private:
   std::vector<InputSource*> sources_;
@@ -73,6 +88,7 @@ class TouchInput final : public FrameSystem {
   InputState held_;
   std::set<std::string, std::less<>> buttonsDown_, buttonsUp_, keysDown_, keysUp_;
   bool cursorLocked_ = false;
+  InputDevice lastDevice_ = InputDevice::KeyboardMouse;
 };
 
 }  // namespace rw

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/sdk/DeviceClock.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -103,9 +104,15 @@ bool DailyRewardCalendar::isOpen() const {
 void DailyRewardCalendar::build() {
   World& w = world();
   World::BuildScope scope(w);
+  // A modal pop-up: a shade over the whole screen dims and holds back
+  // whatever lies beneath (the menu's buttons too), the card sits on it.
   SceneObject& panel = w.createObject(kPanelName, &transform());
-  panel.addComponent<RectTransform>().sizeDelta = {900, 420};
-  panel.addComponent<Image>().color = {0.08f, 0.08f, 0.1f, 0.95f};
+  const Screen& screen = Screen::of(w);
+  panel.addComponent<RectTransform>().sizeDelta = {screen.width, screen.height};
+  panel.addComponent<Image>().color = {0, 0, 0, 0.7f};
+  SceneObject& card = w.createObject("DailyRewardCard", &panel.transform());
+  card.addComponent<RectTransform>().sizeDelta = {900, 420};
+  card.addComponent<Image>().color = {0.08f, 0.08f, 0.1f, 0.97f};
   for (int day = 1; day <= kDays; ++day) {
     SceneObject& tile = w.createObject("DailyRewardDay" + std::to_string(day), &panel.transform());
     auto& rect = tile.addComponent<RectTransform>();

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/World.h"
+#include "platform/input/ControlSettings.h"
 #include "platform/store/DataFolder.h"
 
 namespace rw {
@@ -49,6 +50,45 @@ constexpr SettingSpec kSettings[] = {
     {"video", "fullscreen", T::YesNo, "no"},
     {"video", "shadows", T::YesNo, "yes"},  // off for a slow machine
     {"video", "show_fps", T::YesNo, "no"},  // the level's frame-rate label, coloured by speed
+    // The options screen's: aiming and crouching held or switched by a
+    // press, the on-screen controls shown only for touch or always, what
+    // gives each action on the keyboard and mouse and on a controller
+    // (platform/input/ControlSettings.cpp has the defaults' reasons), the
+    // window, its vsync and frame cap, the view's field, and the HUD's
+    // crosshair colour (colour-blind-safe presets), cues for sounds out of
+    // sight and subtitles for spoken lines.
+    {"controls", "hold_to_aim", T::YesNo, "yes"},
+    {"controls", "hold_to_crouch", T::YesNo, "no"},
+    {"controls", "always_touch_controls", T::YesNo, "no"},
+    {"controls", "key_fire", T::Keys, "MouseLeft LeftControl"},
+    {"controls", "key_aim", T::Keys, "MouseRight"},
+    {"controls", "key_reload", T::Keys, "R"},
+    {"controls", "key_grenade", T::Keys, "G"},
+    {"controls", "key_jump", T::Keys, "Space"},
+    {"controls", "key_crouch", T::Keys, "C"},
+    {"controls", "key_run", T::Keys, "LeftShift"},
+    {"controls", "key_forward", T::Keys, "W UpArrow"},
+    {"controls", "key_back", T::Keys, "S DownArrow"},
+    {"controls", "key_left", T::Keys, "A LeftArrow"},
+    {"controls", "key_right", T::Keys, "D RightArrow"},
+    {"controls", "pad_fire", T::PadButtons, "RightTrigger"},
+    {"controls", "pad_aim", T::PadButtons, "LeftTrigger RightShoulder"},
+    {"controls", "pad_reload", T::PadButtons, "X"},
+    {"controls", "pad_grenade", T::PadButtons, "LeftShoulder"},
+    {"controls", "pad_jump", T::PadButtons, "A"},
+    {"controls", "pad_crouch", T::PadButtons, "B"},
+    {"controls", "pad_run", T::PadButtons, "LeftStick"},
+    {"controls", "pad_forward", T::PadButtons, "DpadUp"},
+    {"controls", "pad_back", T::PadButtons, "DpadDown"},
+    {"controls", "pad_left", T::PadButtons, "DpadLeft"},
+    {"controls", "pad_right", T::PadButtons, "DpadRight"},
+    {"video", "window_size", T::Choice, "1280x720", 0, 0, "1280x720|1366x768|1600x900|1920x1080|2560x1440"},
+    {"video", "vsync", T::YesNo, "yes"},
+    {"video", "frame_cap", T::Choice, "240", 0, 0, "30|60|120|144|240|none"},  // frames a second at most without vsync
+    {"video", "field_of_view", T::Number, "60", 50, 110},    // degrees, top to bottom
+    {"hud", "crosshair", T::Choice, "White", 0, 0, "White|Yellow|Sky blue|Orange|Bluish green|Reddish purple"},
+    {"hud", "sound_cues", T::YesNo, "no"},
+    {"hud", "subtitles", T::YesNo, "yes"},
 };
 
 // Whole-number ranges must fit an int, so getInt never narrows.
@@ -101,8 +141,34 @@ std::string expectation(const SettingSpec& s) {
       return "is not a whole number" + range;
     case T::YesNo:
       return "is not yes or no";
+    case T::Choice: {
+      std::string words;
+      for (const std::string& c : GameSettings::choices(s)) words += (words.empty() ? "" : ", ") + c;
+      return "is not one of " + words;
+    }
+    case T::Keys:
+      return "is not a list of keys and mouse buttons the controls can bind";
+    case T::PadButtons:
+      return "is not a list of controller buttons the controls can bind";
   }
   return "is not valid";
+}
+
+// Blank-separated names, at least one, each bindable on the device.
+bool validInputs(InputDevice device, std::string_view value) {
+  bool any = false;
+  std::size_t i = 0;
+  while (i < value.size()) {
+    if (value[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t end = std::min(value.find(' ', i), value.size());
+    if (!ControlSettings::bindable(device, value.substr(i, end - i))) return false;
+    any = true;
+    i = end;
+  }
+  return any;
 }
 
 // A name from the file as a warning may show it: short and printable.
@@ -162,8 +228,27 @@ bool GameSettings::valid(const SettingSpec& spec, std::string_view value) {
       bool v = false;
       return parseYesNo(value, v);
     }
+    case T::Choice: {
+      const auto words = choices(spec);
+      return std::find(words.begin(), words.end(), value) != words.end();
+    }
+    case T::Keys:
+      return validInputs(InputDevice::KeyboardMouse, value);
+    case T::PadButtons:
+      return validInputs(InputDevice::Controller, value);
   }
   return false;
+}
+
+std::vector<std::string> GameSettings::choices(const SettingSpec& spec) {
+  std::vector<std::string> out;
+  std::string_view rest = spec.choices;
+  while (!rest.empty()) {
+    const auto bar = rest.find('|');
+    out.emplace_back(rest.substr(0, bar));
+    rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+  }
+  return out;
 }
 
 GameSettings& GameSettings::of(World& world) { return world.getOrProvide<GameSettings>(); }

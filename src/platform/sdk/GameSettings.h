@@ -34,6 +34,9 @@ enum class SettingType {
   Number,       // a finite decimal number within the range
   WholeNumber,  // decimal digits within the range (which fits an int)
   YesNo,        // yes/no, true/false, on/off, 1/0
+  Choice,       // one of the row's choices, as written there
+  Keys,         // keys and mouse buttons the controls can bind, blank-separated, at least one
+  PadButtons,   // controller buttons the controls can bind, likewise
 };
 
 struct SettingSpec {
@@ -43,6 +46,7 @@ struct SettingSpec {
   const char* defaultValue;  // as the file would hold it
   double low = 0;            // the range, both ends included
   double high = 0;
+  const char* choices = "";  // a Choice's words, separated by "|"
 
   std::string key() const { return std::string(section) + "." + name; }
 };
@@ -58,6 +62,8 @@ class GameSettings {
   static const SettingSpec* find(std::string_view key);
   // Whether `value` is a valid value of that row.
   static bool valid(const SettingSpec& spec, std::string_view value);
+  // A Choice row's words, in order.
+  static std::vector<std::string> choices(const SettingSpec& spec);
 
   // The World's settings; the defaults when the app provided none (tests,
   // headless runs without a settings file).

@@ -20,7 +20,8 @@ void SdkPanel::build(World& world) {
   rect.sizeDelta = {screen.width, screen.height};
   auto& backdrop = root.addComponent<Image>();
   backdrop.sprite = "sdk_panel_backdrop";
-  backdrop.color = {0.05f, 0.05f, 0.07f, 0.96f};
+  // Opaque: nothing of the game shows through beside the close control.
+  backdrop.color = {0.05f, 0.05f, 0.07f, 1};
   auto& tap = root.addComponent<Button>();
   tap.onClick.addListener([this] {
     if (onBackdropTapped) onBackdropTapped();

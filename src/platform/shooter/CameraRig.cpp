@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/input/TouchInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ViewSettings.h"
 
 namespace rw {
 
@@ -15,6 +16,8 @@ void CameraRig::start() {
 }
 
 float CameraRig::followAim(bool aiming) {
+  // The player's chosen field of view, when the game keeps one.
+  if (const ViewSettings* view = world().tryGet<ViewSettings>()) restFieldOfView_ = view->fieldOfView;
   Camera* camera = sceneObject().getComponent<Camera>();
   if (!camera || restFieldOfView_ <= 0) return 1;
   const float wanted = aiming ? std::min(aimFieldOfView, restFieldOfView_) : restFieldOfView_;

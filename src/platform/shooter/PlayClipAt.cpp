@@ -15,7 +15,7 @@ AudioSource* playClipAt(World& world, const AudioClip& clip, const Vec3& positio
   source.spatial = true;  // heard from where it happens
   source.priority = 96;
   source.play();
-  world.destroyAfter(holder, clip->length);
+  world.destroyAfter(holder, source.clipLength());  // the take it plays, not the longest
   return &source;
 }
 

@@ -100,7 +100,7 @@ Judgement lookAt(const std::string& path) {
 bool loadRows(SqliteDatabase& db, Judgement& j) {
   SqliteDatabase::Statement select = db.prepare(kSelectAll);
   if (!select) {
-    j.reason = "its table does not match: " + db.lastError();
+    j.reason = "its table does not match: " + db.failureReason();
     // A plain SQL error here means a missing table or column; anything else
     // (busy, I/O) says nothing about the file itself.
     j.state = (db.lastCode() & 0xff) == SQLITE_ERROR || db.damaged() ? FileState::Damaged : FileState::Unreadable;
@@ -127,7 +127,7 @@ bool loadRows(SqliteDatabase& db, Judgement& j) {
   }
   if (select.ok()) return true;
   j.values.clear();
-  j.reason = "reading it failed: " + db.lastError();
+  j.reason = "reading it failed: " + db.failureReason();
   j.state = db.damaged() ? FileState::Damaged : FileState::Unreadable;
   return false;
 }
@@ -138,7 +138,8 @@ bool loadRows(SqliteDatabase& db, Judgement& j) {
 Judgement judge(SqliteDatabase& db) {
   Judgement j;
   auto failure = [&](const char* what) {
-    j.reason = std::string(what) + ": " + db.lastError();
+    // Described, so that a disk with no room says so rather than "disk I/O error".
+    j.reason = std::string(what) + ": " + db.failureReason();
     j.state = db.damaged() ? FileState::Damaged : FileState::Unreadable;
     return j;
   };

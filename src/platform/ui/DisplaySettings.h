@@ -1,6 +1,6 @@
 #pragma once
 // How the player wants the game shown: fullscreen or a window of a size,
-// vsync, and a frame cap. The options screen changes it; the desktop window
+// vsync, a frame cap, and shadows. The options screen changes it; the desktop window
 // applies a change at its next frame. Headless runs keep it and ignore it.
 namespace rw {
 
@@ -16,6 +16,7 @@ struct DisplaySettings {
   // Frames per second at most when vsync is off or the driver ignores it;
   // 0 lets the loop run free.
   int frameCap = 240;
+  bool shadows = true;  // shadow maps (a slow machine may do without)
 
   bool operator==(const DisplaySettings&) const = default;
 };

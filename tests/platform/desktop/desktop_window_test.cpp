@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopSession.h"
@@ -510,6 +511,7 @@ TEST(DesktopLoop, ReturnsOneWithAReasonWhenThereIsNoDisplay) {
   ScopedEnv display("DISPLAY", ":987");  // no server there
   ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);  // the Wayland client complains of its absence
   World world;
   DesktopOptions options;
   options.sound = false;
@@ -521,6 +523,9 @@ TEST(DesktopLoop, ReturnsOneWithAReasonWhenThereIsNoDisplay) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.find("rotwave: cannot open a display"), std::string::npos) << err;
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_EQ(line.rfind("rotwave: ", 0), 0u) << "a line that is not the game's: " << line;
   EXPECT_FALSE(started) << "nothing of the game is built without a window";
 }
 

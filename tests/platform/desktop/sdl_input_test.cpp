@@ -144,5 +144,81 @@ TEST(SdlInput, EscapeFreesTheCursorAndLosingFocusDropsWhatWasHeld) {
   EXPECT_TRUE(s.keys.empty());
 }
 
+// The player's bindings and modes reach the game's names at once.
+TEST(SdlInput, AReboundKeyFiresAndTheOldOneNoLonger) {
+  ControlSettings controls;
+  SdlInput input;
+  input.useSettings(&controls);
+  controls.bind("Reload", InputDevice::KeyboardMouse, "F");
+  input.handleEvent(key(SDL_KEYDOWN, SDLK_f, SDL_SCANCODE_F));
+  EXPECT_TRUE(sample(input).buttons.count("Reload"));
+  input.handleEvent(key(SDL_KEYUP, SDLK_f, SDL_SCANCODE_F));
+  input.handleEvent(key(SDL_KEYDOWN, SDLK_r, SDL_SCANCODE_R));
+  EXPECT_FALSE(sample(input).buttons.count("Reload"));
+  input.handleEvent(key(SDL_KEYUP, SDLK_r, SDL_SCANCODE_R));
+  controls.setFromText("MoveForward", InputDevice::KeyboardMouse, "Z");
+  input.handleEvent(key(SDL_KEYDOWN, SDLK_z, SDL_SCANCODE_Z));
+  EXPECT_EQ(sample(input).axes["Vertical"], 1);
+}
+
+TEST(SdlInput, AimingSwitchedAndCrouchingHeldAreMadeOfPresses) {
+  ControlSettings controls;
+  controls.holdToAim = false;
+  controls.holdToCrouch = true;
+  SdlInput input;
+  input.useSettings(&controls);
+  const auto aim = [&](bool down) {
+    input.handleEvent(mouseButton(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
+    return sample(input).buttons.count("Fire2") != 0;
+  };
+  EXPECT_TRUE(aim(true));
+  EXPECT_TRUE(aim(false)) << "a press switches aiming on";
+  EXPECT_FALSE(aim(true)) << "and the next one off";
+  EXPECT_FALSE(aim(false));
+
+  // The game switches the stance on each press of "Crouch": held, the key
+  // gives one press going down and one coming up, with a frame between.
+  std::string crouch;
+  const auto frame = [&] { crouch += sample(input).buttons.count("Crouch") ? '1' : '0'; };
+  input.handleEvent(key(SDL_KEYDOWN, SDLK_c, SDL_SCANCODE_C));
+  frame();
+  frame();
+  input.handleEvent(key(SDL_KEYUP, SDLK_c, SDL_SCANCODE_C));
+  frame();
+  frame();
+  input.handleEvent(key(SDL_KEYDOWN, SDLK_c, SDL_SCANCODE_C));
+  input.handleEvent(key(SDL_KEYUP, SDLK_c, SDL_SCANCODE_C));  // a tap inside a frame
+  frame();
+  frame();
+  frame();
+  EXPECT_EQ(crouch, "1010101");
+}
+
+TEST(SdlInput, EveryInputNotesItsDeviceAndPressesGoOutByName) {
+  World world;
+  TouchInput& touch = TouchInput::of(world);
+  SdlInput input;
+  input.attach(&touch, nullptr);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  input.handleEvent(finger);
+  EXPECT_EQ(touch.lastDevice(), InputDevice::Touch);
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_X;
+  input.handleEvent(pad);
+  EXPECT_EQ(touch.lastDevice(), InputDevice::Controller);
+  input.handleEvent(key(SDL_KEYDOWN, SDLK_f, SDL_SCANCODE_F));
+  EXPECT_EQ(touch.lastDevice(), InputDevice::KeyboardMouse);
+  SDL_Event tapAsMouse = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  tapAsMouse.button.which = SDL_TOUCH_MOUSEID;
+  input.handleEvent(tapAsMouse);
+  EXPECT_EQ(touch.lastDevice(), InputDevice::Touch) << "a finger's tap comes as a mouse click too";
+  const InputState s = sample(input);
+  using P = std::pair<InputDevice, std::string>;
+  EXPECT_EQ(s.presses, (std::vector<P>{{InputDevice::Controller, "X"}, {InputDevice::KeyboardMouse, "F"}}));
+  EXPECT_TRUE(sample(input).presses.empty()) << "a press is heard once";
+}
+
 }  // namespace
 }  // namespace rw

@@ -27,6 +27,8 @@ constexpr Named kNames[] = {
     {"prize_cash_3", Kind::PrizeCard}, {"coin", Kind::Coin},               {"gun_MP5", Kind::Gun},
     {"gun_Pistol", Kind::Gun},        {"gun_Knife", Kind::Gun},            {"badge_selected", Kind::Badge},
     {"sdk_panel_backdrop", Kind::Backdrop}, {"cart", Kind::Panel},         {"Rotwave", Kind::Panel},
+    {"padlock", Kind::Padlock},       {"badge_cleared", Kind::Badge},      {"keycap", Kind::KeyCap},
+    {"sound_wave", Kind::SoundWave},
 };
 
 TEST(SpriteArt, EachNameFindsItsDrawing) {

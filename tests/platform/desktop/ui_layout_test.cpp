@@ -271,5 +271,48 @@ TEST(UiLayout, WidgetsOnA3DObjectFloatOverItWhereTheCameraSeesIt) {
   }
 }
 
+// The HUD's words stay readable: a health bar that would cross a number is
+// left out while it would, with its fill.
+TEST(UiLayout, FloatingWidgetsKeepOffTheScreensWords) {
+  World world;
+  SceneObject& eye = world.createObject("Eye");
+  eye.setTag("MainCamera");
+  eye.addComponent<Camera>().fieldOfView = 60;
+  SceneObject& counter = widget(world, "Counter", nullptr, {0, 0}, {300, 40});
+  counter.addComponent<Text>().text = "12";
+  struct Case {
+    const char* what;
+    float x;  // the zombie's side offset at 10 ahead
+    bool shown;
+  };
+  const Case cases[] = {{"under the number", 0, false}, {"beside it, inside the text's box", 0.9f, true},
+                        {"far aside", 4, true}};
+  for (const Case& c : cases) {
+    SceneObject& zombie = world.createObject("Zombie");
+    zombie.addComponent<MeshRenderer>();
+    zombie.transform().setPosition({c.x, 0, 10});
+    SceneObject& bar = widget(world, "Bar", &zombie.transform(), {0, 0}, {60, 8});
+    widget(world, "Fill", &bar.transform(), {0, 0}, {60, 8}).addComponent<Image>();
+    const auto boxes = UiLayout::build(world, kW, kH);
+    EXPECT_EQ(boxNamed(boxes, "Bar") != nullptr, c.shown) << c.what;
+    EXPECT_EQ(boxNamed(boxes, "Fill") != nullptr, c.shown) << c.what;
+    world.destroy(zombie);
+    world.step(0.02);
+  }
+}
+
+// An advert made in one scene stays over the next scene's widgets.
+TEST(UiLayout, PanelsThatOutliveTheirSceneGoOverTheScenesWidgets) {
+  World world;
+  SceneObject& advert = widget(world, "Advert", nullptr, {0, 0}, {1280, 720});
+  advert.addComponent<Image>();
+  advert.setPersistent(true);
+  SceneObject& hud = widget(world, "Hud", nullptr, {0, 0}, {1280, 720});
+  hud.addComponent<Image>();
+  const auto boxes = UiLayout::build(world, kW, kH);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes.back().object, &advert);
+}
+
 }  // namespace
 }  // namespace rw

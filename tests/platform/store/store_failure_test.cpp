@@ -150,6 +150,35 @@ TEST(UnwritableStore, FullDiskKeepsTheFileConsistent) {
   EXPECT_FALSE(store->hasKey("Big0"));
 }
 
+// A sound file on a disk that has filled up since: opening it needs room for
+// SQLite's index beside it. The game and the reading tools say the disk is
+// full, not "disk I/O error", and the file keeps every byte.
+TEST(UnwritableStore, FullDiskAtStartIsReportedAsAFullDisk) {
+  Log::setEcho(false);
+  TempDir dir;
+  const std::string path = dir.file("progress.db");
+  writeStore(path);
+  // What a start that failed on the full disk leaves: an empty log, a stub index.
+  test::writeBytes(path + "-wal", "");
+  test::writeBytes(path + "-shm", "abc");
+  const std::string before = readBytes(path);
+  const int result = runInChild([&] {
+    Log::setEcho(false);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    RW_CHILD_CHECK(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const ProgressStore::FileContents read = ProgressStore::readFile(path);
+    RW_CHILD_CHECK(read.state == ProgressStore::FileContents::State::Unreadable);
+    RW_CHILD_CHECK(read.reason.find("the disk is full") != std::string::npos);
+    auto store = ProgressStore::openFile(path);
+    RW_CHILD_CHECK(!store->persistent());
+    RW_CHILD_CHECK(store->lastError().find("the disk is full") != std::string::npos);
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(readBytes(path), before);
+}
+
 // Files the game may not write: the values load, nothing on disk changes.
 struct UnwritableCase {
   const char* name;

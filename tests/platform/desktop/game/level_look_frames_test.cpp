@@ -105,7 +105,7 @@ constexpr Rect kHeldGun{0.6f, 0.68f, 0.38f, 0.3f};
 TEST_F(LevelLookFramesTest, TheFirstFrameShowsTheGunInHand) {
   RegionLook first, later;
   playLevel("MissionMode", 1, [&](FrameProbe& probe) {
-    first = measureRegion(probe.capture(1), kHeldGun);
+    first = measureRegion(probe.capture(2), kHeldGun);  // the gallery's first frame
     later = measureRegion(probe.capture(60), kHeldGun);
   });
   EXPECT_GT(later.luminance, 0.05f) << "the gun and hands are lit";

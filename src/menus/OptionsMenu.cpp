@@ -48,22 +48,22 @@ void OptionsMenu::Step(const std::string& object, int direction) {
   const OptionRow* row = findOption(object);
   if (!row || row->kind != OptionKind::Slider) return;
   const GameSettings& settings = GameSettings::of(world());
-  const SettingSpec* spec = GameSettings::find(row->setting);
-  if (!spec || row->step <= 0) return;
+  const SettingSpec* limits = GameSettings::find(row->setting);
+  if (!limits || row->step <= 0) return;
   const double stepped = settings.getNumber(row->setting) + direction * row->step;
   // Whole steps from the bottom, so repeated steps never drift.
-  const double steps = std::round((stepped - spec->low) / row->step);
-  change(*row, numberText(std::clamp(spec->low + steps * row->step, spec->low, spec->high)));
+  const double steps = std::round((stepped - limits->low) / row->step);
+  change(*row, numberText(std::clamp(limits->low + steps * row->step, limits->low, limits->high)));
 }
 
 void OptionsMenu::SetFromSlider(const std::string& object, float value) {
   if (refreshing_) return;
   const OptionRow* row = findOption(object);
   if (!row || row->kind != OptionKind::Slider) return;
-  const SettingSpec* spec = GameSettings::find(row->setting);
-  if (!spec || row->step <= 0) return;
-  const double steps = std::round((double(value) - spec->low) / row->step);
-  const std::string text = numberText(std::clamp(spec->low + steps * row->step, spec->low, spec->high));
+  const SettingSpec* limits = GameSettings::find(row->setting);
+  if (!limits || row->step <= 0) return;
+  const double steps = std::round((double(value) - limits->low) / row->step);
+  const std::string text = numberText(std::clamp(limits->low + steps * row->step, limits->low, limits->high));
   if (text == GameSettings::of(world()).getString(row->setting)) return;
   change(*row, text, false);
 }

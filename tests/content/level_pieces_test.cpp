@@ -246,13 +246,15 @@ TEST_F(LevelPieces, AZombieThatStepsOnAMineSetsItOff) {
   play(20, "Assault");
   auto mines = in<LandMine>(20);
   ASSERT_FALSE(mines.empty());
-  LandMine& mine = *mines.front();
+  // A mine that goes off removes itself at the end of that frame: only a Ref
+  // may look at it afterwards.
+  const Ref<LandMine> mine(*mines.front());
   // Slid under a zombie's feet, as it would walk onto it.
   CharacterDamage& zombie = *tw.world().findAll<CharacterDamage>().front();
   const float whole = zombie.hitPoints;
-  mine.transform().setPosition(zombie.transform().position());
+  mine->transform().setPosition(zombie.transform().position());
   tw.run(0.2);
-  EXPECT_TRUE(mine.detonated());
+  EXPECT_FALSE(mine) << "it went off and is gone";
   EXPECT_LT(zombie.hitPoints, whole - 100) << "the blast tore into it";
 }
 

@@ -135,23 +135,23 @@ Vec3 buildDock(World& world, Transform* level, Transform* cover, int index, floa
 
 }  // namespace
 
-SceneObject& buildLadder(World& world, Transform* parent, const LadderSpec& spec) {
-  const Vec3 towards = glm::normalize(Vec3(spec.towards.x, 0, spec.towards.z));
+SceneObject& buildLadder(World& world, Transform* parent, const LadderSpec& plan) {
+  const Vec3 towards = glm::normalize(Vec3(plan.towards.x, 0, plan.towards.z));
   const Vec3 across(towards.z, 0, -towards.x);
-  const Vec3 lean = spec.top - spec.foot;
+  const Vec3 lean = plan.top - plan.foot;
   // The volume holds the whole line and a little above its top, so the
   // climber's feet come up past the top before he leaves it.
   const float reach = std::fabs(glm::dot(lean, towards)) + 0.8f;
-  const float height = lean.y + spec.aboveTop;
-  const Vec3 centre = (spec.foot + spec.top) * 0.5f;
-  SceneObject& o = trigger(world, parent, "Ladder", {centre.x, spec.foot.y + height * 0.5f, centre.z},
-                           {spec.width, height, reach});
+  const float height = lean.y + plan.aboveTop;
+  const Vec3 centre = (plan.foot + plan.top) * 0.5f;
+  SceneObject& o = trigger(world, parent, "Ladder", {centre.x, plan.foot.y + height * 0.5f, centre.z},
+                           {plan.width, height, reach});
   o.transform().setForward(towards);
-  ladderOn(world, o, spec.foot, spec.top);
-  if (spec.rails) {
-    ladderLooks(world, &o.transform(), spec.foot, spec.top, across, 1.0f);
+  ladderOn(world, o, plan.foot, plan.top);
+  if (plan.rails) {
+    ladderLooks(world, &o.transform(), plan.foot, plan.top, across, 1.0f);
   } else {
-    handHolds(world, &o.transform(), spec.foot, spec.top, across, towards);
+    handHolds(world, &o.transform(), plan.foot, plan.top, across, towards);
   }
   return o;
 }

@@ -39,7 +39,7 @@ struct LadderSpec {
 };
 // Its trigger volume with Ladders and their markers, and what the player
 // sees of it, under `parent`; the object faces `towards`.
-SceneObject& buildLadder(World& world, Transform* parent, const LadderSpec& spec);
+SceneObject& buildLadder(World& world, Transform* parent, const LadderSpec& plan);
 // An edge climb over a lip: the ladder of `lip`, switched off until
 // something walks into the approach in front of it
 // (EdgeClimbTriggerActivate); nothing switches it off again.

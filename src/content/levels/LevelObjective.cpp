@@ -16,6 +16,9 @@ void buildObjectiveMarker(World& world, Transform* level, const ClimbPlaces& cli
   auto& location = o.addComponent<ScreenMarkerLocation>();
   location.displayTexts = {roof ? "HIGH GROUND" : "FUEL"};
   location.color = {1, 0.72f, 0.2f, 1};
+  location.showDistance = true;  // "HIGH GROUND  24 m"
+  location.iconSize = 34;
+  location.fontSize = 16;
   o.addComponent<ToggleLocationMarker>().LocationScript = location;
 }
 

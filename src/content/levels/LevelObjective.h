@@ -3,7 +3,7 @@
 // reaching, the first roof (high ground, where the launcher waits), else
 // the first fuel barrels (a horde's undoing), blinking on and off
 // (ToggleLocationMarker) and pointing from the screen's edge while out of
-// sight. None when the level has neither.
+// sight, with the metres to go. None when the level has neither.
 namespace rw {
 class Transform;
 class World;

@@ -31,9 +31,9 @@ void buildRow(MenuBuilder& ui, Transform* page, OptionsMenu& menu, const OptionR
   const std::string name = row.object;
   ui.text(name + "Label", page, row.label, {-290, y}, 24, kLabel, 440);
   if (row.kind == OptionKind::Slider) {
-    const SettingSpec* spec = GameSettings::find(row.setting);
+    const SettingSpec* limits = GameSettings::find(row.setting);
     ui.button(name + "Down", page, "-", {30, y}, {call(menu, [name](OptionsMenu& m) { m.Step(name, -1); })}, {50, 46});
-    Slider& slider = ui.dragSlider(name, page, {220, y}, {280, 22}, float(spec->low), float(spec->high));
+    Slider& slider = ui.dragSlider(name, page, {220, y}, {280, 22}, float(limits->low), float(limits->high));
     slider.onValueChanged.addListener([target = Ref<OptionsMenu>(menu), name](float v) {
       if (OptionsMenu* m = target.get()) m->SetFromSlider(name, v);
     });

@@ -81,7 +81,7 @@ bool OpenAlBackend::open() {
   }
   if (!d->device || !d->context) {
     if (d->device) alcCloseDevice(d->device);
-    Log::info("No sound device: the game plays silently");
+    Log::notice("No sound device: the game plays silently");
     return false;
   }
   device_ = std::move(d);
@@ -128,7 +128,7 @@ bool OpenAlBackend::attach() {
   d.freeSources = d.sources;
   std::reverse(d.freeSources.begin(), d.freeSources.end());
   if (d.sources.empty()) {
-    Log::info("No sound device: the game plays silently (" + deviceName_ + " gives no voices)");
+    Log::notice("No sound device: the game plays silently (" + deviceName_ + " gives no voices)");
     close();
     return false;
   }

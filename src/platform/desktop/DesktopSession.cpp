@@ -92,10 +92,8 @@ std::unique_ptr<DesktopSession> DesktopSession::open(World& world, const Desktop
   PoseBlend::of(world);  // the picture falls between steps
 
   s->audio_ = &world.getOrProvide<OpenAlBackend>();
-  if (options.sound && s->audio_->open())
-    AudioSystem::of(world).setBackend(s->audio_);  // a pause set before holds
-  else if (options.sound)
-    Log::notice("no sound device: playing without sound");
+  // Without a device, open() has told the player so, in one line.
+  if (options.sound && s->audio_->open()) AudioSystem::of(world).setBackend(s->audio_);  // a pause set before holds
 
   Screen& screen = Screen::of(world);
   screen.width = float(s->window_->width());

@@ -210,8 +210,8 @@ vec3 shade(vec3 n, vec3 l, vec3 v, vec3 radiance, vec3 albedo, float specularSca
   float shininess = mix(192.0, 6.0, uRoughness);
   float norm = (shininess + 8.0) / 25.13;
   vec3 f0 = mix(vec3(0.04), albedo, uMetallic);
-  vec3 spec = f0 * norm * pow(max(dot(n, h), 0.0), shininess) * specularScale;
-  return radiance * ndl * (albedo * (1.0 - uMetallic) + spec);
+  vec3 specular = f0 * norm * pow(max(dot(n, h), 0.0), shininess) * specularScale;
+  return radiance * ndl * (albedo * (1.0 - uMetallic) + specular);
 }
 
 void main() {

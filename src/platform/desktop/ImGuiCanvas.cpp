@@ -2,7 +2,12 @@
 
 #include <imgui.h>
 
+#include "platform/core/SceneObject.h"
 #include "platform/desktop/ImGuiBackend.h"
+#include "platform/desktop/MarkerArt.h"
+#include "platform/desktop/UiLayout.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 #include "platform/desktop/UiPainter.h"
 
 namespace rw {
@@ -20,8 +25,22 @@ TextAlign alignOf(LabelStyle::Align a) {
 
 }  // namespace
 
-void ImGuiCanvas::drawTexture(const Rect& rect, std::string_view, const Color& tint) {
-  draws_.push_back({false, rect, {}, tint, {}});
+void ImGuiCanvas::drawTexture(const Rect& rect, std::string_view texture, const Color& tint) {
+  draws_.push_back({false, rect, std::string(texture), tint, {}});
+}
+
+void ImGuiCanvas::drawTurned(const Rect& rect, std::string_view texture, const Color& tint, float degrees) {
+  draws_.push_back({false, rect, std::string(texture), tint, {}, degrees});
+}
+
+void ImGuiCanvas::keepClearOf(const std::vector<WidgetBox>& boxes) {
+  std::vector<Rect> taken;
+  for (const WidgetBox& b : boxes) {
+    if (b.floating) continue;  // a zombie's bar moves with him
+    const Text* words = b.object->getComponent<Text>();
+    if ((words && !words->text.empty()) || b.object->getComponent<Selectable>()) taken.push_back(b.rect);
+  }
+  setKeepClear(std::move(taken));
 }
 
 void ImGuiCanvas::drawLabel(const Rect& rect, std::string_view text, const LabelStyle& style) {
@@ -34,6 +53,8 @@ void ImGuiCanvas::paint() const {
   for (const Draw& d : draws_) {
     if (d.label)
       painter.text(d.rect, d.text, float(d.style.fontSize), d.color, alignOf(d.style.align));
+    else if (MarkerArt::draws(d.text))
+      MarkerArt::draw(*ImGui::GetBackgroundDrawList(), d.rect, d.text, d.color, d.degrees);
     else
       painter.fillRect(d.rect, d.color);
   }

@@ -12,6 +12,7 @@
 namespace rw {
 
 class ImGuiBackend;
+struct WidgetBox;
 
 class ImGuiCanvas final : public OverlayCanvas {
  public:
@@ -27,6 +28,10 @@ class ImGuiCanvas final : public OverlayCanvas {
   float screenHeight() const override { return height_; }
   void drawTexture(const Rect& rect, std::string_view texture, const Color& tint = Color::white()) override;
   void drawLabel(const Rect& rect, std::string_view text, const LabelStyle& style = {}) override;
+  void drawTurned(const Rect& rect, std::string_view texture, const Color& tint, float degrees) override;
+  // The HUD's words and buttons among these widgets are what the overlay
+  // keeps clear of in the frames that follow.
+  void keepClearOf(const std::vector<WidgetBox>& boxes);
 
   // Onto the open ImGui frame.
   void paint() const;
@@ -39,6 +44,7 @@ class ImGuiCanvas final : public OverlayCanvas {
     std::string text;
     Color color;
     LabelStyle style;
+    float degrees = 0;
   };
   ImGuiBackend& backend_;
   float width_ = 1280, height_ = 720;

@@ -111,7 +111,9 @@ void ImGuiUi::draw(World& world) {
   // view, so the widgets go over it: a panel covers and a pause dims it as it
   // does the scene, and a marker never hides the words of a card.
   canvas_.paint();
-  drawWidgets(world, UiLayout::build(world, screen.width, screen.height));
+  const std::vector<WidgetBox> boxes = UiLayout::build(world, screen.width, screen.height);
+  canvas_.keepClearOf(boxes);
+  drawWidgets(world, boxes);
 }
 
 void ImGuiUi::drawWidgets(World&, const std::vector<WidgetBox>& boxes) {

@@ -212,24 +212,24 @@ const SettingSpec* GameSettings::find(std::string_view key) {
   return nullptr;
 }
 
-bool GameSettings::valid(const SettingSpec& spec, std::string_view value) {
-  switch (spec.type) {
+bool GameSettings::valid(const SettingSpec& limits, std::string_view value) {
+  switch (limits.type) {
     case T::Text:
-      return value.size() >= spec.low && value.size() <= spec.high && !hasControlCharacter(value);
+      return value.size() >= limits.low && value.size() <= limits.high && !hasControlCharacter(value);
     case T::Number: {
       double v = 0;
-      return parseFiniteNumber(value, v) && v >= spec.low && v <= spec.high;
+      return parseFiniteNumber(value, v) && v >= limits.low && v <= limits.high;
     }
     case T::WholeNumber: {
       std::int64_t v = 0;
-      return parseWholeNumber(value, v) && double(v) >= spec.low && double(v) <= spec.high;
+      return parseWholeNumber(value, v) && double(v) >= limits.low && double(v) <= limits.high;
     }
     case T::YesNo: {
       bool v = false;
       return parseYesNo(value, v);
     }
     case T::Choice: {
-      const auto words = choices(spec);
+      const auto words = choices(limits);
       return std::find(words.begin(), words.end(), value) != words.end();
     }
     case T::Keys:
@@ -240,9 +240,9 @@ bool GameSettings::valid(const SettingSpec& spec, std::string_view value) {
   return false;
 }
 
-std::vector<std::string> GameSettings::choices(const SettingSpec& spec) {
+std::vector<std::string> GameSettings::choices(const SettingSpec& limits) {
   std::vector<std::string> out;
-  std::string_view rest = spec.choices;
+  std::string_view rest = limits.choices;
   while (!rest.empty()) {
     const auto bar = rest.find('|');
     out.emplace_back(rest.substr(0, bar));
@@ -323,16 +323,16 @@ GameSettings GameSettings::parse(std::string_view text, std::string_view sourceN
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     const std::string key = section.empty() ? std::string(name) : section + "." + std::string(name);
     kept.key = key;
-    const SettingSpec* spec = find(key);
-    if (!spec) {
+    const SettingSpec* limits = find(key);
+    if (!limits) {
       // Kept for whoever wrote it (a newer version, another tool), but the
       // game reads no setting of that name: most likely a misspelling.
       Log::warning(where + shown(key) + " is not a setting Rotwave knows; it is kept but not used");
       settings.values_[key] = std::string(value);
-    } else if (valid(*spec, value)) {
+    } else if (valid(*limits, value)) {
       settings.values_[key] = std::string(value);
     } else {
-      Log::warning(where + key + " " + expectation(*spec) + "; its default is used");
+      Log::warning(where + key + " " + expectation(*limits) + "; its default is used");
       settings.values_.erase(key);  // the last line of a name wins, also when it is refused
     }
   }

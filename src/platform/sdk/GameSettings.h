@@ -61,9 +61,9 @@ class GameSettings {
   // The row of "section.name", or nullptr.
   static const SettingSpec* find(std::string_view key);
   // Whether `value` is a valid value of that row.
-  static bool valid(const SettingSpec& spec, std::string_view value);
+  static bool valid(const SettingSpec& limits, std::string_view value);
   // A Choice row's words, in order.
-  static std::vector<std::string> choices(const SettingSpec& spec);
+  static std::vector<std::string> choices(const SettingSpec& limits);
 
   // The World's settings; the defaults when the app provided none (tests,
   // headless runs without a settings file).

@@ -14,6 +14,7 @@ class RecordingCanvas final : public OverlayCanvas {
     Rect rect;
     std::string content;  // texture name or label text
     Color color;
+    float degrees = 0;  // a turned texture's angle
   };
   RecordingCanvas(float width = 1280, float height = 720) : width_(width), height_(height) {}
   void beginFrame() override { draws_.clear(); }
@@ -21,6 +22,9 @@ class RecordingCanvas final : public OverlayCanvas {
   float screenHeight() const override { return height_; }
   void drawTexture(const Rect& rect, std::string_view texture, const Color& tint) override {
     draws_.push_back({Draw::Kind::Texture, rect, std::string(texture), tint});
+  }
+  void drawTurned(const Rect& rect, std::string_view texture, const Color& tint, float degrees) override {
+    draws_.push_back({Draw::Kind::Texture, rect, std::string(texture), tint, degrees});
   }
   void drawLabel(const Rect& rect, std::string_view text, const LabelStyle& style) override {
     draws_.push_back({Draw::Kind::Label, rect, std::string(text), style.color});

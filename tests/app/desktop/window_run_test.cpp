@@ -58,9 +58,9 @@ TEST_F(WindowRun, AScriptPlaysInTheWindowAndTheTerminalStaysQuiet) {
   EXPECT_EQ(verbose.code, 0) << verbose.err;
   EXPECT_NE(verbose.err.find("Desktop window open"), std::string::npos) << verbose.err;
   // Without a sound device one line says so, not a screen of driver errors.
-  const auto noSound = r.err.find("no sound device");
+  const auto noSound = r.err.find("No sound device");
   if (noSound != std::string::npos) {
-    EXPECT_EQ(r.err.find("no sound device", noSound + 1), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("sound device", noSound + std::string_view("No sound device").size()), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("ALSA"), std::string::npos) << r.err;
   }
 }

@@ -129,8 +129,8 @@ TEST_F(Speakers, TheVolumeChannelsScaleWhatTheSpeakersPlay) {
   EXPECT_LT(listen().both(), 1e-4);
 }
 
-// Without a sound device the game plays on silently: one line in the log,
-// and nothing of the drivers' own complaints on the terminal. ALSA asked for
+// Without a sound device the game plays on silently: one line, in the log
+// and on the terminal, and nothing of the drivers' own complaints. ALSA asked for
 // a card that is not there is the chattiest way to have no device.
 TEST(OpenAlDevice, WithoutADeviceItSaysSoInOneLineAndTheDriversKeepQuiet) {
   setenv("ALSOFT_DRIVERS", "alsa", 1);
@@ -170,7 +170,7 @@ TEST(OpenAlDevice, WithoutADeviceItSaysSoInOneLineAndTheDriversKeepQuiet) {
   std::remove(path);
   if (opened) GTEST_SKIP() << "a sound device opened all the same";
   EXPECT_EQ(lines, 1);
-  EXPECT_EQ(written.str(), "");
+  EXPECT_EQ(written.str(), "rotwave: No sound device: the game plays silently\n");
 }
 
 }  // namespace

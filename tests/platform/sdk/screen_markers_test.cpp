@@ -68,5 +68,52 @@ TEST_F(ScreenMarkersTest, ADisabledLocationIsNotDrawn) {
   EXPECT_EQ(marker->firstText(), "EXIT");
 }
 
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The plate goes below the diamond, or where the HUD leaves room; an edge
+// arrow slides along its edge off the HUD's words.
+TEST_F(ScreenMarkersTest, ThePlateAndTheArrowKeepClearOfTheHud) {
+  marker->displayTexts = {"FUEL"};
+  marker->showDistance = true;
+  placeTarget({0, 0, 10});
+  auto look = marker->look(800, 600);
+  ASSERT_TRUE(look && look->onScreen);
+  EXPECT_EQ(look->lines, std::vector<std::string>{"FUEL  10 m"});
+  EXPECT_GT(look->plate.y, 300) << "below the diamond";
+  const Rect words{300, 310, 200, 60};  // a HUD text right under the place
+  look = marker->look(800, 600, {words});
+  EXPECT_FALSE(overlaps(look->plate, words));
+  EXPECT_FALSE(overlaps(look->plate, look->icon));
+
+  placeTarget({100, 0, 10});  // off to the right
+  const Rect counter{700, 250, 100, 100};
+  look = marker->look(800, 600, {counter});
+  ASSERT_FALSE(look->onScreen);
+  EXPECT_NEAR(look->arrowDegrees, 0, 1);
+  EXPECT_FALSE(overlaps(look->icon, counter));
+  EXPECT_FALSE(overlaps(look->plate, counter));
+  EXPECT_GE(look->plate.x, 0);
+  EXPECT_LE(look->plate.x + look->plate.width, 800);
+}
+
+TEST_F(ScreenMarkersTest, TheMarkerFadesAsTheCameraComesClose) {
+  const struct {
+    float metres, alpha;
+  } cases[] = {{20, 1}, {5, 1}, {3.25f, 0.5f}, {1.5f, 0}, {0.8f, 0}};
+  for (const auto& c : cases) {
+    placeTarget({0, 0, c.metres});
+    const auto look = marker->look(800, 600);
+    ASSERT_TRUE(look);
+    EXPECT_NEAR(look->alpha, c.alpha, 0.02f) << c.metres << " m";
+  }
+  placeTarget({0, 0, 1});
+  canvas.beginFrame();
+  marker->onGui(canvas);
+  EXPECT_TRUE(canvas.draws().empty()) << "nothing drawn at the place itself";
+}
+
 }  // namespace
 }  // namespace rw

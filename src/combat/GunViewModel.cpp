@@ -85,7 +85,10 @@ void GunViewModel::followSwitch(int wanted, float dt) {
   // The gun in hand goes down first; the next one comes up from there.
   pose_.lowered = std::min(1.0f, pose_.lowered + dt / half);
   if (pose_.drawn < 0 || pose_.lowered >= 1) {
-    pose_.lowered = 1;
+    // The gun the player starts with is in hand from the first frame, not
+    // raised from below the view (its dark underside filled the corner).
+    pose_.lowered = everDrawn_ ? 1.0f : 0.0f;
+    everDrawn_ = everDrawn_ || wanted >= 0;
     draw(wanted);
   }
 }

@@ -99,6 +99,7 @@ class GunViewModel final : public Component {
   float bobPhase_ = 0;
   Vec3 lastBody_{0};
   bool bodySeen_ = false;
+  bool everDrawn_ = false;  // a gun has been in hand: the next one is raised
   Quat lastView_{1, 0, 0, 0};
   bool viewSeen_ = false;
   float lagYaw_ = 0, lagPitch_ = 0;

@@ -316,16 +316,18 @@ ZombieLook makeLook(Dealer& dice) {
   model->boneCount = look.skeleton->boneCount();
   const Proportions p = look.proportions;
   const glm::mat4 size = glm::scale(glm::mat4(1.0f), Vec3(p.build, p.height, p.build));
-  auto part = [&](const char* bone, const MeshHandle& mesh, int material) {
-    model->parts.push_back({look.skeleton->find(bone), mesh, size, material});
+  // Clothes hug the limbs they cover and the eyes sit in the skull: the
+  // body under them casts their shadow.
+  auto part = [&](const char* bone, const MeshHandle& mesh, int material, bool castShadows = true) {
+    model->parts.push_back({look.skeleton->find(bone), mesh, size, material, castShadows});
   };
   part(kHips, m.pelvis, kSkin);
-  part(kHips, m.seat, kTrousers);
+  part(kHips, m.seat, kTrousers, false);
   part(kChest, m.torso, kSkin);
-  if (shirtKind > 0) part(kChest, shirtKind == 2 ? m.shirtRagged : m.shirtTorn, kShirt);
+  if (shirtKind > 0) part(kChest, shirtKind == 2 ? m.shirtRagged : m.shirtTorn, kShirt, false);
   part(kNeck, m.neck, kSkin);
   part(kHead, hair ? m.skullHair : m.skullBald, kSkin);
-  part(kHead, m.eyes, kEyes);
+  part(kHead, m.eyes, kEyes, false);
   if (!look.missingJaw) part(kHead, m.jaw, kSkin);
   for (const int side : {-1, 1}) {
     const bool left = side < 0;
@@ -335,13 +337,13 @@ ZombieLook makeLook(Dealer& dice) {
       part(left ? kLeftUpperArm : kRightUpperArm, m.upperArm, kSkin);
       part(left ? kLeftForearm : kRightForearm, m.forearm, kSkin);
       part(left ? kLeftHand : kRightHand, m.hand, kSkin);
-      if (shirtKind == 1 || shirtKind == 3) part(left ? kLeftUpperArm : kRightUpperArm, m.sleeveUpper, kShirt);
-      if (shirtKind == 3) part(left ? kLeftForearm : kRightForearm, m.sleeveLower, kShirt);
+      if (shirtKind == 1 || shirtKind == 3) part(left ? kLeftUpperArm : kRightUpperArm, m.sleeveUpper, kShirt, false);
+      if (shirtKind == 3) part(left ? kLeftForearm : kRightForearm, m.sleeveLower, kShirt, false);
     }
     part(left ? kLeftThigh : kRightThigh, m.thigh, kSkin);
-    part(left ? kLeftThigh : kRightThigh, m.trouserThigh, kTrousers);
+    part(left ? kLeftThigh : kRightThigh, m.trouserThigh, kTrousers, false);
     part(left ? kLeftShin : kRightShin, m.shin, kSkin);
-    if (tornLeg != side) part(left ? kLeftShin : kRightShin, m.trouserShin, kTrousers);
+    if (tornLeg != side) part(left ? kLeftShin : kRightShin, m.trouserShin, kTrousers, false);
     part(left ? kLeftFoot : kRightFoot, bareFoot == side ? m.bareFoot : m.shoe, bareFoot == side ? kSkin : kLeather);
   }
   look.model = std::move(model);

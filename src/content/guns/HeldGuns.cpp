@@ -21,6 +21,9 @@ GunViewModel& buildViewModel(const HeldSet& set, const std::vector<HeldGunEntry>
   auto& drawn = hands.addComponent<SkinnedMeshRenderer>();
   drawn.firstPerson = true;
   drawn.castShadows = false;
+  // Nothing to draw until the view model puts a gun in the hands (its first
+  // late update): without a model it would be a stand-in shape at the eye.
+  drawn.setEnabled(false);
   SceneObject& muzzle = world.createObject("HeldMuzzle", &hands.transform());
   SceneObject& port = world.createObject("HeldEjectionPort", &hands.transform());
 

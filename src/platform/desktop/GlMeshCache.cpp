@@ -27,6 +27,10 @@ const GpuMesh* GlMeshCache::get(const MeshHandle& mesh) {
   attribute(1, 3, offsetof(MeshVertex, normal));
   attribute(2, 2, offsetof(MeshVertex, uv));
   attribute(3, 4, offsetof(MeshVertex, color));
+  for (GLuint location = kFirstInstanceAttribute; location <= kLastInstanceAttribute; ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribDivisor(location, 1);
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(std::uint32_t)),
                mesh->indices.data(), GL_STATIC_DRAW);

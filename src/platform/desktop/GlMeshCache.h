@@ -2,7 +2,9 @@
 // Meshes on the GPU: each engine Mesh is uploaded the first time it is drawn
 // and kept while the Mesh lives (shared art lives for the process; a custom
 // mesh goes with its renderer). Vertex layout, the same for every mesh:
-// 0 position, 1 normal, 2 texture coordinate, 3 colour.
+// 0 position, 1 normal, 2 texture coordinate, 3 colour; 4 to 12 per instance
+// (enabled with their divisors once, with the vertex array: the passes that
+// draw instanced only point them at their stretch of instance data).
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -11,6 +13,9 @@
 #include "platform/render/Mesh.h"
 
 namespace rw {
+
+// The per-instance attributes every instanced pass points at its own data.
+inline constexpr GLuint kFirstInstanceAttribute = 4, kLastInstanceAttribute = 12;
 
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;

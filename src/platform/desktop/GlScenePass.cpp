@@ -12,6 +12,18 @@
 #include "platform/desktop/GlStream.h"
 
 namespace rw {
+namespace {
+
+// The normals' matrix: the inverse transpose of the model's linear part,
+// here from its columns' cross products (the cofactors) over the
+// determinant, a fraction of a general inverse for every instance.
+glm::mat3 normalMatrix(const glm::mat3& m) {
+  const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+  const float det = glm::dot(m[0], cofactors[0]);
+  return std::abs(det) > 1e-12f ? cofactors * (1.0f / det) : m;
+}
+
+}  // namespace
 
 bool GlScenePass::build() {
   if (!program_.build("lit", shaders::kLitVertex, shaders::litFragment())) return false;
@@ -41,13 +53,7 @@ void GlScenePass::prepare(const std::vector<DrawItem>& items, std::initializer_l
     base_[list] = instances_.size();
     for (std::uint32_t i : list->instances()) {
       const DrawItem& item = items[i];
-      // Normals take the inverse transpose, worked out here once per
-      // instance rather than per vertex (software GL shades vertices on one
-      // thread).
-      const glm::mat3 linear(item.model);
-      const float det = glm::determinant(linear);
-      const glm::mat3 normal = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
-      instances_.push_back({item.model, normal, item.color, Vec4(item.dissolve, 0, 0, 0)});
+      instances_.push_back({item.model, normalMatrix(glm::mat3(item.model)), item.color, Vec4(item.dissolve, 0, 0, 0)});
     }
   }
 }
@@ -57,12 +63,11 @@ void GlScenePass::upload() {
 }
 
 void GlScenePass::bindInstances(std::size_t first) {
+  // The enables and divisors came with the vertex array (GlMeshCache).
   const GLsizei stride = sizeof(Instance);
   const std::size_t base = first * sizeof(Instance);
   auto attribute = [&](GLuint location, GLint components, std::size_t offset) {
-    glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offset));
-    glVertexAttribDivisor(location, 1);
   };
   for (GLuint i = 0; i < 4; ++i) attribute(4 + i, 4, offsetof(Instance, model) + sizeof(Vec4) * i);
   for (GLuint i = 0; i < 3; ++i) attribute(8 + i, 3, offsetof(Instance, normal) + sizeof(Vec3) * i);
@@ -174,19 +179,24 @@ void GlScenePass::drawDecals(const DrawList& list, const SceneUniforms& uniforms
 
 void GlScenePass::drawBatches(const std::vector<DrawBatch>& batches, std::size_t base, bool blended,
                               GlMeshCache& meshes, GlTextureCache& textures, RenderStats& stats) {
+  // Batches in a row often share a material (a zombie's skin on a dozen
+  // meshes) or a face rule: what is already set is not sent again.
+  const DrawItem* shown = nullptr;
+  int cull = -1, additive = -1;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (const DrawBatch& b : batches) {
     const DrawItem& sample = *b.sample;
     const GpuMesh* mesh = meshes.get(*sample.mesh);
     if (!mesh) continue;
-    setMaterial(sample, textures);
-    if (blended)
-      glBlendFunc(GL_SRC_ALPHA, sample.look.blend == MaterialData::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    if (sample.doubleSided)
-      glDisable(GL_CULL_FACE);
-    else
-      glEnable(GL_CULL_FACE);
+    if (!shown || shown->material != sample.material || !(shown->look == sample.look)) setMaterial(sample, textures);
+    shown = &sample;
+    const int add = sample.look.blend == MaterialData::Blend::Additive;
+    if (blended && add != additive) glBlendFunc(GL_SRC_ALPHA, add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA), additive = add;
+    if (int(!sample.doubleSided) != cull) {
+      cull = !sample.doubleSided;
+      cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
     glBindVertexArray(mesh->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     bindInstances(base + b.first);
     timedDraw(stats.driverMilliseconds, [&] {
       glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));

@@ -75,24 +75,23 @@ void GlShadowPass::draw(const DrawList& casters, const glm::mat4& viewProjection
   if (base == base_.end() || casters.opaque().empty()) return;
   glUseProgram(program_.id());
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  const GLsizei stride = sizeof(Instance);
   for (const DrawBatch& b : casters.opaque()) {
     const GpuMesh* mesh = meshes.get(*b.sample->mesh);
     if (!mesh) continue;
     glBindVertexArray(mesh->vao);
-    // Only the attributes this program reads: the scene pass's others point
-    // at its own buffer.
-    for (GLuint l = 8; l <= 11; ++l) glDisableVertexAttribArray(l);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const GLsizei stride = sizeof(Instance);
+    // Every instance attribute stays enabled on the vertex array (see
+    // GlMeshCache): those this program does not read are pointed at this
+    // buffer's own data too, so no enabled array reaches past it.
     const std::size_t first = (base->second + b.first) * sizeof(Instance);
-    for (GLuint i = 0; i < 4; ++i) {
-      glEnableVertexAttribArray(4 + i);
-      glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(first + sizeof(Vec4) * i));
-      glVertexAttribDivisor(4 + i, 1);
-    }
-    glEnableVertexAttribArray(12);
-    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(first + offsetof(Instance, params)));
-    glVertexAttribDivisor(12, 1);
+    auto attribute = [&](GLuint location, GLint components, std::size_t offset) {
+      glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(first + offset));
+    };
+    for (GLuint i = 0; i < 4; ++i) attribute(4 + i, 4, offsetof(Instance, model) + sizeof(Vec4) * i);
+    for (GLuint i = 0; i < 3; ++i) attribute(8 + i, 3, offsetof(Instance, model) + sizeof(Vec4) * i);
+    attribute(11, 4, offsetof(Instance, params));
+    attribute(12, 4, offsetof(Instance, params));
     timedDraw(stats.driverMilliseconds, [&] {
       glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
     });

@@ -142,6 +142,9 @@ void DrawGather::gather(const RenderScene& scene, const PoseBlend* poses) {
       add(&mesh, look, model, *r, dissolve);
       continue;
     }
+    // Parts share bones: each bone's world matrix is worked out once.
+    boneWorld_.resize(r->bonePose.size());
+    for (std::size_t b = 0; b < r->bonePose.size(); ++b) boneWorld_[b] = toWorld * r->bonePose[b];
     // A body's parts mostly share one or two materials: work each out once.
     Look looks[4];
     bool known[4] = {false, false, false, false};
@@ -156,8 +159,8 @@ void DrawGather::gather(const RenderScene& scene, const PoseBlend* poses) {
         look = lookOf(*r, index);
       }
       const bool posed = part.bone >= 0 && std::size_t(part.bone) < r->bonePose.size();
-      const glm::mat4 model = posed ? toWorld * r->bonePose[std::size_t(part.bone)] * part.offset : toWorld * part.offset;
-      add(&part.mesh, look, model, *r, dissolve);
+      const glm::mat4 model = (posed ? boneWorld_[std::size_t(part.bone)] : toWorld) * part.offset;
+      if (DrawItem* item = add(&part.mesh, look, model, *r, dissolve)) item->castShadows = r->castShadows && part.castShadows;
     }
   }
   static const MeshHandle quad = ShapeMeshes::plane();

@@ -76,6 +76,7 @@ class DrawGather {
   };
 
   std::vector<DrawItem> items_;
+  std::vector<glm::mat4> boneWorld_;  // the body being gathered: its bones in the world
   std::unordered_map<std::uint64_t, CustomEntry> custom_;
   std::unordered_map<Pair, std::uint32_t, PairHash> pairBatch_;
   std::unordered_map<BatchKey, std::uint32_t, BatchKeyHash> keyBatch_;

@@ -18,6 +18,9 @@ struct RigidModelPart {
   MeshHandle mesh;
   glm::mat4 offset{1.0f};  // the part in its bone's frame
   int material = 0;        // index into the renderer's materials
+  // Small or covered parts (eyes, clothes over a limb) cast nothing: their
+  // shadow is lost in the one their neighbour casts.
+  bool castShadows = true;
 };
 
 struct RigidModel {

@@ -22,11 +22,13 @@ struct Frame {
   RegionLook skyline, ground;
 };
 
-Frame firstFrame(const char* mode, int level) {
+// Plays `level` of `mode` in a hidden window from a fresh store and hands
+// the probe to `look` once the level is loaded.
+template <class Look>
+void playLevel(const char* mode, int level, Look&& look) {
   const std::string store =
       (std::filesystem::temp_directory_path() / ("rotwave-look-" + std::to_string(::getpid()) + "-" + std::to_string(level) + ".db")).string();
   std::filesystem::remove(store);
-  Frame frame;
   {
     Options options;
     options.storePath = store;
@@ -34,20 +36,27 @@ Frame firstFrame(const char* mode, int level) {
     GameSession game(options);
     std::string error;
     auto probe = FrameProbe::open(game.world(), error, 480, 270);
-    if (!probe) return frame;
+    if (!probe) return;
     game.store().setString("Mode", mode);
     game.store().setInt("level", level);
     game.store().setString("NextLevel1", "Click");  // the tutorial's hints read
     game.store().setString("NextLevel2", "Click");
     EXPECT_TRUE(game.loadStartScene("GameScene"));
-    const RgbaImage image = probe->capture(3);
-    PngWriter::write(image, "/tmp/rotwave-level-" + std::to_string(level) + ".png");
-    frame = {measureRegion(image, kSkyline), measureRegion(image, kGround)};
+    look(*probe);
   }
   for (const char* suffix : {"", ".services.db", ".analytics.db", "-journal", "-wal", "-shm"}) {
     std::error_code ec;
     std::filesystem::remove(store + suffix, ec);
   }
+}
+
+Frame firstFrame(const char* mode, int level) {
+  Frame frame;
+  playLevel(mode, level, [&](FrameProbe& probe) {
+    const RgbaImage image = probe.capture(3);
+    PngWriter::write(image, "/tmp/rotwave-level-" + std::to_string(level) + ".png");
+    frame = {measureRegion(image, kSkyline), measureRegion(image, kGround)};
+  });
   return frame;
 }
 
@@ -86,6 +95,22 @@ TEST_F(LevelLookFramesTest, NightIsDarkerThanDayButNotBlack) {
   EXPECT_LT(night.skyline.luminance, noon.skyline.luminance * 0.5f);
   EXPECT_LT(night.ground.luminance, noon.ground.luminance * 0.7f);
   EXPECT_GT(night.ground.luminance, 0.04f);
+}
+
+// The held gun and the hands round it, bottom right.
+constexpr Rect kHeldGun{0.6f, 0.68f, 0.38f, 0.3f};
+
+// The player starts a level with the gun in hand: its very first frame
+// shows the gun and hands as a second later, not a dark shape rising.
+TEST_F(LevelLookFramesTest, TheFirstFrameShowsTheGunInHand) {
+  RegionLook first, later;
+  playLevel("MissionMode", 1, [&](FrameProbe& probe) {
+    first = measureRegion(probe.capture(2), kHeldGun);  // the gallery's first frame
+    later = measureRegion(probe.capture(60), kHeldGun);
+  });
+  EXPECT_GT(later.luminance, 0.05f) << "the gun and hands are lit";
+  EXPECT_NEAR(first.luminance, later.luminance, 0.04f);
+  EXPECT_LT(glm::length(first.mean - later.mean), 0.06f);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ void GlScenePass::setUniforms(const SceneUniforms& u) {
 }
 
 void GlScenePass::setMaterial(const DrawItem& sample, GlTextureCache& textures) {
-  const MaterialLook& look = sample.look;
+  const MaterialLook& look = *sample.look;
   const MaterialData* m = sample.material;
   const GLuint albedo = m ? textures.get(m->mainTexture) : 0;
   const GLuint normal = m ? textures.get(m->normalMap) : 0;
@@ -188,9 +188,9 @@ void GlScenePass::drawBatches(const std::vector<DrawBatch>& batches, std::size_t
     const DrawItem& sample = *b.sample;
     const GpuMesh* mesh = meshes.get(*sample.mesh);
     if (!mesh) continue;
-    if (!shown || shown->material != sample.material || !(shown->look == sample.look)) setMaterial(sample, textures);
+    if (!shown || shown->material != sample.material || shown->look != sample.look) setMaterial(sample, textures);
     shown = &sample;
-    const int add = sample.look.blend == MaterialData::Blend::Additive;
+    const int add = sample.look->blend == MaterialData::Blend::Additive;
     if (blended && add != additive) glBlendFunc(GL_SRC_ALPHA, add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA), additive = add;
     if (int(!sample.doubleSided) != cull) {
       cull = !sample.doubleSided;

@@ -74,6 +74,11 @@ MaterialLook MaterialLook::of(const MaterialData* m, float alpha) {
   return look;
 }
 
+const MaterialLook& MaterialLook::plain() {
+  static const MaterialLook none;
+  return none;
+}
+
 Color DrawGather::materialColor(const MaterialData* m) {
   if (!m) return Color::white();
   Color c = m->color;
@@ -84,13 +89,27 @@ Color DrawGather::materialColor(const MaterialData* m) {
   return c;
 }
 
-DrawGather::Look DrawGather::lookOf(const Renderer& r, std::size_t index) const {
+DrawGather::Look DrawGather::lookOf(const Renderer& r, std::size_t index, bool decal) {
   const MaterialData* m = index < r.materials.size() && r.materials[index] ? r.materials[index].get()
                                                                           : r.material().get();
   const Color c = materialColor(m);
   const Color t = r.tint;
   const Vec4 color(c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a);
-  return {m, MaterialLook::of(m, color.a), color};
+  if (color.a <= 0) return {m, &MaterialLook::plain(), color};  // draws nothing
+  return {m, internLook(m, color.a, decal), color};
+}
+
+const MaterialLook* DrawGather::internLook(const MaterialData* m, float alpha, bool decal) {
+  // Materials may change between frames, so the looks are worked out anew
+  // each frame, but once per material, not once per body part.
+  const MaterialUse use{m, decal ? 2u : alpha < 0.999f ? 1u : 0u};
+  auto [byUse, added] = lookByUse_.try_emplace(use, nullptr);
+  if (!added) return byUse->second;
+  MaterialLook look = MaterialLook::of(m, alpha);
+  if (decal && look.blend == MaterialData::Blend::Opaque) look.blend = MaterialData::Blend::Alpha;
+  auto [byValue, fresh] = lookByValue_.try_emplace(look, nullptr);
+  if (fresh) byValue->second = &looks_.emplace_back(look);
+  return byUse->second = byValue->second;
 }
 
 DrawItem* DrawGather::add(const MeshHandle* mesh, const Look& look, const glm::mat4& model, const Renderer& r,
@@ -115,6 +134,9 @@ DrawItem* DrawGather::add(const MeshHandle* mesh, const Look& look, const glm::m
 
 void DrawGather::gather(const RenderScene& scene, const PoseBlend* poses) {
   items_.clear();
+  looks_.clear();
+  lookByValue_.clear();
+  lookByUse_.clear();
   auto worldMatrix = [poses](const Transform& t) { return poses ? poses->worldMatrix(t) : t.localToWorldMatrix(); };
   for (MeshRenderer* r : scene.meshes()) {
     const Look look = lookOf(*r, 0);
@@ -165,8 +187,7 @@ void DrawGather::gather(const RenderScene& scene, const PoseBlend* poses) {
   }
   static const MeshHandle quad = ShapeMeshes::plane();
   for (Decal* d : scene.decals()) {
-    Look look = lookOf(*d, 0);
-    if (look.look.blend == MaterialData::Blend::Opaque) look.look.blend = MaterialData::Blend::Alpha;
+    const Look look = lookOf(*d, 0, true);
     const glm::mat4 model = glm::scale(d->transform().localToWorldMatrix(), Vec3(d->size.x, 1, d->size.y));
     if (DrawItem* item = add(&quad, look, model, *d, 0)) {
       item->decal = true;
@@ -178,22 +199,20 @@ void DrawGather::gather(const RenderScene& scene, const PoseBlend* poses) {
 }
 
 void DrawGather::numberBatches() {
-  pairBatch_.clear();
   keyBatch_.clear();
   for (DrawItem& item : items_) {
-    const std::uint32_t flags = std::uint32_t(item.look.blend) | std::uint32_t(item.doubleSided) << 4 | std::uint32_t(item.decal) << 5;
-    auto [pair, added] = pairBatch_.try_emplace(Pair{(*item.mesh)->id(), item.material, flags}, 0);
-    if (added) {
-      const BatchKey key{(*item.mesh)->id(), item.look, item.doubleSided, item.decal};
-      pair->second = keyBatch_.try_emplace(key, std::uint32_t(keyBatch_.size())).first->second;
-    }
-    item.batch = pair->second;
+    const BatchKey key{(*item.mesh)->id(), item.look, std::uint32_t(item.doubleSided) | std::uint32_t(item.decal) << 1};
+    item.batch = keyBatch_.try_emplace(key, std::uint32_t(keyBatch_.size())).first->second;
   }
 }
 
-std::size_t DrawGather::PairHash::operator()(const Pair& p) const {
-  return std::hash<std::uint64_t>{}(p.mesh * 0x9E3779B97F4A7C15ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(p.material)) ^
-                                    std::uint64_t(p.flags) << 58);
+std::size_t DrawGather::BatchKeyHash::operator()(const BatchKey& k) const {
+  return std::hash<std::uint64_t>{}(k.mesh * 0x9E3779B97F4A7C15ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(k.look)) ^
+                                    std::uint64_t(k.flags) << 58);
+}
+
+std::size_t DrawGather::MaterialUseHash::operator()(const MaterialUse& u) const {
+  return std::hash<std::uint64_t>{}(std::uint64_t(reinterpret_cast<std::uintptr_t>(u.material)) ^ std::uint64_t(u.blend) << 60);
 }
 
 namespace {
@@ -202,17 +221,15 @@ std::size_t mix(std::size_t h, std::uint64_t v) {
 }
 }  // namespace
 
-std::size_t BatchKeyHash::operator()(const BatchKey& k) const {
-  std::size_t h = std::hash<std::uint64_t>{}(k.mesh);
-  h = mix(h, k.look.albedo);
-  h = mix(h, k.look.normal);
-  h = mix(h, std::uint64_t(k.look.blend) | std::uint64_t(k.look.triplanar) << 4 | std::uint64_t(k.look.unlit) << 5 |
-                 std::uint64_t(k.doubleSided) << 6 | std::uint64_t(k.decal) << 7);
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.textureScale));
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.r) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.emission.g)) << 32);
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emission.b) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.roughness)) << 32);
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.metallic) ^ std::uint64_t(std::bit_cast<std::uint32_t>(k.look.normalStrength)) << 32);
-  h = mix(h, std::bit_cast<std::uint32_t>(k.look.emissionIntensity));
+std::size_t MaterialLookHash::operator()(const MaterialLook& look) const {
+  std::size_t h = std::hash<std::uint64_t>{}(look.albedo);
+  h = mix(h, look.normal);
+  h = mix(h, std::uint64_t(look.blend) | std::uint64_t(look.triplanar) << 4 | std::uint64_t(look.unlit) << 5);
+  h = mix(h, std::bit_cast<std::uint32_t>(look.textureScale));
+  h = mix(h, std::bit_cast<std::uint32_t>(look.emission.r) ^ std::uint64_t(std::bit_cast<std::uint32_t>(look.emission.g)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(look.emission.b) ^ std::uint64_t(std::bit_cast<std::uint32_t>(look.roughness)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(look.metallic) ^ std::uint64_t(std::bit_cast<std::uint32_t>(look.normalStrength)) << 32);
+  h = mix(h, std::bit_cast<std::uint32_t>(look.emissionIntensity));
   return h;
 }
 

@@ -16,6 +16,7 @@
 //  - a Decal is a quad in its object's XZ plane, `size` across, blending
 //    over what is below it.
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -45,7 +46,7 @@ class DrawGather {
  private:
   struct Look {
     const MaterialData* material = nullptr;
-    MaterialLook look;
+    const MaterialLook* look = &MaterialLook::plain();
     Vec4 color{1};
   };
   struct CustomEntry {
@@ -53,32 +54,46 @@ class DrawGather {
     std::size_t vertexCount = 0, indexCount = 0;
     MeshHandle mesh;
   };
-  Look lookOf(const Renderer& renderer, std::size_t materialIndex) const;
+  Look lookOf(const Renderer& renderer, std::size_t materialIndex, bool decal = false);
+  // The frame's one copy of the look this material gives.
+  const MaterialLook* internLook(const MaterialData* material, float alpha, bool decal);
   // The new item, or null when there is nothing to draw.
   DrawItem* add(const MeshHandle* mesh, const Look& look, const glm::mat4& model, const Renderer& renderer,
                 float dissolve);
   const MeshHandle* customMesh(MeshRenderer& renderer);
   void dropDeadCustomMeshes();
-  // Numbers the items' batch keys, once a frame. Items of one mesh and one
-  // material have one key, so the full key is worked out once for each
-  // such pair, not for every body part of every zombie.
+  // Numbers the items' batch keys, once a frame. Looks are shared, so a
+  // key is a mesh, a look pointer and two flags: cheap to hash per item.
   void numberBatches();
 
-  // What decides an item's batch key within a frame.
-  struct Pair {
+  // What decides an item's batch within a frame.
+  struct BatchKey {
     std::uint64_t mesh;
-    const MaterialData* material;
-    std::uint32_t flags;  // blend, double-sided, decal
-    friend bool operator==(const Pair&, const Pair&) = default;
+    const MaterialLook* look;
+    std::uint32_t flags;  // double-sided, decal
+    friend bool operator==(const BatchKey&, const BatchKey&) = default;
   };
-  struct PairHash {
-    std::size_t operator()(const Pair& p) const;
+  struct BatchKeyHash {
+    std::size_t operator()(const BatchKey& k) const;
+  };
+  // A material as one renderer shows it: the blend may be forced.
+  struct MaterialUse {
+    const MaterialData* material;
+    std::uint32_t blend;  // 0 as the material says, 1 under-one alpha, 2 decal
+    friend bool operator==(const MaterialUse&, const MaterialUse&) = default;
+  };
+  struct MaterialUseHash {
+    std::size_t operator()(const MaterialUse& u) const;
   };
 
   std::vector<DrawItem> items_;
   std::vector<glm::mat4> boneWorld_;  // the body being gathered: its bones in the world
   std::unordered_map<std::uint64_t, CustomEntry> custom_;
-  std::unordered_map<Pair, std::uint32_t, PairHash> pairBatch_;
+  // The frame's distinct looks (a deque: items point into it as it grows),
+  // found by value and, faster, by the material that gave them.
+  std::deque<MaterialLook> looks_;
+  std::unordered_map<MaterialLook, const MaterialLook*, MaterialLookHash> lookByValue_;
+  std::unordered_map<MaterialUse, const MaterialLook*, MaterialUseHash> lookByUse_;
   std::unordered_map<BatchKey, std::uint32_t, BatchKeyHash> keyBatch_;
 };
 

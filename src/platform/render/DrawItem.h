@@ -26,25 +26,21 @@ struct MaterialLook {
 
   // A material drawn opaque but with alpha under one blends.
   static MaterialLook of(const MaterialData* material, float alpha);
+  // The look of no material at all, for items made by hand.
+  static const MaterialLook& plain();
   friend bool operator==(const MaterialLook&, const MaterialLook&) = default;
 };
 
-// What items must agree on to be drawn together as one instanced draw.
-struct BatchKey {
-  std::uint64_t mesh = 0;
-  MaterialLook look;
-  bool doubleSided = false;
-  bool decal = false;
-  friend bool operator==(const BatchKey&, const BatchKey&) = default;
-};
-struct BatchKeyHash {
-  std::size_t operator()(const BatchKey& k) const;
+struct MaterialLookHash {
+  std::size_t operator()(const MaterialLook& look) const;
 };
 
 struct DrawItem {
   const MeshHandle* mesh = nullptr;          // the renderer's (or a shape's) handle, alive all frame
   const MaterialData* material = nullptr;    // textures and look; may be null
-  MaterialLook look;
+  // Shared by every item of the frame with an equal look (DrawGather keeps
+  // one of each), so equal looks are equal pointers and items stay small.
+  const MaterialLook* look = &MaterialLook::plain();
   glm::mat4 model{1.0f};
   Vec4 color{1};       // material colour x "_TintColor" x the renderer's tint
   float dissolve = 0;  // 0 whole .. 1 gone (from the material's "_Progress")
@@ -54,11 +50,11 @@ struct DrawItem {
   bool castShadows = true;
   bool doubleSided = false;  // custom triangles come in either winding
   bool decal = false;        // drawn over the surface below it, after the opaque world
-  // Items of one batch key share this number, dense from 0 in each frame's
-  // items (DrawGather numbers them once, so no view hashes keys again).
+  // Items of one mesh, look and face rule share this number, dense from 0 in
+  // each frame's items (DrawGather numbers them once, so no view hashes keys again).
   std::uint32_t batch = 0;
 
-  bool blended() const { return look.blend != MaterialData::Blend::Opaque; }
+  bool blended() const { return look->blend != MaterialData::Blend::Opaque; }
 };
 
 }  // namespace rw

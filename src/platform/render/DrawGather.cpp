@@ -92,24 +92,30 @@ Color DrawGather::materialColor(const MaterialData* m) {
 DrawGather::Look DrawGather::lookOf(const Renderer& r, std::size_t index, bool decal) {
   const MaterialData* m = index < r.materials.size() && r.materials[index] ? r.materials[index].get()
                                                                           : r.material().get();
-  const Color c = materialColor(m);
+  MaterialEntry& entry = entryOf(m);
+  const Color c = entry.color;
   const Color t = r.tint;
   const Vec4 color(c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a);
   if (color.a <= 0) return {m, &MaterialLook::plain(), color};  // draws nothing
-  return {m, internLook(m, color.a, decal), color};
+  return {m, internLook(entry, m, color.a, decal), color};
 }
 
-const MaterialLook* DrawGather::internLook(const MaterialData* m, float alpha, bool decal) {
-  // Materials may change between frames, so the looks are worked out anew
-  // each frame, but once per material, not once per body part.
-  const MaterialUse use{m, decal ? 2u : alpha < 0.999f ? 1u : 0u};
-  auto [byUse, added] = lookByUse_.try_emplace(use, nullptr);
-  if (!added) return byUse->second;
+DrawGather::MaterialEntry& DrawGather::entryOf(const MaterialData* m) {
+  // Materials may change between frames, so what they give is worked out
+  // anew each frame, but once per material, not once per body part.
+  auto [entry, added] = materials_.try_emplace(m);
+  if (added) entry->second.color = materialColor(m);
+  return entry->second;
+}
+
+const MaterialLook* DrawGather::internLook(MaterialEntry& entry, const MaterialData* m, float alpha, bool decal) {
+  const MaterialLook*& known = entry.looks[decal ? 2 : alpha < 0.999f ? 1 : 0];
+  if (known) return known;
   MaterialLook look = MaterialLook::of(m, alpha);
   if (decal && look.blend == MaterialData::Blend::Opaque) look.blend = MaterialData::Blend::Alpha;
   auto [byValue, fresh] = lookByValue_.try_emplace(look, nullptr);
   if (fresh) byValue->second = &looks_.emplace_back(look);
-  return byUse->second = byValue->second;
+  return known = byValue->second;
 }
 
 DrawItem* DrawGather::add(const MeshHandle* mesh, const Look& look, const glm::mat4& model, const Renderer& r,
@@ -136,7 +142,7 @@ void DrawGather::gather(const RenderScene& scene, const PoseBlend* poses) {
   items_.clear();
   looks_.clear();
   lookByValue_.clear();
-  lookByUse_.clear();
+  materials_.clear();
   auto worldMatrix = [poses](const Transform& t) { return poses ? poses->worldMatrix(t) : t.localToWorldMatrix(); };
   for (MeshRenderer* r : scene.meshes()) {
     const Look look = lookOf(*r, 0);
@@ -209,10 +215,6 @@ void DrawGather::numberBatches() {
 std::size_t DrawGather::BatchKeyHash::operator()(const BatchKey& k) const {
   return std::hash<std::uint64_t>{}(k.mesh * 0x9E3779B97F4A7C15ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(k.look)) ^
                                     std::uint64_t(k.flags) << 58);
-}
-
-std::size_t DrawGather::MaterialUseHash::operator()(const MaterialUse& u) const {
-  return std::hash<std::uint64_t>{}(std::uint64_t(reinterpret_cast<std::uintptr_t>(u.material)) ^ std::uint64_t(u.blend) << 60);
 }
 
 namespace {

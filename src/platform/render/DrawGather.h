@@ -49,6 +49,12 @@ class DrawGather {
     const MaterialLook* look = &MaterialLook::plain();
     Vec4 color{1};
   };
+  // What a material gives this frame: its colour and its looks as drawn
+  // as it says, faded (alpha under one) and as a decal, each made when first asked.
+  struct MaterialEntry {
+    Color color;
+    const MaterialLook* looks[3] = {nullptr, nullptr, nullptr};
+  };
   struct CustomEntry {
     Ref<MeshRenderer> owner;
     std::size_t vertexCount = 0, indexCount = 0;
@@ -56,7 +62,7 @@ class DrawGather {
   };
   Look lookOf(const Renderer& renderer, std::size_t materialIndex, bool decal = false);
   // The frame's one copy of the look this material gives.
-  const MaterialLook* internLook(const MaterialData* material, float alpha, bool decal);
+  const MaterialLook* internLook(MaterialEntry& entry, const MaterialData* material, float alpha, bool decal);
   // The new item, or null when there is nothing to draw.
   DrawItem* add(const MeshHandle* mesh, const Look& look, const glm::mat4& model, const Renderer& renderer,
                 float dissolve);
@@ -76,15 +82,7 @@ class DrawGather {
   struct BatchKeyHash {
     std::size_t operator()(const BatchKey& k) const;
   };
-  // A material as one renderer shows it: the blend may be forced.
-  struct MaterialUse {
-    const MaterialData* material;
-    std::uint32_t blend;  // 0 as the material says, 1 under-one alpha, 2 decal
-    friend bool operator==(const MaterialUse&, const MaterialUse&) = default;
-  };
-  struct MaterialUseHash {
-    std::size_t operator()(const MaterialUse& u) const;
-  };
+  MaterialEntry& entryOf(const MaterialData* material);
 
   std::vector<DrawItem> items_;
   std::vector<glm::mat4> boneWorld_;  // the body being gathered: its bones in the world
@@ -93,7 +91,7 @@ class DrawGather {
   // found by value and, faster, by the material that gave them.
   std::deque<MaterialLook> looks_;
   std::unordered_map<MaterialLook, const MaterialLook*, MaterialLookHash> lookByValue_;
-  std::unordered_map<MaterialUse, const MaterialLook*, MaterialUseHash> lookByUse_;
+  std::unordered_map<const MaterialData*, MaterialEntry> materials_;
   std::unordered_map<BatchKey, std::uint32_t, BatchKeyHash> keyBatch_;
 };
 

@@ -118,6 +118,36 @@ Frustum aheadView() {
   return Frustum(RenderView::perspective(Vec3(0), math::identity(), 60, 16.0f / 9, 0.1f, 100).viewProjection);
 }
 
+TEST(DrawGather, OneMaterialFadedOrChangedBetweenFramesShowsTheLookOfItsUse) {
+  World world;
+  Material paint = makeMaterial("Paint");
+  auto& solid = world.createObject("Crate").addComponent<MeshRenderer>();
+  solid.setMaterial(paint);
+  auto& faded = world.createObject("Ghost").addComponent<MeshRenderer>();
+  faded.setMaterial(paint);
+  faded.tint = {1, 1, 1, 0.5f};
+
+  DrawGather gather;
+  gather.gather(RenderScene::of(world));
+  ASSERT_EQ(gather.items().size(), 2u);
+  const DrawItem& a = gather.items()[0];
+  const DrawItem& b = gather.items()[1];
+  EXPECT_FALSE(a.blended());
+  EXPECT_TRUE(b.blended());
+  EXPECT_NE(a.batch, b.batch);
+
+  // The shared material turns glossy: the next frame draws it so.
+  paint->roughness = 0.1f;
+  faded.tint = Color::white();
+  gather.gather(RenderScene::of(world));
+  ASSERT_EQ(gather.items().size(), 2u);
+  for (const DrawItem& i : gather.items()) {
+    EXPECT_FLOAT_EQ(i.look->roughness, 0.1f);
+    EXPECT_FALSE(i.blended());
+  }
+  EXPECT_EQ(gather.items()[0].batch, gather.items()[1].batch);
+}
+
 TEST(DrawList, InstancesShareADrawWhenMeshAndLookAgreeWhateverTheirColour) {
   World world;
   std::vector<Color> tones = {{0.4f, 0.5f, 0.3f, 1}, {0.6f, 0.5f, 0.4f, 1}, {0.3f, 0.3f, 0.3f, 1}};

@@ -18,6 +18,7 @@
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
+#include "support/TestWindow.h"
 
 namespace rw {
 namespace {
@@ -30,12 +31,8 @@ class DesktopGameTest : public ::testing::Test {
     options.storePath = storePath_;
     options.offline = true;
     game_ = std::make_unique<GameSession>(options);
-    DesktopOptions desktop;
-    desktop.sound = false;
-    desktop.vsync = false;
     std::string error;
-    session_ = DesktopSession::open(game_->world(), desktop, error);
-    if (!session_) session_ = DesktopSession::open(game_->world(), desktop, error, {.allowOffscreen = true});
+    session_ = test::openTestWindow(game_->world(), error);
     if (!session_) GTEST_SKIP() << "no display to open a window on: " << error;
   }
   void TearDown() override {

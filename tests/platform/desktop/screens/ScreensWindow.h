@@ -15,6 +15,7 @@
 
 #include "platform/core/World.h"
 #include "platform/desktop/DesktopSession.h"
+#include "support/TestWindow.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/EventSystem.h"
 
@@ -36,12 +37,8 @@ class ScreensWindow : public ::testing::Test {
     options.storePath = storePath_;
     options.offline = true;
     game_ = std::make_unique<GameSession>(options);
-    DesktopOptions desktop;
-    desktop.sound = false;
-    desktop.vsync = false;
     std::string error;
-    session_ = DesktopSession::open(world(), desktop, error);
-    if (!session_) session_ = DesktopSession::open(world(), desktop, error, {.allowOffscreen = true});
+    session_ = test::openTestWindow(world(), error);
     if (!session_) GTEST_SKIP() << "no display to open a window on: " << error;
   }
   void TearDown() override {
